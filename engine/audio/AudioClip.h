@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound loaded from the resources: its name and encoded bytes (WAV or OGG). Backends
+// decode it once on first play and keep their decoded form in `backendData`.
+class AudioClip {
+public:
+    AudioClip(std::string name, std::vector<uint8_t> bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+
+    const std::string& name() const { return name_; }
+    const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+    // Decoded data owned by the backend that played the clip.
+    std::shared_ptr<void> backendData;
+
+private:
+    std::string name_;
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace engine

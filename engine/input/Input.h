@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen during a frame. Positions are screen pixels with the
+// origin at the lower-left corner and y growing upwards.
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;  // movement since the previous frame
+    Vec2 startPosition;  // where the finger went down
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, Enter, Space, F12 };
+
+// A raw input event from a backend or the injector, in screen pixels (y up).
+struct InputEvent {
+    enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Quit };
+    Type type = Type::FingerDown;
+    int finger = 0;
+    Vec2 position;
+    Key key = Key::Back;
+};
+
+// The input state of the current frame, built from the frame's raw events. The mouse
+// is finger 0; a finger that goes down and up within one frame is reported as Began in
+// that frame and Ended in the next, so no tap is lost.
+class Input {
+public:
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_[index]; }
+    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch* FindTouch(int fingerId) const;
+
+    // Mouse view of finger 0.
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    Vec2 mousePosition() const { return mousePosition_; }
+
+    bool GetKeyDown(Key key) const;
+    bool GetKey(Key key) const;
+    bool quitRequested() const { return quitRequested_; }
+
+    // Builds this frame's state (called by the engine once per frame).
+    void BeginFrame(const std::vector<InputEvent>& events);
+
+private:
+    struct Finger {
+        int id;
+        Vec2 position;
+        Vec2 previous;
+        Vec2 start;
+        bool downThisFrame;
+    };
+    std::vector<Finger> fingers_;          // fingers currently down
+    std::vector<Touch> touches_;           // this frame's touches, including ended ones
+    std::deque<InputEvent> deferred_;      // ups that arrived in the same frame as their down
+    std::vector<Key> keysDown_, keysHeld_;
+    Vec2 mousePosition_;
+    bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+    bool quitRequested_ = false;
+};
+
+// Produces gestures as raw input events frame by frame, for tests, the driver and autoplay.
+// Gestures queue up and play one after another.
+class InputInjector {
+public:
+    // Finger down in one frame, up in the next.
+    void Tap(Vec2 position);
+    // Down at `from`, moves evenly to `to` over `frames` frames, then up.
+    void Drag(Vec2 from, Vec2 to, int frames);
+    // Two fingers around `center`, their distance going from `fromDistance` to `toDistance`.
+    void Pinch(Vec2 center, float fromDistance, float toDistance, int frames);
+    void Key(engine::Key key);
+
+    bool Idle() const { return gestures_.empty(); }
+    // Frames the queued gestures still need.
+    int PendingFrames() const;
+    // Appends the events due in this frame.
+    void Step(std::vector<InputEvent>& out);
+
+private:
+    struct Gesture {
+        std::vector<std::vector<InputEvent>> frames;
+        size_t next = 0;
+    };
+    std::deque<Gesture> gestures_;
+};
+
+}  // namespace engine

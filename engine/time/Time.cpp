@@ -1,0 +1,30 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Time::BeginFrame(double realtime) {
+    double step = started_ ? std::max(0.0, realtime - realtime_) : 0.0;
+    started_ = true;
+    realtime_ = realtime;
+    unscaledDeltaTime_ = static_cast<float>(std::min<double>(step, MAXIMUM_DELTA_TIME));
+    deltaTime_ = unscaledDeltaTime_ * std::max(0.0f, timeScale);
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+    fixedAccumulator_ += deltaTime_;
+    ++frameCount_;
+}
+
+int Time::TakeFixedSteps() {
+    // A small tolerance keeps 60 Hz frames from drifting a tick late through rounding.
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= FIXED_DELTA_TIME && steps < 8) {
+        fixedAccumulator_ -= FIXED_DELTA_TIME;
+        ++steps;
+    }
+    if (steps == 8) fixedAccumulator_ = 0;
+    return steps;
+}
+
+}  // namespace engine

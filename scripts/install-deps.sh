@@ -1,0 +1,38 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing Casebook needs.
+# As root it runs apt-get; otherwise it prints the command to run and fails only
+# when something is actually missing. Pass --levelgen to add the authoring tool's
+# OpenCV packages.
+set -eu
+
+packages="build-essential cmake ninja-build pkg-config git
+  libsdl2-dev libsdl2-mixer-dev libfreetype-dev
+  libsqlite3-dev nlohmann-json3-dev libfmt-dev libpng-dev libjpeg62-turbo-dev
+  libzip-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev"
+if [ "${1:-}" = "--levelgen" ]; then
+  packages="$packages libopencv-dev"
+fi
+
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+if [ -z "$missing" ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+if [ "$(id -u)" = "0" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing
+else
+  echo "install-deps: missing packages; run as root:"
+  echo "  sudo apt-get install -y --no-install-recommends$missing"
+  exit 1
+fi
