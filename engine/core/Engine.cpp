@@ -7,6 +7,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentLifecycle.h"
+#include "engine/core/EngineComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@ Engine* Engine::Current() { return g_current; }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
     if (!options_.backend) throw std::invalid_argument("the engine needs a backend");
+    RegisterEngineComponents();
     backend_ = std::move(options_.backend);
     clock_ = options_.clock ? options_.clock : std::make_shared<ManualClock>();
     manualClock_ = dynamic_cast<ManualClock*>(clock_.get());
@@ -31,10 +33,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
 }
 
 Engine::~Engine() {
+    Engine* outer = g_current;
+    g_current = this;
     scenes_->Shutdown();
     ProcessDestroys();
     scenes_.reset();
-    g_current = previous_;
+    while (!modules_.empty()) modules_.pop_back();
+    g_current = outer == this ? previous_ : outer;
 }
 
 void Engine::AddSystem(FramePhase phase, EngineSystem* system) { systems_.emplace_back(phase, system); }

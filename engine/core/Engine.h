@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -32,6 +35,14 @@ enum class FramePhase {
     DrawList,
     Render,
     EndOfFrame,     // after end-of-frame routines, before deferred destroys
+};
+
+// A facility that lives as long as its engine (resources, store, tweens, audio...).
+// Modules are made on first use with the engine as their only argument, so the core
+// needs to know none of them; they are destroyed after the scenes, newest first.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
 };
 
 // Something the engine calls at fixed points of every frame.
@@ -79,6 +90,24 @@ public:
     const std::filesystem::path& dataPath() const { return options_.dataPath; }
     const std::string& appIdentifier() const { return options_.appIdentifier; }
 
+    // The engine's instance of a module type, made on first use.
+    template <class T>
+    T& Get() {
+        static_assert(std::is_base_of_v<EngineModule, T>, "modules derive from EngineModule");
+        if (T* found = Find<T>()) return *found;
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        modules_.emplace_back(std::type_index(typeid(T)), std::move(module));
+        return ref;
+    }
+    // The module if it exists already.
+    template <class T>
+    T* Find() {
+        for (auto& [type, module] : modules_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
+        return nullptr;
+    }
+
     // Runs one frame at the clock's current time.
     void Frame();
     // Manual clock only: runs `count` frames of 1/60 s each.
@@ -123,6 +152,7 @@ private:
     Random random_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::pair<FramePhase, EngineSystem*>> systems_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
 
     std::vector<Component*> updatables_;
     std::vector<Ref<Component>> startQueue_;

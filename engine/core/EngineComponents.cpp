@@ -1,0 +1,14 @@
+#include "engine/core/EngineComponents.h"
+
+#include <mutex>
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Folder registrations go here, base types before the types that inherit their fields.
+    });
+}
+
+}  // namespace engine
