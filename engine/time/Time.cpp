@@ -5,8 +5,8 @@
 namespace engine {
 
 void Time::BeginFrame(double realtime) {
-    double step = started_ ? std::max(0.0, realtime - realtime_) : 0.0;
-    started_ = true;
+    // Real time starts at 0 when the engine starts, so the first frame's step counts too.
+    double step = std::max(0.0, realtime - realtime_);
     realtime_ = realtime;
     unscaledDeltaTime_ = static_cast<float>(std::min<double>(step, MAXIMUM_DELTA_TIME));
     deltaTime_ = unscaledDeltaTime_ * std::max(0.0f, timeScale);

@@ -37,7 +37,6 @@ private:
     double realtime_ = 0;
     double fixedAccumulator_ = 0;
     int64_t frameCount_ = 0;
-    bool started_ = false;
 };
 
 }  // namespace engine
