@@ -8,11 +8,14 @@ void Time::BeginFrame(double realtime) {
     // Real time starts at 0 when the engine starts, so the first frame's step counts too.
     double step = std::max(0.0, realtime - realtime_);
     realtime_ = realtime;
-    unscaledDeltaTime_ = static_cast<float>(std::min<double>(step, MAXIMUM_DELTA_TIME));
-    deltaTime_ = unscaledDeltaTime_ * std::max(0.0f, timeScale);
-    unscaledTime_ += unscaledDeltaTime_;
-    time_ += deltaTime_;
-    fixedAccumulator_ += deltaTime_;
+    // Totals accumulate in double so long runs of frames stay exact to the microsecond.
+    double unscaled = std::min<double>(step, MAXIMUM_DELTA_TIME);
+    double scaled = unscaled * std::max(0.0f, timeScale);
+    unscaledDeltaTime_ = static_cast<float>(unscaled);
+    deltaTime_ = static_cast<float>(scaled);
+    unscaledTime_ += unscaled;
+    time_ += scaled;
+    fixedAccumulator_ += scaled;
     ++frameCount_;
 }
 
