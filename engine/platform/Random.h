@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -11,10 +13,13 @@ public:
     explicit Random(uint64_t seed = 0x9E3779B97F4A7C15ull) : rng_(seed) {}
     void Seed(uint64_t seed) { rng_.seed(seed); }
 
-    // A float in [min, max] (both ends possible).
+    // A float in [min, max] (both ends possible); min when the range is empty.
     float Range(float min, float max) {
-        if (max <= min) return min;
-        return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(rng_);
+        if (!(min < max)) return min;
+        // The open upper end is moved one step up so max itself can come out; rounding
+        // can land one step further, hence the clamp.
+        float value = std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(rng_);
+        return std::min(value, max);
     }
     // An int in [min, max) like the platform's integer range; min when the range is empty.
     int Range(int min, int max) {
