@@ -11,10 +11,12 @@ namespace engine {
 // decode it once on first play and keep their decoded form in `backendData`.
 class AudioClip {
 public:
-    AudioClip(std::string name, std::vector<uint8_t> bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    AudioClip(std::string name, std::vector<uint8_t> bytes);
 
     const std::string& name() const { return name_; }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // Duration in seconds read from the WAV or Ogg Vorbis headers; 0 when unknown.
+    float length() const { return length_; }
 
     // Decoded data owned by the backend that played the clip.
     std::shared_ptr<void> backendData;
@@ -22,6 +24,7 @@ public:
 private:
     std::string name_;
     std::vector<uint8_t> bytes_;
+    float length_ = 0;
 };
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <mutex>
 
+#include "engine/audio/AudioComponents.h"
+
 namespace engine {
 
 void RegisterEngineComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         // Folder registrations go here, base types before the types that inherit their fields.
+        RegisterAudioComponents();
     });
 }
 

@@ -270,6 +270,11 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     return owned;
 }
 
+std::unique_ptr<GameObject> GameObject::ReleaseChild(size_t index) {
+    if (isLive() || index >= children_.size()) return nullptr;
+    return DetachChild(children_[index].get());
+}
+
 std::unique_ptr<GameObject> GameObject::DetachFromParentOrScene() {
     if (parent_) return parent_->DetachChild(this);
     if (scene_) return scene_->DetachRoot(this);

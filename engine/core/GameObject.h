@@ -70,6 +70,9 @@ public:
     // Takes ownership of a dormant tree (or a detached node) as the child at `index`
     // (-1: last); it becomes live when this node is.
     GameObject* AddChild(std::unique_ptr<GameObject> child, int index = -1);
+    // Takes a child of a dormant node out of the tree and hands it to the caller (a scene
+    // template's children become the scene's roots this way); null for live nodes.
+    std::unique_ptr<GameObject> ReleaseChild(size_t index);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

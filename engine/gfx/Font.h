@@ -21,9 +21,12 @@ struct GlyphBitmap {
 
 // A TrueType/OpenType face (FreeType). Metrics are unhinted so they scale linearly
 // with the size: text measured in canvas units matches what is drawn at screen size.
+// Synthetic bold widens glyphs by 1/24 of the size and adds that much to the advance.
+// Main thread only: the face keeps per-size state.
 class Font {
 public:
-    // Null (with `error` set when given) when the bytes are not a font.
+    // Null (with `error` set when given) when the bytes are not a scalable font. The
+    // font keeps the bytes, as the face reads from them.
     static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string name,
                                            std::string* error = nullptr);
     ~Font();
@@ -37,6 +40,8 @@ public:
     float Advance(char32_t codepoint, float pixelSize, bool bold = false) const;
     float Kerning(char32_t left, char32_t right, float pixelSize) const;
     bool HasGlyph(char32_t codepoint) const;
+    // The glyph's coverage at `pixelSize` (1..4096; an empty bitmap otherwise or for blank
+    // glyphs such as the space); missing glyphs draw the font's fallback box.
     GlyphBitmap Rasterize(char32_t codepoint, int pixelSize, bool bold = false) const;
 
 private:

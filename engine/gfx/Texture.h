@@ -17,13 +17,22 @@ enum class TextureFilter { Bilinear, Point };
 // only when its version changes; `id` is unique for the process so caches can key on it.
 class Texture {
 public:
+    // Largest side and pixel count a decoded image may have; larger ones fail to decode.
+    static constexpr int MAX_DIMENSION = 16384;
+    static constexpr uint64_t MAX_PIXELS = uint64_t{1} << 26;
+
+    // Transparent black pixels.
     Texture(int width, int height);
+    // Takes `rgba` (width * height * 4 bytes, top row first); throws when the size does not match.
     Texture(int width, int height, std::vector<uint8_t> rgba);
 
-    // Decodes PNG or JPEG bytes; null (with `error` set when given) for anything else.
+    // Decodes PNG or JPEG bytes (JPEG becomes opaque RGBA); null (with `error` set when
+    // given) for anything else, including truncated data. Safe on any thread.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
-    // PNG bytes of the pixels (empty on failure).
+    // PNG bytes of the pixels (empty on failure). Safe on any thread.
     std::vector<uint8_t> EncodePng() const;
+    // JPEG bytes of the colours (alpha is dropped) at quality 1..100 (empty on failure).
+    std::vector<uint8_t> EncodeJpeg(int quality = 90) const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -35,8 +44,12 @@ public:
     // Call after changing pixels so backends upload them again.
     void MarkDirty() { ++version_; }
 
-    uint32_t GetPixel(int x, int y) const;  // 0xRRGGBBAA; x, y from the top-left
+    bool Contains(int x, int y) const;
+    // 0xRRGGBBAA at x, y from the top-left; outside coordinates follow `wrap`.
+    uint32_t GetPixel(int x, int y) const;
+    // Ignores coordinates outside the texture; marks the texture dirty.
     void SetPixel(int x, int y, uint32_t rgba);
+    // Sets every pixel; marks the texture dirty.
     void Fill(uint32_t rgba);
 
     TextureWrap wrap = TextureWrap::Clamp;

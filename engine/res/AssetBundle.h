@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,32 +15,50 @@ class Resources;
 class TextAsset;
 
 // A zip archive of named assets ("Level_001a", "Synopsis_081", "Choice_knife").
-// Entries are found by name without extension; templates inside a bundle find their
-// sprites in the bundle first and in the shipped resources otherwise.
+// Entries are found by their path inside the archive without extension, or by their
+// bare name when no other entry shares it; templates inside a bundle find their sprites
+// in the bundle first and through the fallback (the engine's Resources) otherwise.
 class AssetBundle final : public AssetSource {
 public:
+    // Largest entry a bundle may hold; bigger ones fail to read.
+    static constexpr uint64_t MAX_ENTRY_BYTES = uint64_t{256} << 20;
+
     // Opens and indexes the archive (any thread); null when missing or not a zip.
     static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file, std::string name,
                                              std::string* error = nullptr);
     ~AssetBundle() override;
+    AssetBundle(const AssetBundle&) = delete;
+    AssetBundle& operator=(const AssetBundle&) = delete;
 
     const std::string& name() const { return name_; }
+    // Any thread.
     bool Contains(std::string_view asset) const;
+    // Every asset name (archive path without extension), sorted. Any thread.
     std::vector<std::string> AssetNames() const;
+    // An entry's bytes; false (with `error` set when given) when missing or unreadable.
+    // Any thread: workers use it to decode pictures off the main thread.
+    bool ReadBytes(std::string_view asset, std::vector<uint8_t>& out, std::string* error = nullptr) const;
 
-    // Main thread only, as every asset here is cached for the bundle's lifetime.
+    // Main thread only, as every asset here is cached for the bundle's lifetime. Names
+    // not in the bundle come from the fallback (null without one).
     std::shared_ptr<TextAsset> LoadTextAsset(std::string_view asset) override;
     std::shared_ptr<Texture> LoadTexture(std::string_view asset) override;
     std::shared_ptr<Sprite> LoadSprite(std::string_view asset) override;
     std::shared_ptr<AudioClip> LoadAudioClip(std::string_view asset) override;
     std::shared_ptr<Font> LoadFont(std::string_view asset) override;
+    // A cached template of the bundle; null (the error logged once) when it is invalid.
     GameObject* LoadPrefab(std::string_view asset) override;
 
     // Where names missing from the bundle are looked up (the engine's Resources).
     void SetFallback(AssetSource* fallback) { fallback_ = fallback; }
 
 private:
-    AssetBundle() = default;
+    friend class Resources;
+    AssetBundle();
+    // Keeps a texture decoded elsewhere as this bundle's copy of `asset`.
+    std::shared_ptr<Texture> AdoptTexture(std::string_view asset, std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> FindCachedTexture(std::string_view asset) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string name_;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,32 +30,58 @@ private:
 };
 
 // Shipped content by path without extension under the assets folder ("Dialogs/WinDialog",
-// "UI/panel_frame", "levels"). Loaded assets are cached; templates are cached as dormant
-// trees that callers may edit before making copies. Asset bundles are zip archives under
-// "StreamingAssets/AssetBundles/", opened on a worker thread with completion on the main thread.
+// "UI/panel_frame", "levels"). Loaded assets are cached by path and named after the
+// file (its last path component). Templates are cached as dormant trees: a caller may
+// edit the cached tree, and every copy made afterwards carries the edit. Asset bundles
+// are zip archives under "StreamingAssets/AssetBundles/", opened on a worker thread
+// with completion on the main thread. Paths are relative names: absolute paths and
+// "..", "." or empty components are refused, so data never reaches outside the folder.
+// Everything but the worker runs on the main thread.
 class Resources final : public EngineModule, public AssetSource {
 public:
+    // The order in which Resolve tries extensions.
+    static constexpr std::array<std::string_view, 10> EXTENSIONS = {
+        ".json", ".png", ".jpg", ".jpeg", ".txt", ".bytes", ".ttf", ".otf", ".wav", ".ogg"};
+
     explicit Resources(Engine& engine);
     ~Resources() override;
+
+    // True for a relative asset path that stays inside the assets folder.
+    static bool IsValidPath(std::string_view path);
 
     const std::filesystem::path& root() const { return root_; }
     // The file a path resolves to (first matching extension), or empty.
     std::filesystem::path Resolve(std::string_view path) const;
     bool Exists(std::string_view path) const { return !Resolve(path).empty(); }
 
+    // The bytes of any resolvable file (encoded pictures too: "Diffs/001_001").
     std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path) override;
+    // A .png, .jpg or .jpeg picture, decoded.
     std::shared_ptr<Texture> LoadTexture(std::string_view path) override;
+    // The picture as a sprite, shaped by its sidecar "<path>.sprite.json" when present.
     std::shared_ptr<Sprite> LoadSprite(std::string_view path) override;
+    // A .wav or .ogg file.
     std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path) override;
+    // A .ttf or .otf file.
     std::shared_ptr<Font> LoadFont(std::string_view path) override;
-    // Null (the error logged once) when missing or invalid.
+    // The cached template "<path>.json"; null (the error logged once) when missing or invalid.
     GameObject* LoadPrefab(std::string_view path) override;
     // Like LoadPrefab but throws the TemplateError (or a missing-file error) instead.
     GameObject* LoadPrefabOrThrow(std::string_view path);
 
-    // Opens "StreamingAssets/AssetBundles/<name>"; `done` runs on the main thread with the
-    // bundle, or with null when the file is missing or unreadable.
+    // Opens "StreamingAssets/AssetBundles/<name>" on the worker; `done` runs on the main
+    // thread (at the start of a later frame) with the bundle, whose fallback is these
+    // resources, or with null when the file is missing or unreadable (logged).
     void LoadBundleAsync(const std::string& name, std::function<void(std::shared_ptr<AssetBundle>)> done);
+    // Decodes encoded picture bytes on the worker; `done` runs on the main thread with
+    // the texture, or null when the bytes are not a picture (logged).
+    void DecodeTextureAsync(std::vector<uint8_t> bytes, std::string name,
+                            std::function<void(std::shared_ptr<Texture>)> done);
+    // Reads and decodes a bundle's picture on the worker; on the main thread the texture
+    // becomes the bundle's cached copy (so the bundle's LoadTexture returns it at once)
+    // and `done` runs with it, or with null when it is missing or not a picture.
+    void LoadTextureAsync(std::shared_ptr<AssetBundle> bundle, std::string asset,
+                          std::function<void(std::shared_ptr<Texture>)> done);
 
     // Drops every cached asset and template (tests, memory pressure).
     void ClearCache();

@@ -1,0 +1,18 @@
+#include "engine/audio/AudioComponents.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAudioComponents() {
+    ComponentRegistry::Global()
+        .Add<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake);
+}
+
+}  // namespace engine
