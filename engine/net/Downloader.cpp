@@ -1,0 +1,292 @@
+#include "engine/net/Downloader.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The destination as an absolute path inside `root`, or empty when it would leave it.
+std::filesystem::path Contained(const std::filesystem::path& root, const std::filesystem::path& destination) {
+    if (root.empty()) return {};
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::weakly_canonical(std::filesystem::absolute(root, ec), ec);
+    if (ec) return {};
+    std::filesystem::path full = destination.is_absolute() ? destination : base / destination;
+    full = std::filesystem::weakly_canonical(full, ec);  // resolves "..", and links that exist
+    if (ec || !full.has_filename()) return {};
+    std::filesystem::path relative = full.lexically_relative(base);
+    if (relative.empty() || relative == "." || *relative.begin() == "..") return {};
+    return full;
+}
+
+}  // namespace
+
+// One transfer: where its bytes go and whom to tell.
+struct Transfer {
+    std::string url;
+    std::filesystem::path destination;
+    std::filesystem::path temporary;
+    Downloader::DoneFn done;
+    DownloadLimits limits;
+    CURL* easy = nullptr;
+    int fd = -1;
+    int64_t received = 0;
+    std::chrono::steady_clock::time_point lastActivity;
+    curl_off_t lastSeen = 0;
+    bool stalled = false;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    char curlError[CURL_ERROR_SIZE] = {};
+};
+
+struct Downloader::Worker {
+    explicit Worker(Engine& e, std::shared_ptr<int> pendingCounter) : engine(e), pending(std::move(pendingCounter)) {
+        multi = curl_multi_init();
+        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 6L);
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Worker() {
+        stopping = true;
+        curl_multi_wakeup(multi);
+        thread.join();
+        curl_multi_cleanup(multi);
+    }
+
+    void Add(std::unique_ptr<Transfer> transfer) {
+        {
+            std::lock_guard lock(mutex);
+            queued.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    void Run() {
+        while (!stopping) {
+            std::vector<std::unique_ptr<Transfer>> incoming;
+            {
+                std::lock_guard lock(mutex);
+                incoming.swap(queued);
+            }
+            for (auto& t : incoming) Start(std::move(t));
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                Transfer* t = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+                Finish(*t, message->data.result);
+            }
+            // Running transfers are looked at often enough to notice a stall in time.
+            if (!stopping) curl_multi_poll(multi, nullptr, 0, active.empty() ? 60000 : 100, nullptr);
+        }
+        // Shutting down: abandon what is still running and leave no partial files.
+        for (auto& t : active) {
+            curl_multi_remove_handle(multi, t->easy);
+            Discard(*t);
+        }
+        active.clear();
+    }
+
+    static size_t OnData(char* data, size_t size, size_t count, void* user) {
+        auto& t = *static_cast<Transfer*>(user);
+        size_t bytes = size * count;
+        if (t.received + static_cast<int64_t>(bytes) > t.limits.maxBytes) {
+            t.tooLarge = true;
+            return 0;
+        }
+        size_t written = 0;
+        while (written < bytes) {
+            ssize_t n = ::write(t.fd, data + written, bytes - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                t.writeFailed = true;
+                return 0;
+            }
+            written += static_cast<size_t>(n);
+        }
+        t.received += static_cast<int64_t>(bytes);
+        return bytes;
+    }
+
+    static int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t) {
+        auto& t = *static_cast<Transfer*>(user);
+        auto now = std::chrono::steady_clock::now();
+        if (downloaded != t.lastSeen) {
+            t.lastSeen = downloaded;
+            t.lastActivity = now;
+        } else if (now - t.lastActivity > t.limits.stallTimeout) {
+            t.stalled = true;
+            return 1;
+        }
+        return 0;
+    }
+
+    void Start(std::unique_ptr<Transfer> owned) {
+        Transfer& t = *owned;
+        std::error_code ec;
+        std::filesystem::create_directories(t.destination.parent_path(), ec);
+        // A name of its own per transfer, so two downloads of one file never share it.
+        for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
+            t.temporary = t.destination.parent_path() /
+                          ("." + t.destination.filename().string() + "." + std::to_string(++nextId) + ".part");
+            t.fd = ::open(t.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (t.fd < 0 && errno != EEXIST) break;
+        }
+        if (t.fd < 0) {
+            Report(t, false, "cannot create " + t.temporary.string() + ": " + std::strerror(errno));
+            return;
+        }
+        t.easy = curl_easy_init();
+        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+        curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);
+        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
+        curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(t.easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.limits.connectTimeout.count()));
+        curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
+        curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
+        t.lastActivity = std::chrono::steady_clock::now();
+        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBytes));
+        curl_multi_add_handle(multi, t.easy);
+        active.push_back(std::move(owned));
+    }
+
+    void Finish(Transfer& t, CURLcode result) {
+        long status = 0;
+        curl_off_t declared = -1;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        std::string error;
+        if (t.stalled) {
+            error = "no data for " + std::to_string(t.limits.stallTimeout.count()) + " ms";
+        } else if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            error = "larger than " + std::to_string(t.limits.maxBytes) + " bytes";
+        } else if (t.writeFailed) {
+            error = "cannot write " + t.temporary.string() + ": " + std::strerror(errno);
+        } else if (result != CURLE_OK) {
+            error = t.curlError[0] ? t.curlError : curl_easy_strerror(result);
+        } else if (status < 200 || status > 299) {
+            error = "HTTP status " + std::to_string(status);
+        } else if (declared >= 0 && declared != t.received) {
+            error = "received " + std::to_string(t.received) + " of " + std::to_string(declared) + " bytes";
+        } else if (::fsync(t.fd) != 0) {
+            error = "cannot write " + t.temporary.string() + ": " + std::strerror(errno);
+        }
+        if (error.empty()) {
+            ::close(t.fd);
+            t.fd = -1;
+            std::error_code ec;
+            std::filesystem::rename(t.temporary, t.destination, ec);
+            if (ec) error = "cannot move the download into place: " + ec.message();
+        }
+        curl_multi_remove_handle(multi, t.easy);
+        Discard(t);
+        Report(t, error.empty(), error);
+        active.remove_if([&](const auto& p) { return p.get() == &t; });
+    }
+
+    // Closes the transfer's handles and removes its temporary file if still there.
+    static void Discard(Transfer& t) {
+        if (t.easy) curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+        if (t.fd >= 0) ::close(t.fd);
+        t.fd = -1;
+        std::error_code ec;
+        if (!t.temporary.empty()) std::filesystem::remove(t.temporary, ec);
+    }
+
+    void Report(Transfer& t, bool ok, std::string error) {
+        if (!ok) log::Warning("Download of {} failed: {}", t.url, error);
+        engine.mainThread().Post([done = std::move(t.done), pendingCounter = pending, ok, error = std::move(error)] {
+            --*pendingCounter;
+            if (done) done(ok, error);
+        });
+    }
+
+    Engine& engine;
+    std::shared_ptr<int> pending;
+    CURLM* multi = nullptr;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Transfer>> queued;
+    std::list<std::unique_ptr<Transfer>> active;  // worker thread only
+    uint64_t nextId = 0;
+    DownloadLimits limits;  // main thread only
+    std::thread thread;
+};
+
+Downloader::Downloader(Engine& engine) : engine_(engine), pending_(std::make_shared<int>(0)) {
+    InitCurlOnce();
+    worker_ = std::make_unique<Worker>(engine, pending_);
+}
+
+Downloader::~Downloader() = default;
+
+bool Downloader::IsDownloadableURL(std::string_view url) {
+    size_t hostStart = StartsWithNoCase(url, "https://") ? 8 : StartsWithNoCase(url, "http://") ? 7 : 0;
+    if (hostStart == 0 || hostStart >= url.size() || url[hostStart] == '/') return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+void Downloader::SetLimits(const DownloadLimits& limits) { worker_->limits = limits; }
+
+int Downloader::pendingCount() const { return *pending_; }
+
+void Downloader::Download(const std::string& url, const std::filesystem::path& destination, DoneFn done) {
+    ++*pending_;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = url;
+    transfer->done = std::move(done);
+    transfer->limits = worker_->limits;
+    std::string refusal;
+    if (!IsDownloadableURL(url)) {
+        refusal = "only http and https URLs can be downloaded";
+    } else if ((transfer->destination = Contained(engine_.dataPath(), destination)).empty()) {
+        refusal = "the destination " + destination.string() + " is outside the data folder";
+    }
+    if (!refusal.empty()) {
+        worker_->Report(*transfer, false, refusal);
+        return;
+    }
+    worker_->Add(std::move(transfer));
+}
+
+}  // namespace engine
