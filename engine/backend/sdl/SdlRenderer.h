@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/sdl/SdlTextureCache.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct DrawList;
+
+// Replays a draw list on an SDL renderer: clear, then one geometry call per batch with
+// its texture (straight alpha, blended) and clip rectangle.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+    // Draws into the renderer's current target.
+    void Draw(const DrawList& list);
+
+    SdlTextureCache& textures() { return textures_; }
+
+private:
+    struct Color8 {
+        uint8_t r, g, b, a;
+    };
+    void ReportOnce(const char* what, const char* detail = nullptr);
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache textures_;
+    std::vector<Color8> colors_;
+    bool reported_ = false;
+};
+
+}  // namespace engine
