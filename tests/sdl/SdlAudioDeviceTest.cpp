@@ -84,6 +84,9 @@ TEST_F(SdlAudioDeviceTest, UndecodableClipIsReportedOnceAndStaysSilent) {
     for (int i = 0; i < 5; ++i) device.PlayEffect(clip, 1.0f);
     EXPECT_EQ(warnings.count, 1);
     EXPECT_EQ(Mix_Playing(-1), 0);
+    device.PlayMusic(4, clip, true, 1.0f);
+    EXPECT_EQ(warnings.count, 2);
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST_F(SdlAudioDeviceTest, MostRecentMusicSoundsAndTheOneBelowComesBack) {

@@ -28,6 +28,7 @@ struct SdlAudioDevice::Decoded {
 
 // The music that sounds now, streamed from its clip's bytes.
 struct SdlAudioDevice::Stream {
+    SDL_RWops* source = nullptr;
     Mix_Music* music = nullptr;
     int channel = 0;
     ~Stream() {
@@ -35,6 +36,7 @@ struct SdlAudioDevice::Stream {
             Mix_HaltMusic();
             Mix_FreeMusic(music);
         }
+        if (source) SDL_RWclose(source);
     }
 };
 
@@ -108,17 +110,18 @@ void SdlAudioDevice::SoundTop() {
     const Track& top = tracks_.back();
     if (stream_ && stream_->channel == top.channel) return;
     StopStream();
-    SDL_RWops* rw = SDL_RWFromConstMem(top.clip->bytes().data(), static_cast<int>(top.clip->bytes().size()));
-    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
-    if (!music) {
+    // The stream reads the clip's bytes while it plays; the track holds the clip.
+    auto stream = std::make_unique<Stream>();
+    stream->channel = top.channel;
+    stream->source = SDL_RWFromConstMem(top.clip->bytes().data(), static_cast<int>(top.clip->bytes().size()));
+    if (stream->source) stream->music = Mix_LoadMUS_RW(stream->source, 0);
+    if (!stream->music) {
         log::Warning("audio: music '{}' cannot be played ({})", top.clip->name(), Mix_GetError());
         return;
     }
-    stream_ = std::make_unique<Stream>();
-    stream_->music = music;
-    stream_->channel = top.channel;
+    stream_ = std::move(stream);
     Mix_VolumeMusic(MixVolume(top.volume));
-    if (Mix_PlayMusic(music, top.loop ? -1 : 0) != 0)
+    if (Mix_PlayMusic(stream_->music, top.loop ? -1 : 0) != 0)
         log::Warning("audio: music '{}' cannot be played ({})", top.clip->name(), Mix_GetError());
 }
 
@@ -127,8 +130,11 @@ std::shared_ptr<SdlAudioDevice::Decoded> SdlAudioDevice::DecodedEffect(AudioClip
     if (existing && !existing->owner.owner_before(token_) && !token_.owner_before(existing->owner)) return existing;
     auto decoded = std::make_shared<Decoded>();
     decoded->owner = token_;
-    SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
-    decoded->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here rather than by the mixer, which forgets to on some failures.
+    if (SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()))) {
+        decoded->chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
     if (!decoded->chunk) log::Warning("audio: effect '{}' cannot be decoded ({})", clip.name(), Mix_GetError());
     clip.backendData = decoded;  // a failure is remembered too, so it is reported once
     std::erase_if(decoded_, [](const std::weak_ptr<Decoded>& w) { return w.expired(); });
