@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <list>
 #include <mutex>
 #include <system_error>
@@ -15,10 +16,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::string_view FILE_SCHEME = "file://";
 
 void InitCurlOnce() {
     static std::once_flag once;
@@ -51,12 +55,19 @@ std::filesystem::path Contained(const std::filesystem::path& root, const std::fi
 // One transfer: where its bytes go and whom to tell.
 struct Transfer {
     std::string url;
+    DownloadLimits limits;
+    // A download to a file...
     std::filesystem::path destination;
     std::filesystem::path temporary;
-    Downloader::DoneFn done;
-    DownloadLimits limits;
-    CURL* easy = nullptr;
     int fd = -1;
+    Downloader::DoneFn done;
+    // ...or an image fetched into memory, from the network or a local file.
+    bool image = false;
+    std::filesystem::path localSource;
+    std::vector<uint8_t> bytes;
+    Downloader::ImageFn imageDone;
+
+    CURL* easy = nullptr;
     int64_t received = 0;
     std::chrono::steady_clock::time_point lastActivity;
     curl_off_t lastSeen = 0;
@@ -95,7 +106,10 @@ struct Downloader::Worker {
                 std::lock_guard lock(mutex);
                 incoming.swap(queued);
             }
-            for (auto& t : incoming) Start(std::move(t));
+            for (auto& t : incoming) {
+                if (stopping) break;
+                Start(std::move(t));
+            }
             int running = 0;
             curl_multi_perform(multi, &running);
             int left = 0;
@@ -118,23 +132,26 @@ struct Downloader::Worker {
 
     static size_t OnData(char* data, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
-        size_t bytes = size * count;
-        if (t.received + static_cast<int64_t>(bytes) > t.limits.maxBytes) {
+        size_t length = size * count;
+        if (t.received + static_cast<int64_t>(length) > t.limits.maxBytes) {
             t.tooLarge = true;
             return 0;
         }
-        size_t written = 0;
-        while (written < bytes) {
-            ssize_t n = ::write(t.fd, data + written, bytes - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                t.writeFailed = true;
-                return 0;
+        if (t.image) {
+            t.bytes.insert(t.bytes.end(), data, data + length);
+        } else {
+            for (size_t written = 0; written < length;) {
+                ssize_t n = ::write(t.fd, data + written, length - written);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    t.writeFailed = true;
+                    return 0;
+                }
+                written += static_cast<size_t>(n);
             }
-            written += static_cast<size_t>(n);
         }
-        t.received += static_cast<int64_t>(bytes);
-        return bytes;
+        t.received += static_cast<int64_t>(length);
+        return length;
     }
 
     static int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t) {
@@ -152,17 +169,12 @@ struct Downloader::Worker {
 
     void Start(std::unique_ptr<Transfer> owned) {
         Transfer& t = *owned;
-        std::error_code ec;
-        std::filesystem::create_directories(t.destination.parent_path(), ec);
-        // A name of its own per transfer, so two downloads of one file never share it.
-        for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
-            t.temporary = t.destination.parent_path() /
-                          ("." + t.destination.filename().string() + "." + std::to_string(++nextId) + ".part");
-            t.fd = ::open(t.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (t.fd < 0 && errno != EEXIST) break;
+        if (!t.localSource.empty()) {
+            ReadLocalImage(t);
+            return;
         }
-        if (t.fd < 0) {
-            Report(t, false, "cannot create " + t.temporary.string() + ": " + std::strerror(errno));
+        if (!t.image && !CreateTemporary(t)) {
+            Report(t, "cannot create " + t.temporary.string() + ": " + std::strerror(errno));
             return;
         }
         t.easy = curl_easy_init();
@@ -178,13 +190,51 @@ struct Downloader::Worker {
         curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(t.easy, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.limits.connectTimeout.count()));
+        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBytes));
         curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
         curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
         t.lastActivity = std::chrono::steady_clock::now();
-        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBytes));
         curl_multi_add_handle(multi, t.easy);
         active.push_back(std::move(owned));
+    }
+
+    // A name of its own per transfer, hidden, so two downloads of one file never share it.
+    bool CreateTemporary(Transfer& t) {
+        std::error_code ec;
+        std::filesystem::create_directories(t.destination.parent_path(), ec);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            t.temporary = t.destination.parent_path() /
+                          ("." + t.destination.filename().string() + "." + std::to_string(++nextId) + ".part");
+            t.fd = ::open(t.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (t.fd >= 0) return true;
+            if (errno != EEXIST) break;
+        }
+        return false;
+    }
+
+    void ReadLocalImage(Transfer& t) {
+        std::error_code ec;
+        auto size = std::filesystem::file_size(t.localSource, ec);
+        if (ec) return Report(t, "cannot read " + t.localSource.string() + ": " + ec.message());
+        if (static_cast<int64_t>(size) > t.limits.maxBytes) return Report(t, "larger than the size limit");
+        std::ifstream in(t.localSource, std::ios::binary);
+        t.bytes.resize(size);
+        if (!in.read(reinterpret_cast<char*>(t.bytes.data()), static_cast<std::streamsize>(size)))
+            return Report(t, "cannot read " + t.localSource.string());
+        Decode(t);
+    }
+
+    void Decode(Transfer& t) {
+        std::string error;
+        std::shared_ptr<Texture> texture = Texture::Decode(t.bytes, &error);
+        if (texture) {
+            texture->name = t.url;
+            error.clear();
+        } else {
+            error = "cannot decode the picture: " + error;
+        }
+        Report(t, std::move(error), std::move(texture));
     }
 
     void Finish(Transfer& t, CURLcode result) {
@@ -205,10 +255,10 @@ struct Downloader::Worker {
             error = "HTTP status " + std::to_string(status);
         } else if (declared >= 0 && declared != t.received) {
             error = "received " + std::to_string(t.received) + " of " + std::to_string(declared) + " bytes";
-        } else if (::fsync(t.fd) != 0) {
+        } else if (!t.image && ::fsync(t.fd) != 0) {
             error = "cannot write " + t.temporary.string() + ": " + std::strerror(errno);
         }
-        if (error.empty()) {
+        if (error.empty() && !t.image) {
             ::close(t.fd);
             t.fd = -1;
             std::error_code ec;
@@ -217,7 +267,11 @@ struct Downloader::Worker {
         }
         curl_multi_remove_handle(multi, t.easy);
         Discard(t);
-        Report(t, error.empty(), error);
+        if (t.image && error.empty()) {
+            Decode(t);
+        } else {
+            Report(t, error);
+        }
         active.remove_if([&](const auto& p) { return p.get() == &t; });
     }
 
@@ -231,12 +285,20 @@ struct Downloader::Worker {
         if (!t.temporary.empty()) std::filesystem::remove(t.temporary, ec);
     }
 
-    void Report(Transfer& t, bool ok, std::string error) {
-        if (!ok) log::Warning("Download of {} failed: {}", t.url, error);
-        engine.mainThread().Post([done = std::move(t.done), pendingCounter = pending, ok, error = std::move(error)] {
-            --*pendingCounter;
-            if (done) done(ok, error);
-        });
+    // Hands the outcome to the main thread; an empty error means success.
+    void Report(Transfer& t, std::string error, std::shared_ptr<Texture> texture = nullptr) {
+        if (!error.empty()) log::Warning("{} of {} failed: {}", t.image ? "Image fetch" : "Download", t.url, error);
+        if (t.image) {
+            engine.mainThread().Post([done = std::move(t.imageDone), counter = pending, texture = std::move(texture)] {
+                --*counter;
+                if (done) done(texture);
+            });
+        } else {
+            engine.mainThread().Post([done = std::move(t.done), counter = pending, error = std::move(error)] {
+                --*counter;
+                if (done) done(error.empty(), error);
+            });
+        }
     }
 
     Engine& engine;
@@ -276,15 +338,27 @@ void Downloader::Download(const std::string& url, const std::filesystem::path& d
     transfer->url = url;
     transfer->done = std::move(done);
     transfer->limits = worker_->limits;
-    std::string refusal;
-    if (!IsDownloadableURL(url)) {
-        refusal = "only http and https URLs can be downloaded";
-    } else if ((transfer->destination = Contained(engine_.dataPath(), destination)).empty()) {
-        refusal = "the destination " + destination.string() + " is outside the data folder";
-    }
-    if (!refusal.empty()) {
-        worker_->Report(*transfer, false, refusal);
-        return;
+    if (!IsDownloadableURL(url)) return worker_->Report(*transfer, "only http and https URLs can be downloaded");
+    transfer->destination = Contained(engine_.dataPath(), destination);
+    if (transfer->destination.empty())
+        return worker_->Report(*transfer, "the destination " + destination.string() + " is outside the data folder");
+    worker_->Add(std::move(transfer));
+}
+
+void Downloader::FetchImage(const std::string& url, ImageFn done) {
+    ++*pending_;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = url;
+    transfer->image = true;
+    transfer->imageDone = std::move(done);
+    transfer->limits = worker_->limits;
+    if (StartsWithNoCase(url, FILE_SCHEME)) {
+        std::filesystem::path local(url.substr(FILE_SCHEME.size()));
+        transfer->localSource = local.is_absolute() ? Contained(engine_.dataPath(), local) : std::filesystem::path();
+        if (transfer->localSource.empty())
+            return worker_->Report(*transfer, "only files inside the data folder can be read");
+    } else if (!IsDownloadableURL(url)) {
+        return worker_->Report(*transfer, "only http, https and data-folder file URLs can be fetched");
     }
     worker_->Add(std::move(transfer));
 }

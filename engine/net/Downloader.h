@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Texture;
+
 // How long a transfer may take and how large it may grow before it is abandoned.
 struct DownloadLimits {
     std::chrono::milliseconds connectTimeout{15000};
@@ -28,6 +30,7 @@ struct DownloadLimits {
 class Downloader final : public EngineModule {
 public:
     using DoneFn = std::function<void(bool ok, std::string error)>;
+    using ImageFn = std::function<void(std::shared_ptr<Texture> texture)>;
 
     explicit Downloader(Engine& engine);
     ~Downloader() override;
@@ -38,6 +41,11 @@ public:
     // (a relative path is taken from there; missing folders are made). A refused URL
     // or destination is logged and reported as a failure on the main thread too.
     void Download(const std::string& url, const std::filesystem::path& destination, DoneFn done);
+
+    // Fetches a PNG or JPEG and decodes it on the worker; the texture is null on any
+    // failure. Besides http and https, "file://" followed by the absolute path of a file
+    // inside the data folder reads a picture the media cache downloaded.
+    void FetchImage(const std::string& url, ImageFn done);
 
     // Applies to transfers started afterwards.
     void SetLimits(const DownloadLimits& limits);

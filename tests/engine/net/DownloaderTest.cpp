@@ -10,6 +10,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Texture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TestEngine.h"
 
@@ -245,6 +246,79 @@ TEST(DownloaderShutdown, AnInFlightTransferIsAbortedWithoutCompletionOrLeftovers
     }
     EXPECT_FALSE(called);
     EXPECT_EQ(FilesIn(data.path()), std::vector<std::string>{});
+}
+
+std::string PngOfSize(int width, int height) {
+    Texture texture(width, height);
+    texture.Fill(0x3366CCFF);
+    texture.SetPixel(1, 0, 0xFF0000FF);
+    auto png = texture.EncodePng();
+    return {png.begin(), png.end()};
+}
+
+class FetchImageTest : public DownloaderTest {
+protected:
+    // Fetches and runs frames until the texture (or null) arrives.
+    std::shared_ptr<Texture> FetchNow(const std::string& url) {
+        bool arrived = false;
+        std::shared_ptr<Texture> result;
+        downloader.FetchImage(url, [&](std::shared_ptr<Texture> texture) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            arrived = true;
+            result = std::move(texture);
+        });
+        EXPECT_TRUE(FramesUntil(te.engine(), [&] { return arrived; })) << url;
+        return result;
+    }
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+TEST_F(FetchImageTest, DecodesAPictureFromTheNetworkOrTheDataFolder) {
+    std::vector<std::string> warnings;
+    log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Warning) warnings.emplace_back(line);
+    });
+    server.Serve("/icon.png", {.body = PngOfSize(6, 4)});
+    auto remote = FetchNow(server.Url("/icon.png"));
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->width(), 6);
+    EXPECT_EQ(remote->height(), 4);
+    EXPECT_EQ(remote->GetPixel(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(remote->GetPixel(0, 0), 0x3366CCFFu);
+
+    ASSERT_TRUE(DownloadNow(server.Url("/icon.png"), "nwvdad_icon.png").ok);
+    auto cached = FetchNow("file://" + (te.dataDir() / "nwvdad_icon.png").string());
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->width(), 6);
+    EXPECT_EQ(cached->GetPixel(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(FilesIn(te.dataDir()), std::vector<std::string>{"nwvdad_icon.png"});  // fetching writes nothing
+    log::SetSink({});
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST_F(FetchImageTest, AnythingButAReachableImageGivesNull) {
+    TempDir outside;
+    std::ofstream(outside / "secret.png", std::ios::binary) << PngOfSize(2, 2);
+    std::ofstream(te.dataDir() / "notes.txt") << "not a picture";
+    const std::string png = PngOfSize(8, 8);
+    server.Serve("/text", {.body = "<html>not a picture</html>"});
+    server.Serve("/cut.png", {.body = png, .behaviour = Behaviour::HalfBodyThenClose});
+    server.Serve("/half.png", {.body = png.substr(0, png.size() / 2)});  // complete transfer, broken picture
+    const std::string urls[] = {
+        server.Url("/missing.png"),
+        server.Url("/text"),
+        server.Url("/cut.png"),
+        server.Url("/half.png"),
+        "http://127.0.0.1:" + std::to_string(LocalHttpServer::UnusedPort()) + "/a.png",
+        "ftp://127.0.0.1/a.png",
+        "file://" + (outside / "secret.png").string(),
+        "file://" + (te.dataDir() / ".." / "secret.png").string(),
+        "file://relative.png",
+        "file://" + (te.dataDir() / "absent.png").string(),
+        "file://" + (te.dataDir() / "notes.txt").string(),
+    };
+    for (const auto& url : urls) EXPECT_EQ(FetchNow(url), nullptr) << url;
+    EXPECT_EQ(downloader.pendingCount(), 0);
 }
 
 }  // namespace
