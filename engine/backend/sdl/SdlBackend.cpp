@@ -181,9 +181,10 @@ bool SdlBackend::DisplayAvailable(std::string* reason) {
 std::filesystem::path SdlBackend::UserDataPath(const std::string& appName) {
     char* path = SDL_GetPrefPath(nullptr, appName.c_str());
     if (!path) return {};
-    std::filesystem::path result(path);
+    std::string text(path);
     SDL_free(path);
-    return result;
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+    return text;
 }
 
 bool SdlBackend::IsOpenableUrl(std::string_view url) {

@@ -1,0 +1,127 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+#include "engine/backend/sdl/SdlBackend.h"
+
+namespace app {
+
+namespace {
+bool ParseInt(std::string_view text, int& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(std::string_view text, engine::Vec2i& size) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    if (!ParseInt(text.substr(0, x), size.x) || !ParseInt(text.substr(x + 1), size.y)) return false;
+    return size.x > 0 && size.y > 0 && size.x <= engine::SdlBackend::MAX_FRAME_SIDE &&
+           size.y <= engine::SdlBackend::MAX_FRAME_SIDE;
+}
+}  // namespace
+
+std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, std::string& error) {
+    AppOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view inlineValue;
+        bool hasInline = false;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto value = [&](std::string_view& out) {
+            if (hasInline) {
+                out = inlineValue;
+            } else if (i + 1 < args.size()) {
+                out = args[++i];
+            } else {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            if (out.empty()) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        auto flag = [&] {
+            if (!hasInline) return true;
+            error = std::string(arg) + " takes no value";
+            return false;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            if (!flag()) return std::nullopt;
+            options.help = true;
+        } else if (arg == "--window") {
+            if (!flag()) return std::nullopt;
+            options.mode = Mode::Window;
+        } else if (arg == "--headless") {
+            if (!flag()) return std::nullopt;
+            options.mode = Mode::Headless;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            options.screenshot = std::filesystem::path(v);
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            engine::Vec2i size;
+            if (!ParseSize(v, size)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, for example 1080x1920 (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.size = size;
+        } else if (arg == "--scene") {
+            if (!value(v)) return std::nullopt;
+            options.scene = std::string(v);
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            int frames = 0;
+            if (!ParseInt(v, frames) || frames < 1 || frames > MAX_FRAMES) {
+                error = "--frames wants a whole number from 1 to " + std::to_string(MAX_FRAMES) + " (got '" +
+                        std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (arg == "--assets") {
+            if (!value(v)) return std::nullopt;
+            options.assetsDir = std::filesystem::path(v);
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            options.dataDir = std::filesystem::path(v);
+        } else {
+            error = "unknown argument '" + std::string(args[i]) + "'";
+            return std::nullopt;
+        }
+    }
+    if (!options.screenshot.empty()) {
+        if (options.mode == Mode::Window) {
+            error = "--screenshot is taken headless; it cannot go with --window";
+            return std::nullopt;
+        }
+        options.mode = Mode::Headless;
+    }
+    if (options.frames && options.mode == Mode::Window) {
+        error = "--frames counts headless frames; it cannot go with --window";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string AppOptions::Usage() {
+    return "usage: casebook [options]\n"
+           "  (no options)          open the window, or run the headless demo when there is no display\n"
+           "  --window              open the window (fails without a display)\n"
+           "  --headless            run without a window; writes a screenshot of the scene\n"
+           "  --screenshot FILE     headless: write the frame after --frames frames to FILE (PNG)\n"
+           "  --size WxH            window size in points, or headless frame size in pixels\n"
+           "  --scene NAME          the scene to show (default Demo)\n"
+           "  --frames N            headless: frames to run first (1/60 s each)\n"
+           "  --assets DIR          the shipped content (default: assets/ next to the program or its sources)\n"
+           "  --data-dir DIR        the user's data folder (default: the system's per-user data folder)\n"
+           "  --help                this text\n";
+}
+
+}  // namespace app
