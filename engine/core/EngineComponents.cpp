@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "engine/audio/AudioComponents.h"
+#include "engine/sprite/SpriteComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -11,6 +13,8 @@ void RegisterEngineComponents() {
     std::call_once(once, [] {
         // Folder registrations go here, base types before the types that inherit their fields.
         RegisterAudioComponents();
+        RegisterSpriteComponents();
+        RegisterUiComponents();
     });
 }
 
