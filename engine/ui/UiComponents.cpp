@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 CASEBOOK_ENUM_NAMES(engine::SortLayer, "screen", "dialog", "overlay", "transition");
 CASEBOOK_ENUM_NAMES(engine::CanvasRenderMode, "screen", "world");
@@ -44,6 +45,19 @@ void RegisterUiComponents() {
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillAmount", &Image::fillAmount);
     r.Add<RawImage>("RawImage").Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+    r.Add<Text>("Text")
+        .Base<Graphic>()
+        .Field("font", &Text::font)
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("richText", &Text::richText)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minSize", &Text::minSize)
+        .Field("maxSize", &Text::maxSize);
 
     r.Add<Button>("Button")
         .Field("interactable", &Button::interactable)
