@@ -24,7 +24,7 @@ std::vector<uint8_t> SineWav(float seconds, int rate = 22050) {
     std::vector<uint8_t> wav;
     auto put = [&wav](const void* p, size_t n) {
         const auto* b = static_cast<const uint8_t*>(p);
-        wav.insert(wav.end(), b, b + n);
+        for (size_t i = 0; i < n; ++i) wav.push_back(b[i]);
     };
     auto u32 = [&put](uint32_t v) { put(&v, 4); };
     auto u16 = [&put](uint16_t v) { put(&v, 2); };
