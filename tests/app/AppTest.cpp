@@ -68,6 +68,33 @@ TEST(App, HeadlessDemoWritesIntoTheDataFolder) {
     EXPECT_NE(r.out.find(App::DEMO_SCREENSHOT), std::string::npos);
 }
 
+// A scene template: a red canvas with a blue box over its lower-left quarter.
+constexpr const char* PLAIN_SCENE = R"({
+  "format": 1, "name": "Plain",
+  "children": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+    "children": [
+      { "name": "Fill", "rect": { "anchor": "stretch" }, "components": [ { "type": "Image", "color": "#FF0000" } ] },
+      { "name": "Box", "rect": { "anchor": "bottom-left", "pivot": [0, 0], "size": [540, 960] },
+        "components": [ { "type": "Image", "color": "#0000FF" } ] } ] } ]
+})";
+
+TEST(App, SceneTemplatesAreDrawnThroughTheInterfaceToolkit) {
+    TempDir dir;
+    fs::create_directories(dir / "assets" / "Scenes");
+    std::ofstream(dir / "assets" / "Scenes" / "Plain.json") << PLAIN_SCENE;
+    AppOptions options = Headless(dir);
+    options.assetsDir = dir / "assets";
+    options.scene = "Plain";
+    options.screenshot = dir / "plain.png";
+    Result r = RunApp(options);
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto shot = ReadPng(dir / "plain.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(60, 400), 0x0000FFFFu);   // 1080 canvas units across 270 pixels: the box is 135 x 240
+    EXPECT_EQ(shot->GetPixel(200, 100), 0xFF0000FFu);
+    EXPECT_EQ(shot->GetPixel(200, 400), 0xFF0000FFu);
+}
+
 TEST(App, FailuresAreOneLineAndAnExitCode) {
     TempDir dir;
     fs::create_directories(dir / "empty-assets");
@@ -82,11 +109,17 @@ TEST(App, FailuresAreOneLineAndAnExitCode) {
     noFont.assetsDir = dir / "empty-assets";
     AppOptions unknownScene = Headless(dir);
     unknownScene.scene = "Nowhere";
+    fs::create_directories(dir / "bad-assets" / "Scenes");
+    std::ofstream(dir / "bad-assets" / "Scenes" / "Broken.json") << R"({"format": 1, "name": "Broken", "colour": 1})";
+    AppOptions badTemplate = Headless(dir);
+    badTemplate.assetsDir = dir / "bad-assets";
+    badTemplate.scene = "Broken";
     AppOptions unwritable = Headless(dir);
     std::ofstream(dir / "file") << "x";
     unwritable.screenshot = dir / "file" / "shot.png";
     for (const Case& c : {Case{"no assets", noAssets, "no-such-folder"}, Case{"no font", noFont, "no font"},
                           Case{"unknown scene", unknownScene, "unknown scene 'Nowhere'"},
+                          Case{"bad template", badTemplate, "Scenes/Broken.json"},
                           Case{"unwritable screenshot", unwritable, "cannot write the screenshot"}}) {
         Result r = RunApp(c.options);
         EXPECT_EQ(r.code, 1) << c.what;
