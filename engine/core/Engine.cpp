@@ -35,10 +35,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
 Engine::~Engine() {
     Engine* outer = g_current;
     g_current = this;
+    for (size_t i = modules_.size(); i-- > 0;) modules_[i].second->OnEngineShutdown();
     scenes_->Shutdown();
     ProcessDestroys();
     scenes_.reset();
-    while (!modules_.empty()) modules_.pop_back();
+    // Take each module out of the list before destroying it, so a module reached from
+    // another's destructor is made afresh instead of touching a half-removed entry.
+    while (!modules_.empty()) {
+        auto entry = std::move(modules_.back());
+        modules_.pop_back();
+    }
     g_current = outer == this ? previous_ : outer;
 }
 

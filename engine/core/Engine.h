@@ -43,6 +43,9 @@ enum class FramePhase {
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
+    // Called once, newest module first, when the engine shuts down and before the scenes
+    // are torn down, so a module can finish its work while every object and module exists.
+    virtual void OnEngineShutdown() {}
 };
 
 // Something the engine calls at fixed points of every frame.
