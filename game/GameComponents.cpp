@@ -1,0 +1,29 @@
+#include "game/GameComponents.h"
+
+#include <mutex>
+
+#include "engine/core/TypeRegistry.h"
+#include "game/foundation/AndroidAdBridge.h"
+#include "game/foundation/CountDownCenter.h"
+#include "game/foundation/SyncTime.h"
+
+namespace game {
+
+namespace {
+void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
+    registry.Add<SyncTime>("SyncTime");
+    registry.Add<CountDownCenter>("CountDownCenter");
+    registry.Add<AndroidAdBridge>("AndroidAdBridge");
+}
+}  // namespace
+
+void RegisterGameComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& registry = engine::ComponentRegistry::Global();
+        // Folder registrations go here, base types before the types that inherit their fields.
+        RegisterFoundationComponents(registry);
+    });
+}
+
+}  // namespace game

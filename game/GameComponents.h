@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers every game component type with the global registry (once per process), so
+// templates and copies can make them. Each game folder adds its registration call here.
+void RegisterGameComponents();
+
+}  // namespace game

@@ -1,0 +1,192 @@
+#include "host/DevHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "game/foundation/DeviceClock.h"
+#include "game/foundation/OnceLog.h"
+#include "game/foundation/SyncTime.h"
+
+namespace host {
+
+namespace {
+
+nlohmann::json ArgsToJson(const game::HostArgs& args) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& a : args) std::visit([&](const auto& v) { out.push_back(v); }, a);
+    return out;
+}
+
+std::string TextArg(const game::HostArgs& args, size_t index) {
+    if (index < args.size())
+        if (auto* s = std::get_if<std::string>(&args[index])) return *s;
+    return {};
+}
+
+}  // namespace
+
+DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
+    DevHostOptions options;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--config" && hasValue) {
+            options.configFile = args[++i];
+        } else if (a == "--url" && hasValue) {
+            options.launchUrl = args[++i];
+        } else if (a == "--refer" && hasValue) {
+            options.referKeyword = args[++i];
+        } else {
+            rest.push_back(a);
+        }
+    }
+    args = std::move(rest);
+    return options;
+}
+
+DevHost::DevHost(DevHostOptions options) : options_(std::move(options)) {}
+
+DevHost::~DevHost() {
+    if (engine_) engine_->RemoveSystem(this);
+}
+
+void DevHost::Attach(engine::Engine& engine, game::HostMessageSink& sink) {
+    if (engine_) engine_->RemoveSystem(this);
+    engine_ = &engine;
+    sink_ = &sink;
+    engine.AddSystem(engine::FramePhase::EndOfFrame, this);
+    InstallHandlers();
+}
+
+void DevHost::InstallHandlers() {
+    routes_.clear();
+    const char* activity = "HostPlayerActivity";
+    SetHandler(activity, "syncTimestamp", [this](const game::HostArgs&) {
+        // The server answers with its time at the moment it answers.
+        SendLater(options_.syncDelaySeconds, game::SyncTime::RECEIVER, "OnTimestampSynced", [this] {
+            const auto now = engine_->Get<game::DeviceClock>().Now().time_since_epoch();
+            return std::to_string(std::chrono::floor<std::chrono::seconds>(now).count());
+        });
+        return game::HostValue();
+    });
+    SetHandler(activity, "getConfigString", [this](const game::HostArgs&) { return ReadConfig(); });
+    SetHandler(activity, "showToast", [this](const game::HostArgs& args) { return ShowToast(args); });
+    SetHandler(activity, "getLaunchURLString", [this](const game::HostArgs&) { return game::HostValue(options_.launchUrl); });
+    SetHandler(activity, "getReferKeyword", [this](const game::HostArgs&) { return game::HostValue(options_.referKeyword); });
+    SetHandler(activity, "isUserBehaviorLogEnable", [](const game::HostArgs&) { return game::HostValue(true); });
+    SetHandler(activity, "isNotificationOn", [](const game::HostArgs&) { return game::HostValue(true); });
+
+    const std::pair<const char*, const char*> analytics[] = {
+        {"analytics.AnalyticsHelper", "sendEvents"},
+        {"analytics.AnalyticsHelper", "sendRealTimeEvents"},
+        {"analytics.FirebaseAnalyticsHelper", "sendEvent"},
+        {"util.AppEventsUtil", "logEvent"},
+    };
+    for (const auto& [cls, method] : analytics) {
+        SetHandler(cls, method, [this, cls = std::string(cls), method = std::string(method)](const game::HostArgs& args) {
+            return RecordAnalytics(cls, method, args);
+        });
+    }
+}
+
+void DevHost::SetHandler(std::string_view className, std::string_view method, Handler handler) {
+    for (Route& r : routes_) {
+        if (r.className == className && r.method == method) {
+            r.handler = std::move(handler);
+            return;
+        }
+    }
+    routes_.push_back({std::string(className), std::string(method), std::move(handler)});
+}
+
+std::string_view DevHost::Relative(std::string_view className) const {
+    if (!engine_) return className;
+    const std::string& app = engine_->appIdentifier();
+    if (className.size() > app.size() && className.starts_with(app) && className[app.size()] == '.')
+        className.remove_prefix(app.size() + 1);
+    return className;
+}
+
+bool DevHost::HasClass(std::string_view className) const {
+    // Every class of the app is simulated; unserved methods answer nothing.
+    return engine_ && Relative(className) != className;
+}
+
+game::HostValue DevHost::CallStatic(std::string_view className, std::string_view method, const game::HostArgs& args) {
+    const std::string_view relative = Relative(className);
+    for (const Route& r : routes_)
+        if (r.className == relative && r.method == method && r.handler) return r.handler(args);
+    return {};
+}
+
+void DevHost::SendLater(double delay, std::string receiver, std::string method,
+                        std::function<std::string()> makeText) {
+    if (!engine_) return;
+    pending_.push_back({engine_->clock().Now() + delay, std::move(receiver), std::move(method), std::move(makeText)});
+}
+
+void DevHost::OnFramePhase(engine::FramePhase phase) {
+    if (phase != engine::FramePhase::EndOfFrame || pending_.empty() || !sink_) return;
+    const double now = engine_->clock().Now();
+    std::vector<Pending> due;
+    std::erase_if(pending_, [&](Pending& p) {
+        if (p.at > now) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    for (Pending& p : due) sink_->Send(std::move(p.receiver), std::move(p.method), p.makeText ? p.makeText() : "");
+}
+
+game::HostValue DevHost::ReadConfig() {
+    if (!options_.configFile) return {};
+    std::ifstream in(*options_.configFile, std::ios::binary);
+    if (!in) {
+        game::OnceLog::Report("dev host config", options_.configFile->string(),
+                              "DevHost: cannot read the configuration file {}; defaults apply",
+                              options_.configFile->string());
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return game::HostValue(text.str());
+}
+
+game::HostValue DevHost::ShowToast(const game::HostArgs& args) {
+    const std::string message = TextArg(args, 0);
+    toasts_.push_back(message);
+    engine::log::Info("toast: {}", message);
+    return {};
+}
+
+std::filesystem::path DevHost::analyticsFile() const {
+    return engine_ ? engine_->dataPath() / ANALYTICS_FILE : std::filesystem::path(ANALYTICS_FILE);
+}
+
+game::HostValue DevHost::RecordAnalytics(std::string_view className, std::string_view method,
+                                         const game::HostArgs& args) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(
+        engine_->Get<game::DeviceClock>().Now().time_since_epoch());
+    nlohmann::json line = {
+        {"time", seconds.count()},
+        {"class", std::string(className)},
+        {"method", std::string(method)},
+        {"arguments", ArgsToJson(args)},
+    };
+    const auto file = analyticsFile();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (!out) {
+        game::OnceLog::Report("dev host analytics", file.string(), "DevHost: cannot append to {}", file.string());
+        return {};
+    }
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return {};
+}
+
+}  // namespace host

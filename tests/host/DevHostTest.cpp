@@ -1,0 +1,123 @@
+#include "host/DevHost.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/DeviceClock.h"
+#include "game/foundation/HostBridge.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/foundation/SyncTime.h"
+#include "game/services/ConfigController.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+#include "tests/game/foundation/TestSupport.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+host::DevHost& InstallDevHost(engine::Engine& engine, host::DevHostOptions options = {}) {
+    auto dev = std::make_unique<host::DevHost>(std::move(options));
+    host::DevHost& ref = *dev;
+    engine.Get<game::HostBridge>().Install(std::move(dev));
+    return ref;
+}
+
+std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
+TEST(DevHostTest, ServerTimeAnswersAMomentLaterThroughTheInboundPath) {
+    casebook::test::TestEngine te;
+    te->Get<game::DeviceClock>().SetUnixTime(1'700'000'000);
+    InstallDevHost(te.engine());
+    auto* sync = engine::GameObject::Create("Services")->AddComponent<game::SyncTime>();
+    te->Advance(0.1);
+    EXPECT_EQ(sync->syncedTimestamp(), 0);
+    te->Advance(0.2);
+    EXPECT_EQ(sync->syncedTimestamp(), 1'700'000'000);
+    te->Get<game::DeviceClock>().SetUnixTime(5);  // the device clock changes afterwards
+    te->Advance(1);
+    EXPECT_EQ(sync->GetServerTimestamp(), 1'700'000'001);
+}
+
+TEST(DevHostTest, RemoteConfigurationComesFromTheFileReadAtEveryQuery) {
+    casebook::test::TestEngine te;
+    casebook::test::TempDir dir;
+    const auto file = dir / "config.json";
+    std::ofstream(file) << R"({"level_time": 45})";
+    InstallDevHost(te.engine(), {.configFile = file});
+    EXPECT_EQ(game::ConfigController::GetLevelTime(), 45);
+    std::ofstream(file) << R"({"level_time": 50})";
+    EXPECT_EQ(game::ConfigController::GetLevelTime(), 50);
+
+    casebook::test::LogLines log;
+    std::filesystem::remove(file);
+    EXPECT_EQ(game::ConfigController::GetLevelTime(), 120);
+    EXPECT_EQ(game::ConfigController::GetLevelTime(), 120);
+    EXPECT_EQ(log.Count("cannot read the configuration file"), 1);
+
+    casebook::test::TestEngine bare;
+    InstallDevHost(bare.engine());
+    EXPECT_FALSE(game::PlatformUtils::getConfigString(0));
+    EXPECT_EQ(game::ConfigController::GetPunishTime(), 30);
+}
+
+TEST(DevHostTest, AnalyticsAreAppendedAsJsonLines) {
+    casebook::test::TestEngine te;
+    te->Get<game::DeviceClock>().SetUnixTime(1'700'000'000);
+    auto& dev = InstallDevHost(te.engine());
+    game::PlatformUtils::ReportEvent("gift_code", "success", "");
+    game::PlatformUtils::ReportRealTimeEvent("level_fail", "L001_001", "0@0");
+    game::FirebaseAnalyticsUtil::recordUserBehavior("Home_start");
+    game::PlatformUtils::LogFBEvent("fb_mobile_rate");
+    game::PlatformUtils::ShowToast("not analytics");
+    const auto lines = ReadLines(dev.analyticsFile());
+    EXPECT_EQ(dev.analyticsFile(), te.dataDir() / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"time": 1700000000, "class": "analytics.AnalyticsHelper",
+        "method": "sendEvents", "arguments": ["gift_code", "success", ""]})"));
+    EXPECT_EQ(lines[1]["method"], "sendRealTimeEvents");
+    EXPECT_EQ(lines[2]["class"], "analytics.FirebaseAnalyticsHelper");
+    EXPECT_EQ(lines[2]["arguments"], nlohmann::json::parse(R"(["Home_start", "{\"info\":\"0@0@0\"}"])"));
+    EXPECT_EQ(lines[3]["arguments"], nlohmann::json::parse(R"(["fb_mobile_rate"])"));
+}
+
+TEST(DevHostTest, ToastsLaunchLinkAndReferralFromTheCommandLine) {
+    std::vector<std::string> args = {"--headless", "--url", "casebook://giftcode?code=A1", "--refer", "docks",
+                                     "--config", "c.json", "--config"};
+    auto options = host::DevHostOptions::TakeFromArgs(args);
+    EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--config"}));
+    EXPECT_EQ(options.launchUrl, "casebook://giftcode?code=A1");
+    EXPECT_EQ(options.referKeyword, "docks");
+    EXPECT_EQ(options.configFile, std::filesystem::path("c.json"));
+
+    casebook::test::TestEngine te;
+    auto& dev = InstallDevHost(te.engine(), options);
+    EXPECT_EQ(game::PlatformUtils::GetLaunchURLString(), "casebook://giftcode?code=A1");
+    EXPECT_EQ(game::PlatformUtils::GetReferKeyword(), "docks");
+    game::PlatformUtils::showToastNoAds();
+    EXPECT_EQ(dev.toasts(), (std::vector<std::string>{"Ads is not available, try again later."}));
+    // Test ads and purchases are not simulated yet: nothing is loaded and nothing answers.
+    EXPECT_FALSE(game::PlatformUtils::IsAdFreeUser());
+    EXPECT_TRUE(game::PlatformUtils::IsNotificationOn());
+
+    casebook::test::TestEngine plain;
+    InstallDevHost(plain.engine());
+    EXPECT_EQ(game::PlatformUtils::GetLaunchURLString(), "");
+}
+
+TEST(DevHostTest, AHandlerCanBeAddedForAMethod) {
+    casebook::test::TestEngine te;
+    auto& dev = InstallDevHost(te.engine());
+    dev.SetHandler("HostPlayerActivity", "isSecondDay", [](const game::HostArgs&) { return game::HostValue(true); });
+    EXPECT_TRUE(game::PlatformUtils::IsSecondDay());
+    EXPECT_FALSE(te->Get<game::HostBridge>().HasClass("org.other.Thing"));
+}
+
+}  // namespace
