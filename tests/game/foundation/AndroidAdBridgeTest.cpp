@@ -30,18 +30,21 @@ protected:
 };
 
 TEST_F(AndroidAdBridgeTest, EachCallbackRunsTheActionOfItsOwnTableForThePlacement) {
-    using Register = void (AndroidAdBridge::*)(int, AndroidAdBridge::Action);
-    const std::pair<const char*, Register> tables[] = {
-        {"OnAdLoaded", &AndroidAdBridge::RegisterAdLoaded},   {"OnAdRewarded", &AndroidAdBridge::RegisterAdRewarded},
-        {"OnAdClicked", &AndroidAdBridge::RegisterAdClicked}, {"OnAdClosed", &AndroidAdBridge::RegisterAdClosed},
-        {"OnAdFailure", &AndroidAdBridge::RegisterAdFailure},
+    using Register = std::function<void(int, AndroidAdBridge::Action)>;
+    AndroidAdBridge* b = bridge;
+    const std::pair<std::string, Register> tables[] = {
+        {"OnAdLoaded", [b](int id, auto a) { b->RegisterAdLoaded(id, a); }},
+        {"OnAdRewarded", [b](int id, auto a) { b->RegisterAdRewarded(id, a); }},
+        {"OnAdClicked", [b](int id, auto a) { b->RegisterAdClicked(id, a); }},
+        {"OnAdClosed", [b](int id, auto a) { b->RegisterAdClosed(id, a); }},
+        {"OnAdFailure", [b](int id, auto a) { b->RegisterAdFailure(id, a); }},
     };
-    for (const auto& [callback, reg] : tables) {
-        std::string name = callback;
-        (bridge->*reg)(3, [this, name] { ran.push_back(name + " 3"); });
-        (bridge->*reg)(7, [this, name] { ran.push_back(name + " 7"); });
+    for (const auto& table : tables) {
+        const std::string name = table.first;
+        table.second(3, [this, name] { ran.push_back(name + " 3"); });
+        table.second(7, [this, name] { ran.push_back(name + " 7"); });
     }
-    for (const auto& [callback, reg] : tables) host.Inject(AndroidAdBridge::RECEIVER, callback, "7");
+    for (const auto& table : tables) host.Inject(AndroidAdBridge::RECEIVER, table.first, "7");
     host.Inject(AndroidAdBridge::RECEIVER, "OnAdRewarded", "3");
     host.Inject(AndroidAdBridge::RECEIVER, "OnAdRewarded", "9");  // nobody registered
     te->RunFrames(1);
