@@ -228,11 +228,13 @@ void Tween::RunPending() {
 }
 
 void Tween::Update(double dt) {
-    if (killed_ || !playing_ || complete_) return;
+    if (killed_) return;
+    // A paused or finished tween still dies with its target.
     if (TargetLost()) {
         Kill();
         return;
     }
+    if (!playing_ || complete_) return;
     GoTo(position_ + dt, true, false);
     RunPending();
 }
@@ -358,7 +360,7 @@ void Tween::MoveBackward(double from, double to, bool jump) {
 }
 
 void Tween::RenderContent(double tau, int cycle, bool jump) {
-    if (!tweener_) return;
+    if (!tweener_ || !TargetAlive()) return;
     const double d = duration_;
     float t;
     if (d <= EPSILON) {
@@ -370,7 +372,14 @@ void Tween::RenderContent(double tau, int cycle, bool jump) {
 }
 
 void Tween::RewindContent() {
-    if (tweener_) tweener_->Step(0, 0);
+    if (tweener_ && TargetAlive()) tweener_->Step(0, 0);
+}
+
+bool Tween::TargetAlive() {
+    // Checked before every step of the tweener: a callback may have freed the target mid-step.
+    if (!TargetLost()) return true;
+    Kill();
+    return false;
 }
 
 }  // namespace engine

@@ -124,6 +124,8 @@ private:
     void MoveBackward(double from, double to, bool jump);
     void RenderCycle(int cycle, double time, bool jump);
     bool TargetLost() const { return !target_.IsEmpty() && !target_.IsAlive(); }
+    // False (and the tween killed) once the target is gone.
+    bool TargetAlive();
     void RunPending();
 
     std::unique_ptr<Tweener> tweener_;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/support/TestEngine.h"
@@ -256,6 +259,34 @@ TEST_F(TweenTest, DestroyingTheTargetKillsItsTweenOnce) {
     te->RunFrames(2);
     EXPECT_FALSE(u.IsAlive());
     EXPECT_EQ(second.kill, 1);
+}
+
+TEST_F(TweenTest, PausedAndFinishedTweensStillDieWithTheirTarget) {
+    GameObject* node = GameObject::Create("Node");
+    Calls paused, finished;
+    paused.Watch(TweenScale(node->transform(), 2, 1))->Pause();
+    finished.Watch(TweenRotation(node->transform(), 90, 0.1f)->SetAutoKill(false));
+    te->Advance(0.5);
+    EXPECT_EQ(finished.complete, 1);
+    GameObject::Destroy(node);
+    te->RunFrames(2);
+    EXPECT_EQ(paused.kill, 1);
+    EXPECT_EQ(finished.kill, 1);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, ACallbackThatFreesTheTargetAtOnceStopsTheTweenBeforeItsNextStep) {
+    te->scenes().Register("Empty", [](Engine&) { return std::vector<std::unique_ptr<GameObject>>{}; });
+    GameObject* node = GameObject::Create("Node");
+    Tween* t = calls.Watch(TweenScale(node->transform(), 2, 0.1f)->SetLoops(5));
+    t->OnStepComplete([&] {
+        ++calls.step;
+        te->scenes().LoadSceneNow("Empty");  // frees the node before the next cycle
+    });
+    Step(0.25);  // would cross two cycle ends in this frame
+    EXPECT_EQ(calls.step, 1);
+    EXPECT_EQ(calls.kill, 1);
+    EXPECT_EQ(calls.complete, 0);
 }
 
 TEST_F(TweenTest, KillTweensOfKillsOnlyThatTargetsTweens) {
