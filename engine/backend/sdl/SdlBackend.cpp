@@ -120,6 +120,14 @@ struct SdlBackend::Impl {
         return true;
     }
 
+    // The renderer lost its textures (a graphics device reset): upload them again.
+    void ForgetTextures() {
+        drawer->textures().Clear();
+        if (frame) SDL_DestroyTexture(frame);
+        frame = nullptr;
+        rendered = false;
+    }
+
     Vec2i OutputSize() const {
         if (surface) return frameSize;
         int w = 0, h = 0;
@@ -228,7 +236,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_GetWindowSize(impl_->window, &w, &h);
     impl_->input.SetSizes({w, h}, ScreenSize());
     SDL_Event event;
-    while (SDL_PollEvent(&event)) impl_->input.Translate(event, out);
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) impl_->ForgetTextures();
+        impl_->input.Translate(event, out);
+    }
     impl_->input.EndPoll(out);
 }
 
