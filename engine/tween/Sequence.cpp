@@ -127,8 +127,10 @@ void Sequence::Seek(double to, bool jump) {
         if (forward && start > to + EPSILON) break;
         if (!item.tween) {
             if (!item.callback || jump) continue;
+            // Reaching a callback fires it; leaving the point it sits on does not, so a
+            // callback at a turning point of a yoyo does not fire twice in a row.
             const bool crossed = forward ? start <= to + EPSILON && start > from + EPSILON
-                                         : start < from - EPSILON && start > to + EPSILON;
+                                         : start >= to - EPSILON && start < from - EPSILON;
             if (crossed) {
                 Fire(item.callback);
                 if (killed_) return;

@@ -87,7 +87,9 @@ int TweenManager::KillTweensOf(Ref<Object> target, bool complete) {
     if (target.IsEmpty()) return 0;
     Guard guard(*this);
     int killed = 0;
-    for (size_t i = 0; i < roots_.size(); ++i) {
+    // Only the tweens running now: a follow-up started by a completing tween's callback stays.
+    const size_t count = roots_.size();
+    for (size_t i = 0; i < count; ++i) {
         Tween* tween = roots_[i].get();
         if (!tween || tween->killed_ || !(tween->target_ == target)) continue;
         tween->Kill(complete);

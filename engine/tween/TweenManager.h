@@ -41,8 +41,10 @@ public:
     Sequence* NewSequence();
 
     // Kills the running tweens (not the nested ones) bound to `target`; returns how many.
+    // Tweens that their callbacks start meanwhile are left running.
     int KillTweensOf(Ref<Object> target, bool complete = false);
     bool IsTweening(Ref<Object> target) const;
+    // Kills every tween, also those that the kill callbacks start.
     void KillAll(bool complete = false);
     // Live top-level tweens and sequences.
     size_t ActiveCount() const;

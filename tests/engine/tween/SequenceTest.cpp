@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +277,43 @@ TEST_F(SequenceTest, AYoyoSequenceRunsItsTimelineBackwards) {
     te->Advance(0.5);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
+}
+
+TEST_F(SequenceTest, GoingBackwardsRunsNestedLoopsBackwardsAndFiresCallbacksItCrosses) {
+    std::vector<float> hits;
+    Sequence* s = tweens.NewSequence();
+    s->Append(Move(x, 10, 0.5f)->SetLoops(2))  // two restarting cycles inside one second
+        ->InsertCallback(0, [&] { hits.push_back(0); })
+        ->InsertCallback(0.5f, [&] { hits.push_back(0.5f); })
+        ->InsertCallback(1, [&] { hits.push_back(1); })
+        ->SetLoops(2, LoopType::Yoyo);
+    te->Advance(0.75);
+    EXPECT_NEAR(x, 5, 1e-3);  // the second inner cycle
+    te->Advance(0.5);
+    EXPECT_NEAR(x, 5, 1e-3);  // backwards at 0.75: the second inner cycle again
+    te->Advance(0.25);
+    EXPECT_NEAR(x, 10, 1e-3);  // back at 0.5: the end of the first inner cycle, as going forwards
+    EXPECT_EQ(hits, (std::vector<float>{0, 0.5f, 1, 0.5f}));
+    te->Advance(0.25);
+    EXPECT_NEAR(x, 5, 1e-3);  // back at 0.25: the first inner cycle
+    te->Advance(0.25);
+    EXPECT_EQ(x, 0);
+    // The one at the end fired once at the turn; the one at the start fires again on arrival.
+    EXPECT_EQ(hits, (std::vector<float>{0, 0.5f, 1, 0.5f, 0}));
+}
+
+TEST_F(SequenceTest, AnOvershootingEaseOnASequenceMovesItsItemsBackAndForth) {
+    Sequence* s = tweens.NewSequence();
+    s->Append(Move(x, 10, 0.5f))->Append(Move(y, 10, 0.5f))->SetEase(Ease::OutBack);
+    float highestY = 0;
+    for (int i = 0; i < 60; ++i) {
+        te->RunFrames(1);
+        highestY = std::max(highestY, y);
+    }
+    EXPECT_EQ(highestY, 10);  // the timeline overshoots its end, the items clamp at theirs
+    te->RunFrames(1);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 10);
 }
 
 TEST_F(SequenceTest, RestartLoopsPutItemsBackAndFireCallbacksAgain) {

@@ -305,6 +305,14 @@ TEST_F(TweenTest, KillTweensOfKillsOnlyThatTargetsTweens) {
     EXPECT_EQ(tweens.KillTweensOf(b, true), 1);
     EXPECT_EQ(b->transform().localScale, (Vec2{2, 2}));
     EXPECT_EQ(cb.complete, 1);
+
+    // A follow-up that a completing tween starts on the same target keeps running.
+    Ref<Tween> followUp;
+    TweenScale(b->transform(), 3, 1)->OnComplete([&] { followUp = TweenScale(b->transform(), 1, 1); });
+    te->RunFrames(1);
+    EXPECT_EQ(tweens.KillTweensOf(b, true), 1);
+    EXPECT_TRUE(followUp.IsAlive());
+    EXPECT_TRUE(tweens.IsTweening(b));
 }
 
 TEST_F(TweenTest, ZeroDurationTweensFinishInTheirFirstStep) {
