@@ -28,6 +28,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& incoming) {
     keysDown_.clear();
     mouseDown_ = mouseUp_ = false;
     quitRequested_ = false;
+    inputString_.clear();
     for (Finger& f : fingers_) {
         f.previous = f.position;
         f.downThisFrame = false;
@@ -73,6 +74,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& incoming) {
                 keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), e.key), keysHeld_.end());
                 break;
             case InputEvent::Type::Quit: quitRequested_ = true; break;
+            case InputEvent::Type::Text: inputString_ += e.text; break;
         }
     }
 
@@ -158,6 +160,14 @@ void InputInjector::Key(engine::Key key) {
     up.key = key;
     g.frames.push_back({down});
     g.frames.push_back({up});
+    gestures_.push_back(std::move(g));
+}
+
+void InputInjector::Type(std::string_view text) {
+    Gesture g;
+    InputEvent e{InputEvent::Type::Text};
+    e.text = std::string(text);
+    g.frames.push_back({e});
     gestures_.push_back(std::move(g));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,15 +22,16 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Enter, Space, F12 };
+enum class Key { Back, Enter, Space, F12, Backspace, Delete, Left, Right };
 
 // A raw input event from a backend or the injector, in screen pixels (y up).
 struct InputEvent {
-    enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Quit };
+    enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Quit, Text };
     Type type = Type::FingerDown;
     int finger = 0;
     Vec2 position;
     Key key = Key::Back;
+    std::string text;  // Text: the typed characters, UTF-8
 };
 
 // The input state of the current frame, built from the frame's raw events. The mouse
@@ -50,6 +53,8 @@ public:
     bool GetKeyDown(Key key) const;
     bool GetKey(Key key) const;
     bool quitRequested() const { return quitRequested_; }
+    // Characters typed this frame (UTF-8), in order.
+    const std::string& inputString() const { return inputString_; }
 
     // Builds this frame's state (called by the engine once per frame).
     void BeginFrame(const std::vector<InputEvent>& events);
@@ -69,6 +74,7 @@ private:
     Vec2 mousePosition_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     bool quitRequested_ = false;
+    std::string inputString_;
 };
 
 // Produces gestures as raw input events frame by frame, for tests, the driver and autoplay.
@@ -82,6 +88,8 @@ public:
     // Two fingers around `center`, their distance going from `fromDistance` to `toDistance`.
     void Pinch(Vec2 center, float fromDistance, float toDistance, int frames);
     void Key(engine::Key key);
+    // Typed text delivered in one frame, as a keyboard's text input would.
+    void Type(std::string_view text);
 
     bool Idle() const { return gestures_.empty(); }
     // Frames the queued gestures still need.

@@ -8,9 +8,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 CASEBOOK_ENUM_NAMES(engine::SortLayer, "screen", "dialog", "overlay", "transition");
@@ -68,6 +70,25 @@ void RegisterUiComponents() {
         .Field("disabledColor", &Button::disabledColor)
         .Field("pressedScale", &Button::pressedScale)
         .Field("fadeDuration", &Button::fadeDuration);
+    r.Add<InputField>("InputField")
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder)
+        .Field("text", &InputField::text)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("interactable", &InputField::interactable)
+        .Field("caretBlinkRate", &InputField::caretBlinkRate);
+    r.Add<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("pageSize", &ScrollRect::pageSize)
+        .Field("snapOnRelease", &ScrollRect::snapOnRelease)
+        .Field("snapDuration", &ScrollRect::snapDuration);
 
     r.Add<LayoutElement>("LayoutElement")
         .Field("ignoreLayout", &LayoutElement::ignoreLayout)
