@@ -1,0 +1,56 @@
+#pragma once
+
+#include "LevelTypes.h"
+#include "Random.h"
+#include "VisibilityRule.h"
+
+#include <opencv2/core.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+// One edit made around a centre: the whole edited picture and the weight of the changed pixels.
+struct EditResult {
+    cv::Mat picture;    // BGR, picture size
+    cv::Mat mask;       // CV_8U, picture size
+    std::string kind;
+    cv::Mat clueObject; // BGRA object, when the edit is about one
+    cv::Rect objectBox;
+};
+
+// Makes one kind of edit at a centre, or nothing when the place does not suit it.
+using EditFunction = std::function<std::optional<EditResult>(const cv::Mat& base, cv::Point centre, Random& random)>;
+
+// A difference still to be placed: the edits it may use and the clue it reveals.
+struct EditSlot {
+    std::vector<EditFunction> edits;
+    std::string clueKey;
+};
+
+// Places differences apart from each other on detailed regions and keeps only visible edits.
+class DifferencePlanner {
+public:
+    VisibilityRule rule;
+    double minDetail = 0.22;
+    std::vector<std::string> rejections; // why edits were turned down, for the report
+    cv::Mat edited;                      // the base with every placed edit, filled by Place
+
+    // True when the whole 135 x 135 patch around `centre` lies inside the picture area.
+    static bool PatchInside(cv::Point centre);
+
+    // True when every changed pixel of `mask` lies inside the patch around `centre`.
+    static bool MaskFits(const cv::Mat& mask, cv::Point centre);
+
+    // Centres whose patch is inside and whose region is detailed, in a seeded order favouring detail.
+    std::vector<cv::Point> Candidates(const cv::Mat& detail, Random& random) const;
+
+    // Places one difference per slot; throws LevelError when they do not all fit.
+    std::vector<Difference> Place(const cv::Mat& base, const std::vector<cv::Point>& candidates,
+                                  const std::vector<EditSlot>& slots, Random& random);
+};
+
+} // namespace levelgen

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+inline constexpr int PICTURE_WIDTH = 1080;
+inline constexpr int PICTURE_HEIGHT = 720;
+inline constexpr int SHOWN_WIDTH = 1024;
+inline constexpr int SHOWN_HEIGHT = 683;
+inline constexpr int PATCH_SIZE = 135;
+inline constexpr int PATCH_HALF = 67;
+inline constexpr double MIN_DISTANCE = 200.0;
+inline constexpr int THUMB_WIDTH = 256;
+inline constexpr int CLUE_WIDTH = 267;
+inline constexpr int CLUE_HEIGHT = 286;
+inline constexpr int JPEG_QUALITY = 88;
+inline constexpr int MAX_DIFFERENCES = 9;
+
+// A problem with the tool's input; the command stops and prints it.
+class LevelError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How strongly one difference shows, measured over its patch.
+struct Visibility {
+    double deltaE = 0;      // mean CIE76 colour distance over the patch
+    double ssim = 1;        // structural similarity of the lightness over the patch
+    double changedArea = 0; // fraction of the patch whose colour moved noticeably
+    double clutter = 0;     // how busy the untouched picture is around it, 0..1
+};
+
+// One difference of a level: where it is, which pixels it changes and how it shows.
+struct Difference {
+    cv::Point centre;       // picture pixels, y down
+    cv::Mat mask;           // CV_8U, picture size, feathered weight of the edit
+    std::string kind;
+    std::string clueKey;
+    cv::Mat clueObject;     // BGRA picture of the changed object, empty when it has none
+    cv::Rect objectBox;     // where the changed object sits in the edited picture
+    Visibility visibility;
+    double difficulty = 0;  // 0 (obvious) .. 1 (hard)
+};
+
+// Who made a level's source pictures and under which licence.
+struct Credit {
+    std::string author;
+    std::string url;
+    std::string licence;
+};
+
+// A finished level in picture units, ready to be written.
+struct Level {
+    int id = 0;
+    std::vector<unsigned char> shownJpeg; // 1024 x 683, as packed
+    cv::Mat base;                         // the shown picture as the game draws it, 1080 x 720 BGR
+    cv::Mat edited;                       // the edited copy the patches are cut from, 1080 x 720 BGR
+    std::vector<Difference> differences;
+    Credit credit;
+    std::string source;                   // short description for the contact sheet
+    double difficulty = 0;                // 0..100
+};
+
+} // namespace levelgen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DifferencePlanner.h"
+
+#include <opencv2/core.hpp>
+
+#include <optional>
+
+namespace levelgen {
+
+// The edits of a real photograph: colour change, removal by inpainting, mirrored and cloned details, added objects.
+class PhotoEditor {
+public:
+    // An object-like region near `centre` (a connected patch of one colour that stands out), as a picture-size mask.
+    static std::optional<cv::Mat> FindSegment(const cv::Mat& base, cv::Point centre, Random& random, int minArea, int maxArea,
+                                              double minContrast);
+
+    // Gives a detail of the picture a clearly different colour.
+    static std::optional<EditResult> Recolour(const cv::Mat& base, cv::Point centre, Random& random);
+
+    // Removes a small detail that sits on a calm background and fills the hole by inpainting.
+    static std::optional<EditResult> Remove(const cv::Mat& base, cv::Point centre, Random& random);
+
+    // Mirrors a square of detail in place, blended into its surroundings.
+    static std::optional<EditResult> Mirror(const cv::Mat& base, cv::Point centre, Random& random);
+
+    // Copies a detail from elsewhere in the picture to `centre`.
+    static std::optional<EditResult> Clone(const cv::Mat& base, cv::Point centre, Random& random);
+
+    // An edit that adds the object (BGRA) with a soft shadow, its longest side between the two sizes.
+    static EditFunction AddObject(cv::Mat object, double minSize, double maxSize);
+
+    // The usual mix of photo edits for a difference without a clue.
+    static std::vector<EditFunction> StandardEdits();
+};
+
+} // namespace levelgen
