@@ -309,7 +309,7 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
                 }
                 o.centre = cv::Point2d(x + sprite.cols / 2.0, top + 2 - sprite.rows / 2.0);
                 scene.objects.push_back(o);
-                x += sprite.cols + random.Uniform(4, 26);
+                x += sprite.cols + random.Uniform(10, 64); // gaps leave room for added objects
                 ++next;
             }
         }
