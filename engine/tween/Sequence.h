@@ -42,6 +42,7 @@ public:
     Sequence* OnComplete(Callback c) { Tween::OnComplete(std::move(c)); return this; }
     Sequence* OnKill(Callback c) { Tween::OnKill(std::move(c)); return this; }
 
+    // Number of tweens and callbacks placed (killed ones included).
     size_t itemCount() const { return items_.size(); }
 
 protected:

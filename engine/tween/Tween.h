@@ -56,7 +56,9 @@ public:
     Tween* OnComplete(Callback callback);      // when the last cycle ends
     Tween* OnKill(Callback callback);          // exactly once, however the tween dies
 
+    // Resumes a paused tween.
     void Play();
+    // Holds the tween where it is until Play.
     void Pause();
     // Goes back to the start (start values stay as captured) and plays again, delay included.
     void Restart();
@@ -65,15 +67,21 @@ public:
     // Stops the tween for good (after completing it when asked); OnKill runs.
     void Kill(bool complete = false);
 
+    // False once killed (the handle may still resolve until the tween is freed).
     bool IsActive() const { return !killed_; }
+    // Active, not paused and not finished; a nested tween follows its sequence.
     bool IsPlaying() const;
+    // At its end (only seen without auto-kill, or inside a sequence).
     bool IsComplete() const { return complete_; }
+    // Owned and driven by a sequence.
     bool IsNested() const { return parent_ != nullptr; }
+    // Past its delay, with its start values read.
     bool HasStarted() const { return started_; }
     // Seconds played, not counting the delay, over all loops.
     float Elapsed() const;
     // Seconds of one cycle, or of all loops (infinity when endless), not counting the delay.
     float Duration(bool includeLoops = true) const;
+    // The settings and progress as set and counted.
     float Delay() const { return delay_; }
     int Loops() const { return loops_; }
     int CompletedLoops() const { return completedLoops_; }

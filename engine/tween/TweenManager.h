@@ -27,7 +27,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
+    // Steps every top-level tween in the Tweens phase.
     void OnFramePhase(FramePhase phase) override;
+    // Kills every tween while targets and other modules still exist; OnKill callbacks run.
     void OnEngineShutdown() override;
 
     // A tween of any value reached through a getter and a setter.
@@ -49,6 +51,7 @@ public:
     // Live top-level tweens and sequences.
     size_t ActiveCount() const;
 
+    // The engine whose clock and random source the tweens use.
     Engine& engine() { return engine_; }
 
 private:

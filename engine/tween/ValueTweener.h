@@ -39,6 +39,7 @@ public:
         if (setter_) setter_(t >= 1 && cycle == 0 ? end_ : detail::TweenMix(start_, end_, t + static_cast<float>(cycle)));
     }
 
+    // The values read at Begin.
     const T& start() const { return start_; }
     const T& end() const { return end_; }
 

@@ -392,6 +392,45 @@ TEST_F(SequenceTest, NestedEndlessLoopsPlayOnceAndNestedTweensFollowTheirSequenc
     EXPECT_EQ(y, 1);
 }
 
+TEST_F(SequenceTest, RestartRewindsTheItemsAndReplaysTheCallbacks) {
+    int starts = 0;
+    Sequence* s = tweens.NewSequence();
+    Ref<Sequence> handle = s;
+    s->InsertCallback(0, [&] { ++starts; })->Append(Move(x, 10, 1))->Append(Move(y, 10, 1))->SetAutoKill(false);
+    te->Advance(1.5);
+    EXPECT_NEAR(y, 5, 1e-3);
+    s->Restart();
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    te->Advance(0.5);
+    EXPECT_EQ(starts, 2);
+    EXPECT_NEAR(x, 5, 1e-3);
+    EXPECT_EQ(y, 0);
+    te->Advance(1.5);
+    EXPECT_EQ(y, 10);
+    EXPECT_TRUE(handle.IsAlive());
+}
+
+TEST_F(SequenceTest, ANestedTweenWhoseTargetDiesIsKilledAndTheSequenceGoesOn) {
+    GameObject* doomed = GameObject::Create("Doomed");
+    GameObject* kept = GameObject::Create("Kept");
+    int doomedKills = 0, completes = 0;
+    Sequence* s = tweens.NewSequence();
+    s->Append(TweenAnchorPosX(doomed->transform(), 100, 1)->OnKill([&] { ++doomedKills; }))
+        ->Join(TweenAnchorPosX(kept->transform(), 100, 1)->SetEase(Ease::Linear))
+        ->Append(TweenAnchorPosY(kept->transform(), 50, 0.5f))
+        ->OnComplete([&] { ++completes; });
+    te->Advance(0.5);
+    GameObject::Destroy(doomed);
+    te->Advance(0.25);
+    EXPECT_EQ(doomedKills, 1);
+    EXPECT_NEAR(kept->transform().anchoredPosition.x, 75, 1e-2);
+    te->Advance(1);
+    EXPECT_EQ(kept->transform().anchoredPosition, (Vec2{100, 50}));
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(doomedKills, 1);
+}
+
 TEST_F(SequenceTest, CompleteFiresTheCallbacksItSkips) {
     Sequence* s = tweens.NewSequence();
     s->Append(Move(x, 10, 1))
