@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlInputTranslator.h"
@@ -20,6 +19,16 @@ namespace engine {
 namespace {
 bool ValidFrameSize(Vec2i size) {
     return size.x > 0 && size.y > 0 && size.x <= SdlBackend::MAX_FRAME_SIDE && size.y <= SdlBackend::MAX_FRAME_SIDE;
+}
+
+// The window size asked for, shrunk (keeping its shape) when the display cannot show it whole.
+Vec2i FitOnDisplay(Vec2i size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    float scale = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(size.x),
+                            0.95f * static_cast<float>(usable.h) / static_cast<float>(size.y)});
+    return {std::max(1, static_cast<int>(static_cast<float>(size.x) * scale)),
+            std::max(1, static_cast<int>(static_cast<float>(size.y) * scale))};
 }
 
 bool EnvSet(const char* name) {
@@ -93,13 +102,14 @@ struct SdlBackend::Impl {
             return false;
         }
         videoStarted = true;
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                                  options.size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const Vec2i size = FitOnDisplay(options.size);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
-        SDL_SetWindowMinimumSize(window, 180, 320);
+        SDL_SetWindowMinimumSize(window, std::min(size.x, 180), std::min(size.y, 320));
         const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         for (Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, SDL_RENDERER_SOFTWARE | vsync, Uint32{SDL_RENDERER_SOFTWARE}}) {
             renderer = SDL_CreateRenderer(window, -1, flags);
