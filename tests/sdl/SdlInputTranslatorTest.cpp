@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -202,21 +203,32 @@ TEST_F(SdlInputTranslatorTest, KeysAndQuit) {
     struct Case {
         SDL_Scancode code;
         Key key;
+        bool repeats;  // editing keys repeat while held; a held back key is one press
     };
-    for (Case c : {Case{SDL_SCANCODE_ESCAPE, Key::Back}, Case{SDL_SCANCODE_AC_BACK, Key::Back},
-                   Case{SDL_SCANCODE_RETURN, Key::Enter}, Case{SDL_SCANCODE_SPACE, Key::Space},
-                   Case{SDL_SCANCODE_F12, Key::F12}}) {
+    for (Case c : {Case{SDL_SCANCODE_ESCAPE, Key::Back, false}, Case{SDL_SCANCODE_AC_BACK, Key::Back, false},
+                   Case{SDL_SCANCODE_RETURN, Key::Enter, false}, Case{SDL_SCANCODE_SPACE, Key::Space, false},
+                   Case{SDL_SCANCODE_F12, Key::F12, false}, Case{SDL_SCANCODE_BACKSPACE, Key::Backspace, true},
+                   Case{SDL_SCANCODE_DELETE, Key::Delete, true}, Case{SDL_SCANCODE_LEFT, Key::Left, true},
+                   Case{SDL_SCANCODE_RIGHT, Key::Right, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.code));
         auto down = Feed(KeyEvent(SDL_KEYDOWN, c.code));
         ASSERT_EQ(down.size(), 1u);
         EXPECT_EQ(down[0].type, Type::KeyDown);
         EXPECT_EQ(down[0].key, c.key);
-        EXPECT_TRUE(Feed(KeyEvent(SDL_KEYDOWN, c.code, 1)).empty());  // auto-repeat is not a new press
+        EXPECT_EQ(Feed(KeyEvent(SDL_KEYDOWN, c.code, 1)).size(), c.repeats ? 1u : 0u);
         auto up = Feed(KeyEvent(SDL_KEYUP, c.code));
         ASSERT_EQ(up.size(), 1u);
         EXPECT_EQ(up[0].type, Type::KeyUp);
         EXPECT_EQ(up[0].key, c.key);
     }
-    EXPECT_TRUE(Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A)).empty());
+    EXPECT_TRUE(Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A)).empty());  // letters arrive as text
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "a\xC3\xA9");
+    auto text = Feed(typed);
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].type, Type::Text);
+    EXPECT_EQ(text[0].text, "a\xC3\xA9");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     auto q = Feed(quit);

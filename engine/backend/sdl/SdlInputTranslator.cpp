@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 constexpr size_t MAX_QUEUED_WHEEL_PINCHES = 8;
 
+// Editing keys repeat while held, like a text field expects; the others act once per press.
+bool Repeats(Key key) { return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right; }
+
 bool MapKey(SDL_Scancode code, Key& key) {
     switch (code) {
         case SDL_SCANCODE_ESCAPE:
@@ -18,6 +21,10 @@ bool MapKey(SDL_Scancode code, Key& key) {
         case SDL_SCANCODE_KP_ENTER: key = Key::Enter; return true;
         case SDL_SCANCODE_SPACE: key = Key::Space; return true;
         case SDL_SCANCODE_F12: key = Key::F12; return true;
+        case SDL_SCANCODE_BACKSPACE: key = Key::Backspace; return true;
+        case SDL_SCANCODE_DELETE: key = Key::Delete; return true;
+        case SDL_SCANCODE_LEFT: key = Key::Left; return true;
+        case SDL_SCANCODE_RIGHT: key = Key::Right; return true;
         default: return false;
     }
 }
@@ -73,6 +80,13 @@ void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         case SDL_FINGERUP: OnFinger(e, out); break;
         case SDL_KEYDOWN: OnKey(e, true, out); break;
         case SDL_KEYUP: OnKey(e, false, out); break;
+        case SDL_TEXTINPUT: {
+            InputEvent text;
+            text.type = InputEvent::Type::Text;
+            text.text = e.text.text;
+            out.push_back(std::move(text));
+            break;
+        }
         case SDL_QUIT: out.push_back({InputEvent::Type::Quit}); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(out);
@@ -187,9 +201,9 @@ void SdlInputTranslator::OnFinger(const SDL_Event& e, std::vector<InputEvent>& o
 }
 
 void SdlInputTranslator::OnKey(const SDL_Event& e, bool down, std::vector<InputEvent>& out) {
-    if (down && e.key.repeat) return;
     InputEvent k;
     if (!MapKey(e.key.keysym.scancode, k.key)) return;
+    if (down && e.key.repeat && !Repeats(k.key)) return;
     k.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
     out.push_back(k);
 }

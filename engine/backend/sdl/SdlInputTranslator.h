@@ -14,8 +14,8 @@ union SDL_Event;
 namespace engine {
 
 // Turns SDL events into the engine's raw input: the left mouse button as finger 0, each
-// touch as a finger of its own, a desktop pinch (ctrl + wheel, right-button drag), the
-// back key and quit. Positions become drawable pixels with y up.
+// touch as a finger of its own, a desktop pinch (ctrl + wheel, right-button drag), keys,
+// typed text and quit. Positions become drawable pixels with y up.
 class SdlInputTranslator {
 public:
     // Window size in points and drawable size in pixels; mouse positions scale between them.
