@@ -12,6 +12,31 @@ const FieldDesc* ComponentType::FindField(std::string_view field) const {
     return nullptr;
 }
 
+const MethodDesc* ComponentType::FindMethod(std::string_view method) const {
+    for (const MethodDesc& m : methods)
+        if (m.name == method) return &m;
+    return nullptr;
+}
+
+int ComponentRegistry::InvokeMethod(GameObject& node, std::string_view method) const {
+    // Collect first: a called method may add or remove components.
+    std::vector<std::pair<Ref<Component>, const MethodDesc*>> calls;
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+        Component* c = node.GetComponentAt(i);
+        if (!c->isActiveAndEnabled()) continue;
+        const ComponentType* t = Find(std::type_index(typeid(*c)));
+        if (const MethodDesc* m = t ? t->FindMethod(method) : nullptr) calls.emplace_back(c, m);
+    }
+    int called = 0;
+    for (auto& [ref, m] : calls) {
+        if (Component* c = ref.Get()) {
+            m->call(*c);
+            ++called;
+        }
+    }
+    return called;
+}
+
 ComponentRegistry& ComponentRegistry::Global() {
     static ComponentRegistry registry;
     return registry;

@@ -215,14 +215,22 @@ struct FieldDesc {
     std::function<void(const Component& src, Component& dst, const CloneMap&)> copy;
 };
 
+// A method that data can call by name (animation events); it takes no arguments.
+struct MethodDesc {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
 // A registered component type: how to make one and which fields templates set.
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     std::vector<FieldDesc> fields;
+    std::vector<MethodDesc> methods;
 
     const FieldDesc* FindField(std::string_view field) const;
+    const MethodDesc* FindMethod(std::string_view method) const;
 };
 
 class ComponentRegistry;
@@ -248,6 +256,14 @@ public:
                                  static_cast<B&>(static_cast<T&>(dst)).*member, map);
         };
         type_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Declares a method that animation events may call by name.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    ComponentTypeBuilder& Method(std::string name, void (B::*method)()) {
+        type_.methods.push_back({std::move(name), [method](Component& c) { (static_cast<B&>(static_cast<T&>(c)).*method)(); }});
         return *this;
     }
 
@@ -279,6 +295,9 @@ public:
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index type) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // Calls the named method on every enabled component of `node` that registered it;
+    // returns how many were called.
+    int InvokeMethod(GameObject& node, std::string_view method) const;
 
 private:
     ComponentType& AddType(std::string name, std::type_index type);
@@ -294,6 +313,7 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Base() {
     const ComponentType* base = registry_.Find(std::type_index(typeid(B)));
     if (!base) throw std::logic_error("base component type registered after its subclass");
     for (const FieldDesc& f : base->fields) type_.fields.push_back(f);
+    for (const MethodDesc& m : base->methods) type_.methods.push_back(m);
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sprite/BoxCollider2D.h"
 #include "engine/sprite/Camera.h"
+#include "engine/sprite/ParticleEmitter.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/RenderSystem.h"
 
@@ -52,6 +53,8 @@ void SpriteWorld::Remove(SpriteRenderer* renderer) {
 }
 void SpriteWorld::Add(BoxCollider2D* collider) { AddUnique(colliders_, collider); }
 void SpriteWorld::Remove(BoxCollider2D* collider) { RemoveItem(colliders_, collider); }
+void SpriteWorld::Add(ParticleEmitter* emitter) { AddUnique(emitters_, emitter); }
+void SpriteWorld::Remove(ParticleEmitter* emitter) { RemoveItem(emitters_, emitter); }
 
 const std::vector<SpriteRenderer*>& SpriteWorld::SortedRenderers() {
     sorted_.assign(renderers_.begin(), renderers_.end());

@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 class SpriteRenderer;
 class BoxCollider2D;
+class ParticleEmitter;
 class GameObject;
 
 // The live cameras, sprite renderers and colliders of an engine, in the order they
@@ -30,6 +31,9 @@ public:
     void Remove(SpriteRenderer* renderer);
     void Add(BoxCollider2D* collider);
     void Remove(BoxCollider2D* collider);
+    void Add(ParticleEmitter* emitter);
+    void Remove(ParticleEmitter* emitter);
+    const std::vector<ParticleEmitter*>& emitters() const { return emitters_; }
 
     const std::vector<SpriteRenderer*>& renderers() const { return renderers_; }
     const std::vector<BoxCollider2D*>& colliders() const { return colliders_; }
@@ -44,6 +48,7 @@ private:
     std::vector<SpriteRenderer*> renderers_;
     std::vector<SpriteRenderer*> sorted_;
     std::vector<BoxCollider2D*> colliders_;
+    std::vector<ParticleEmitter*> emitters_;
     std::unique_ptr<GameObject> defaultCameraNode_;
     Camera* defaultCamera_ = nullptr;
 };

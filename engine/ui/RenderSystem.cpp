@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/sprite/Camera.h"
+#include "engine/sprite/ParticleEmitter.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/sprite/SpriteWorld.h"
 #include "engine/ui/Canvas.h"
@@ -82,15 +83,45 @@ void RenderSystem::DrawSprites() {
     SpriteWorld* world = engine_.Find<SpriteWorld>();
     if (!world) return;
     builder_.SetClip(false, {});
-    for (SpriteRenderer* r : world->SortedRenderers()) {
-        if (!r->sprite || r->color.a <= 0) continue;
-        const Sprite& s = *r->sprite;
-        builder_.SetMatrix(worldToPixels_ * r->transform().WorldMatrix());
-        builder_.SetTexture(s.texture().get());
-        Vec2 tl = s.uvMin(), br = s.uvMax();
-        if (r->flipX) std::swap(tl.x, br.x);
-        if (r->flipY) std::swap(tl.y, br.y);
-        builder_.Rectangle(r->localBounds(), tl, br, r->color.ToRgba8());
+    const auto& sprites = world->SortedRenderers();
+    emitters_.assign(world->emitters().begin(), world->emitters().end());
+    std::stable_sort(emitters_.begin(), emitters_.end(),
+                     [](const ParticleEmitter* a, const ParticleEmitter* b) { return a->sortingOrder < b->sortingOrder; });
+    // Sprites and particle emitters interleave by sorting order; at equal orders sprites go first.
+    size_t si = 0, ei = 0;
+    while (si < sprites.size() || ei < emitters_.size()) {
+        bool takeSprite = ei >= emitters_.size() ||
+                          (si < sprites.size() && sprites[si]->sortingOrder <= emitters_[ei]->sortingOrder);
+        if (takeSprite) {
+            DrawSprite(*sprites[si++]);
+        } else {
+            DrawParticles(*emitters_[ei++]);
+        }
+    }
+}
+
+void RenderSystem::DrawSprite(SpriteRenderer& r) {
+    if (!r.sprite || r.color.a <= 0) return;
+    const Sprite& s = *r.sprite;
+    builder_.SetMatrix(worldToPixels_ * r.transform().WorldMatrix());
+    builder_.SetTexture(s.texture().get());
+    Vec2 tl = s.uvMin(), br = s.uvMax();
+    if (r.flipX) std::swap(tl.x, br.x);
+    if (r.flipY) std::swap(tl.y, br.y);
+    builder_.Rectangle(r.localBounds(), tl, br, r.color.ToRgba8());
+}
+
+void RenderSystem::DrawParticles(ParticleEmitter& e) {
+    if (e.particles().empty()) return;
+    builder_.SetMatrix(worldToPixels_);
+    builder_.SetTexture(e.sprite ? e.sprite->texture().get() : nullptr);
+    Vec2 tl = e.sprite ? e.sprite->uvMin() : Vec2{0, 0};
+    Vec2 br = e.sprite ? e.sprite->uvMax() : Vec2{1, 1};
+    for (const ParticleEmitter::Particle& p : e.particles()) {
+        Color c = e.ColorAt(p);
+        if (c.a <= 0) continue;
+        float half = e.SizeAt(p) * 0.5f;
+        builder_.Rectangle({p.position.x - half, p.position.y - half, half * 2, half * 2}, tl, br, c.ToRgba8());
     }
 }
 

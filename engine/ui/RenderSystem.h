@@ -14,6 +14,8 @@ namespace engine {
 class Canvas;
 class GameObject;
 class GlyphAtlas;
+class ParticleEmitter;
+class SpriteRenderer;
 
 // Builds each frame's draw list and hands it to the backend: layout in the Layout
 // phase, then the sprite world (by sorting order, through the main camera) and the
@@ -50,12 +52,15 @@ private:
         Rect clip;
     };
     void DrawSprites();
+    void DrawSprite(SpriteRenderer& renderer);
+    void DrawParticles(ParticleEmitter& emitter);
     void DrawCanvas(Canvas& canvas);
     void Visit(GameObject& node, const Affine2& parentWorld, VisitState state, float pixelsPerUnit);
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
+    std::vector<ParticleEmitter*> emitters_;
     uint64_t canvasSequence_ = 0;
     DrawList list_;
     DrawListBuilder builder_;
