@@ -10,6 +10,7 @@
 #include "game/foundation/DeviceClock.h"
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/SyncTime.h"
+#include "host/ToastView.h"
 
 namespace host {
 
@@ -160,6 +161,7 @@ game::HostValue DevHost::ShowToast(const game::HostArgs& args) {
     const std::string message = TextArg(args, 0);
     toasts_.push_back(message);
     engine::log::Info("toast: {}", message);
+    ToastView::Show(*engine_, message);
     return {};
 }
 

@@ -24,9 +24,10 @@ struct DevHostOptions {
 };
 
 // The desktop default host: server time from the system clock, remote configuration from
-// a JSON file, toasts, analytics appended as JSON lines to "analytics.jsonl" in the data
-// folder, and the launch link and referral keyword from the command line. Methods are
-// served by a table of handlers by class and method; the rest answer nothing.
+// a JSON file, toasts drawn on screen, analytics appended as JSON lines to
+// "analytics.jsonl" in the data folder, and the launch link and referral keyword from the
+// command line. Methods are served by a table of handlers by class and method; the rest
+// answer nothing.
 class DevHost final : public game::NativeHost, public engine::EngineSystem {
 public:
     static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";

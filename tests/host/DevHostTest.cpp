@@ -7,12 +7,18 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/DeviceClock.h"
 #include "game/foundation/HostBridge.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/SyncTime.h"
 #include "game/services/ConfigController.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
+#include "host/ToastView.h"
 #include "tests/game/foundation/TestSupport.h"
 #include "tests/support/TestEngine.h"
 
@@ -118,6 +124,46 @@ TEST(DevHostTest, AHandlerCanBeAddedForAMethod) {
     dev.SetHandler("HostPlayerActivity", "isSecondDay", [](const game::HostArgs&) { return game::HostValue(true); });
     EXPECT_TRUE(game::PlatformUtils::IsSecondDay());
     EXPECT_FALSE(te->Get<game::HostBridge>().HasClass("org.other.Thing"));
+}
+
+TEST(DevHostTest, AToastIsDrawnOverEverythingAndFadesInRealTime) {
+    casebook::test::TestEngine te;
+    InstallDevHost(te.engine());
+    te->time().timeScale = 0;  // a frozen game does not hold the toast
+    game::PlatformUtils::ShowToast("Network error");
+    te->RunFrames(1);
+    auto toasts = te->scenes().persistent().FindAllByName(host::ToastView::NODE_NAME);
+    ASSERT_EQ(toasts.size(), 1u);
+    auto* view = toasts[0]->GetComponent<host::ToastView>();
+    ASSERT_NE(view, nullptr);
+    auto* text = toasts[0]->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Network error");
+    ASSERT_NE(toasts[0]->GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(toasts[0]->GetComponent<engine::Canvas>()->sortLayer, engine::SortLayer::Overlay);
+    EXPECT_FALSE(toasts[0]->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+
+    te->Advance(1.9);
+    EXPECT_FLOAT_EQ(view->alpha(), 1.0f);
+    te->Advance(0.35);
+    EXPECT_GT(view->alpha(), 0.2f);
+    EXPECT_LT(view->alpha(), 0.8f);
+    te->Advance(0.4);
+    EXPECT_TRUE(te->scenes().persistent().FindAllByName(host::ToastView::NODE_NAME).empty());
+}
+
+TEST(DevHostTest, ANewToastReplacesTheOneOnScreenAndSurvivesSceneChanges) {
+    casebook::test::TestEngine te;
+    te->scenes().Register("Other", [](engine::Engine&) { return std::vector<std::unique_ptr<engine::GameObject>>{}; });
+    InstallDevHost(te.engine());
+    game::PlatformUtils::ShowToast("first");
+    te->RunFrames(1);
+    game::PlatformUtils::ShowToast("second");
+    te->scenes().LoadSceneNow("Other");
+    te->RunFrames(1);
+    auto toasts = te->scenes().persistent().FindAllByName(host::ToastView::NODE_NAME);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->GetComponent<host::ToastView>()->message(), "second");
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ TEST_F(SyncTimeTest, DeviceClockUntilTheFirstAnswerThenServerTimeThatIgnoresDevi
     EXPECT_EQ(sync->GetServerTimestamp(), 1600000000);
 }
 
+TEST_F(SyncTimeTest, ServerTimeIsLocalTimeByTheZoneRuleInForceNow) {
+    casebook::test::ScopedTimeZone tz(casebook::test::ScopedTimeZone::BERLIN);
+    sync->OnTimestampSynced("1719835200");  // 2024-07-01 12:00 UTC, summer time
+    using namespace std::chrono;
+    EXPECT_EQ(sync->ServerTime(), local_days(year{2024} / July / 1) + hours(14));
+}
+
 TEST_F(SyncTimeTest, AnAnswerThatIsNotADecimalIntegerIsIgnoredAndLoggedOnce) {
     casebook::test::LogLines log;
     sync->OnTimestampSynced("1700000000");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +46,32 @@ public:
         std::string line;
     };
     std::vector<Entry> entries;
+};
+
+// Sets the process time zone for one test and restores it.
+class ScopedTimeZone {
+public:
+    // Central European time with its summer rule, written out so no zone database is needed.
+    static constexpr const char* BERLIN = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous_) {
+            setenv("TZ", previous_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous_;
 };
 
 // Installs a scripted host into the engine and returns it (owned by the engine's bridge).

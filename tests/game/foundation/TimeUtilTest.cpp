@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "game/foundation/DeviceClock.h"
+#include "tests/game/foundation/TestSupport.h"
 #include "tests/support/TestEngine.h"
 
 using game::DateTime;
@@ -15,30 +14,6 @@ using game::TimeUtil;
 using namespace std::chrono;
 
 namespace {
-
-// Sets the process time zone for one test and restores it.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-// Central European time with its summer rule, written out so no zone database is needed.
-constexpr const char* BERLIN = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 TEST(TimeUtilTest, MinutesAndSecondsText) {
     struct Case {
@@ -62,7 +37,7 @@ TEST(TimeUtilTest, StoredTextRoundTripsAndRejectsOtherForms) {
 }
 
 TEST(TimeUtilTest, UnixTimesBecomeLocalTimeByTheRuleInForceThen) {
-    ScopedTimeZone tz(BERLIN);
+    casebook::test::ScopedTimeZone tz(casebook::test::ScopedTimeZone::BERLIN);
     // 2024-07-01 12:00 UTC is summer time (+2), 2024-01-01 12:00 UTC winter time (+1).
     EXPECT_EQ(TimeUtil::UnixTimeStampToDateTime(1719835200.7), local_days(year{2024} / July / 1) + hours(14));
     EXPECT_EQ(TimeUtil::UnixTimeStampToDateTime(1704110400), local_days(year{2024} / January / 1) + hours(13));
