@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing Casebook needs.
 # As root it runs apt-get; otherwise it prints the command to run and fails only
 # when something is actually missing. Pass --levelgen to add the authoring tool's
-# OpenCV packages.
+# OpenCV packages, --art for the tools that render the UI pictures and make the sounds
+# (scripts/render-ui.sh, content/audio/); the build needs neither.
 set -eu
 
 packages="build-essential cmake ninja-build pkg-config git
@@ -13,6 +14,9 @@ packages="build-essential cmake ninja-build pkg-config git
 if [ "${1:-}" = "--levelgen" ]; then
   packages="$packages libopencv-dev"
 fi
+case " $* " in
+  *" --art "*) packages="$packages python3 librsvg2-bin imagemagick sox libsox-fmt-all vorbis-tools" ;;
+esac
 
 missing=""
 for p in $packages; do
