@@ -1,6 +1,7 @@
 // Frame cost of the SDL backend's software renderer drawing offscreen: a typical busy
 // screen of 500 quads (photos, sprites from an atlas, small text-like glyph quads, a clipped
-// list, flat panels) against the floor of a frame that only clears.
+// list, flat panels) against the floor of a frame that only clears, at the headless
+// screenshot size (1080 wide) and the window's default size (540 wide).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -31,20 +32,25 @@ struct SceneTextures {
     }
 };
 
+// Appends quads laid out for a 1080-pixel-wide screen, scaled to the actual one.
 class Builder {
 public:
-    explicit Builder(DrawList& list) : list_(list) {}
+    Builder(DrawList& list, float scale) : list_(list), scale_(scale) {}
     void Batch(const Texture* texture, const engine::Rect* clip = nullptr) {
         engine::DrawBatch b;
         b.texture = texture;
         b.firstIndex = static_cast<uint32_t>(list_.indices.size());
         if (clip) {
             b.clipped = true;
-            b.clip = *clip;
+            b.clip = {clip->x * scale_, clip->y * scale_, clip->width * scale_, clip->height * scale_};
         }
         list_.batches.push_back(b);
     }
     void Quad(float x, float y, float w, float h, uint32_t color, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1}) {
+        x *= scale_;
+        y *= scale_;
+        w *= scale_;
+        h *= scale_;
         auto base = static_cast<uint32_t>(list_.vertices.size());
         list_.vertices.push_back({{x, y}, uv0, color});
         list_.vertices.push_back({{x + w, y}, {uv1.x, uv0.y}, color});
@@ -58,14 +64,15 @@ public:
 
 private:
     DrawList& list_;
+    float scale_;
     int quads_ = 0;
 };
 
-// 500 quads on a 1080 x 1920 screen, in the batch pattern a level screen produces.
-DrawList BusyScreen(const SceneTextures& t) {
+// 500 quads on a portrait screen `width` pixels wide, in the batch pattern a level screen produces.
+DrawList BusyScreen(const SceneTextures& t, int width) {
     DrawList list;
-    list.screenSize = {1080, 1920};
-    Builder b(list);
+    list.screenSize = {width, width * 16 / 9};
+    Builder b(list, static_cast<float>(width) / 1080.0f);
     b.Batch(nullptr);
     b.Quad(0, 0, 1080, 1920, 0x1B2430FF);  // background
     b.Batch(t.photoTop.get());
@@ -106,32 +113,36 @@ std::unique_ptr<engine::SdlBackend> Offscreen(engine::Vec2i size) {
     return engine::SdlBackend::Create(options);
 }
 
+engine::Vec2i Portrait(int width) { return {width, width * 16 / 9}; }
+
 // The floor: clearing the frame and nothing else.
 void BM_ClearOnly(benchmark::State& state) {
-    auto backend = Offscreen({1080, 1920});
+    const int width = static_cast<int>(state.range(0));
+    auto backend = Offscreen(Portrait(width));
     DrawList list;
-    list.screenSize = {1080, 1920};
+    list.screenSize = Portrait(width);
     for (auto _ : state) backend->Render(list);
 }
-BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearOnly)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 
 // A settled screen: every texture already uploaded.
 void BM_500Quads(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
     SceneTextures textures;
-    DrawList list = BusyScreen(textures);
-    auto backend = Offscreen({1080, 1920});
+    DrawList list = BusyScreen(textures, width);
+    auto backend = Offscreen(Portrait(width));
     backend->Render(list);
     for (auto _ : state) backend->Render(list);
     state.counters["quads"] = 500;
     state.counters["batches"] = static_cast<double>(list.batches.size());
 }
-BENCHMARK(BM_500Quads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_500Quads)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 
 // Text changing every frame: the glyph atlas is uploaded again each time.
 void BM_500QuadsWithGlyphUpload(benchmark::State& state) {
     SceneTextures textures;
-    DrawList list = BusyScreen(textures);
-    auto backend = Offscreen({1080, 1920});
+    DrawList list = BusyScreen(textures, 1080);
+    auto backend = Offscreen(Portrait(1080));
     for (auto _ : state) {
         textures.glyphs->MarkDirty();
         backend->Render(list);
