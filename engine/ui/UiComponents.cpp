@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/demo/DemoController.h"
 
 CASEBOOK_ENUM_NAMES(engine::SortLayer, "screen", "dialog", "overlay", "transition");
 CASEBOOK_ENUM_NAMES(engine::CanvasRenderMode, "screen", "world");
@@ -117,6 +118,11 @@ void RegisterUiComponents() {
         .Field("spacing", &GridLayoutGroup::spacing)
         .Field("constraint", &GridLayoutGroup::constraint)
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    r.Add<DemoController>("DemoController")
+        .Field("panel", &DemoController::panel)
+        .Field("button", &DemoController::button)
+        .Field("counter", &DemoController::counter)
+        .Field("fadeDuration", &DemoController::fadeDuration);
     r.Add<ContentSizeFitter>("ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
