@@ -68,6 +68,24 @@ TEST(App, HeadlessDemoWritesIntoTheDataFolder) {
     EXPECT_NE(r.out.find(App::DEMO_SCREENSHOT), std::string::npos);
 }
 
+TEST(App, DemoIsTheToolkitDemoTemplate) {
+    TempDir dir;
+    AppOptions options = Headless(dir);
+    options.screenshot = dir / "demo.png";
+    options.frames = 60;  // past the panel's fade-in
+    Result r = RunApp(options);
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto shot = ReadPng(dir / "demo.png");
+    ASSERT_TRUE(shot);
+    // Canvas units (1080 wide, y down from the top) at a quarter scale.
+    auto at = [&shot](int x, int y) { return shot->GetPixel(x / 4, y / 4); };
+    EXPECT_EQ(at(8, 8), 0x1B2230FFu);        // background
+    EXPECT_EQ(at(180, 1500), 0x2A3448FFu);   // the 800 x 1200 panel, fully faded in
+    EXPECT_EQ(at(380, 580), 0xC1281BFFu);    // the button
+    EXPECT_EQ(at(800, 880), 0x3C4A66FFu);    // the list's first item
+    EXPECT_EQ(at(800, 1288), 0x2A3448FFu);   // the fourth item, cut off by the list's mask
+}
+
 // A scene template: a red canvas with a blue box over its lower-left quarter.
 constexpr const char* PLAIN_SCENE = R"({
   "format": 1, "name": "Plain",
