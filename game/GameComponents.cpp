@@ -6,6 +6,7 @@
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CountDownCenter.h"
 #include "game/foundation/SyncTime.h"
+#include "game/levelplay/LevelplayComponents.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
         auto& registry = engine::ComponentRegistry::Global();
         // Folder registrations go here, base types before the types that inherit their fields.
         RegisterFoundationComponents(registry);
+        RegisterLevelplayComponents(registry);
     });
 }
 

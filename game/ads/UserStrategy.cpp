@@ -1,14 +1,46 @@
 #include "game/ads/UserStrategy.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/economy/WalletManager.h"
 #include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/CurrentEngine.h"
 #include "game/foundation/GameEvents.h"
+#include "game/foundation/PlatformUtils.h"
 #include "game/foundation/TimeUtil.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/services/ConfigController.h"
 
 namespace game {
+
+namespace {
+// A level band's upper bound and the levels to start before an interstitial in it.
+struct AdMultipleInfo {
+    int level = 0;
+    int times = 0;
+};
+const std::vector<AdMultipleInfo> BUILT_IN_BANDS = {{10, 50}, {20, 2}, {30, 1}, {1000, 1}};
+
+// Ticks (100 ns since 0001-01-01) of a local date-time, as the first-launch key keeps it.
+long long Ticks(DateTime local) {
+    constexpr long long EPOCH_TICKS = 621355968000000000LL;  // 1970-01-01 in ticks
+    return EPOCH_TICKS + local.time_since_epoch().count() * 10000000LL;
+}
+}  // namespace
+
+UserStrategy::RunState::RunState(engine::Engine&) {
+    launchCount = CPlayerPrefs::GetInt(LAUNCH_COUNT_KEY, 0) + 1;
+    if (launchCount == 1) CPlayerPrefs::SetString(FIRST_LAUNCH_TIME_KEY, std::to_string(Ticks(TimeUtil::LocalNow())));
+    CPlayerPrefs::SetInt(LAUNCH_COUNT_KEY, launchCount);
+    CPlayerPrefs::Save();
+}
+
+UserStrategy::RunState& UserStrategy::Run() { return CurrentModule<RunState>(); }
 
 bool UserStrategy::ShouldHintCostCoin() { return CPlayerPrefs::GetBool(HINT_COST_COIN_KEY, false); }
 
@@ -43,6 +75,65 @@ void UserStrategy::AddInfiniteLifeEndTime() {
     CPlayerPrefs::SetInt(INFINITE_LIFE_END_TIME_KEY, TimeUtil::ClampToInt(from + INFINITE_LIFE_TIME));
     CPlayerPrefs::Save();
     GameEvents::EnergyChangeEvent().Invoke(WalletManager::Instance().Hearts());
+}
+
+bool UserStrategy::IsReferNewMode() { return PlatformUtils::GetReferNewMode() == 2; }
+
+void UserStrategy::RecordCurPlayLevel() {
+    PlatformUtils::RecordCurPlayLevel(LevelManager::Instance().GetDisplayLevel());
+}
+
+bool UserStrategy::ShouldShowInterstialAd(int level) {
+    if (CPlayerPrefs::IsInNoAdsTime()) return false;
+    if (ConfigController::GetInterstialTestMode() == 2 && !CPlayerPrefs::IsOverInterstialInterval()) return false;
+    std::vector<AdMultipleInfo> bands;
+    auto interstial = ConfigController::GetTrigger("interstial");
+    if (interstial && interstial->is_object()) {
+        auto multiple = interstial->find("multiple");
+        if (multiple != interstial->end() && multiple->is_array()) {
+            for (const auto& element : *multiple) {
+                if (element.is_null()) continue;
+                AdMultipleInfo info;
+                if (element.is_object()) {
+                    if (auto l = element.find("level"); l != element.end()) info.level = ConfigController::ReadInt(*l);
+                    if (auto t = element.find("times"); t != element.end()) info.times = ConfigController::ReadInt(*t);
+                }
+                bands.push_back(info);
+            }
+        }
+    } else {
+        bands = BUILT_IN_BANDS;
+    }
+    if (bands.empty()) return false;
+    std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
+    auto band = std::find_if(bands.begin(), bands.end(), [level](const auto& b) { return b.level >= level; });
+    if (band == bands.end()) return false;
+    return Run().retryCountForAd >= ConfigController::GetInterstialLevelTimes() * band->times;
+}
+
+int UserStrategy::GetCurChapterClueCount() {
+    auto chapter = LevelManager::Instance().GetCurrentChapter();
+    if (!chapter) return 0;
+    int count = 0;
+    for (const auto& level : chapter->LevelList) count += static_cast<int>(level->Clues.size());
+    return count;
+}
+
+int UserStrategy::GetLeftClueCount() {
+    if (!CPlayerPrefs::HasKey(LEFT_CLUE_COUNT_KEY)) return GetCurChapterClueCount();
+    return CPlayerPrefs::GetInt(LEFT_CLUE_COUNT_KEY, 0);
+}
+
+void UserStrategy::RecordLeftClueCount(int count) {
+    CPlayerPrefs::SetInt(LEFT_CLUE_COUNT_KEY, count);
+    CPlayerPrefs::Save();
+}
+
+void UserStrategy::OnClueFound() {
+    const int left = GetLeftClueCount();
+    if (left <= 0) return;
+    RecordLeftClueCount(left - 1);
+    PlatformUtils::RecordLeftClueCount(left - 1);
 }
 
 }  // namespace game

@@ -1,0 +1,355 @@
+#include "game/levelplay/LevelManager.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/res/Resources.h"
+#include "game/ads/UserStrategy.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/CurrentEngine.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/services/AppStartBridge.h"
+
+namespace game {
+
+using nlohmann::json;
+
+struct LevelManager::Sources {
+    json levels;
+    json chapters;
+    json authors;
+};
+
+namespace {
+json ReadJson(engine::Resources& resources, const std::string& name) {
+    auto asset = resources.LoadTextAsset(name);
+    if (!asset) throw CatalogueError(fmt::format("{}.json: the catalogue resource is missing", name));
+    json document = json::parse(asset->text(), nullptr, false);
+    if (document.is_discarded()) throw CatalogueError(fmt::format("{}.json: not valid JSON", name));
+    return document;
+}
+
+int IntMember(const json& node, const char* member, const std::string& where) {
+    auto it = node.find(member);
+    if (it == node.end() || !it->is_number_integer())
+        throw CatalogueError(fmt::format("{}: member \"{}\" must be an integer", where, member));
+    return it->get<int>();
+}
+
+std::string TextMember(const json& node, const char* member) {
+    auto it = node.find(member);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const json& ArrayMember(const json& node, const char* member, const std::string& where) {
+    static const json EMPTY = json::array();
+    if (!node.is_object()) throw CatalogueError(fmt::format("{}: expected an object", where));
+    auto it = node.find(member);
+    if (it == node.end()) return EMPTY;
+    if (!it->is_array()) throw CatalogueError(fmt::format("{}: member \"{}\" must be an array", where, member));
+    return *it;
+}
+}  // namespace
+
+LevelManager::LevelManager(engine::Engine& engine) : engine_(engine) {
+    currentLevel_ = CPlayerPrefs::GetInt(KEY_CURRENT_LEVEL, 1);
+    currentChapter_ = CPlayerPrefs::GetInt(KEY_CURRENT_CHAPTER, 1);
+    passedLevel_ = CPlayerPrefs::GetInt(KEY_PASSED_LEVEL, 0);
+    passedChapter_ = CPlayerPrefs::GetInt(KEY_PASSED_CHAPTER, 0);
+    newModeCurrentLevel_ = CPlayerPrefs::GetInt(KEY_NEW_MODE_CURRENT_LEVEL, 1);
+    recordVersion_ = CPlayerPrefs::GetInt(KEY_RECORD_VERSION, 0);
+
+    if (recordVersion_ == 1) {
+        StoreInt(KEY_IS_KEYWORD_UNLOCK, 1);
+        LoadLevelConfig135();
+    } else if (CPlayerPrefs::GetInt(KEY_IS_KEYWORD_UNLOCK, 0) == 1) {
+        LoadLevelConfig135();
+    } else {
+        LoadLevelConfig();
+        // The quiz list belongs to the quiz mode, which reads its own catalogue.
+    }
+    if (recordVersion_ <= 1) {
+        recordVersion_ = ClientRecordVersion;
+        StoreInt(KEY_RECORD_VERSION, recordVersion_);
+    }
+    CPlayerPrefs::Save();
+    PlatformUtils::RecordMaxPassedLevel(passedLevel_ + passedChapter_ * 10);
+    PlatformUtils::RecordMaxLevelCount(levelCount_);
+}
+
+LevelManager::~LevelManager() {
+    if (subscribed_)
+        if (auto* bridge = engine_.Find<AppStartBridge>()) bridge->RemoveKeywordUpdateListener(this);
+}
+
+LevelManager& LevelManager::Instance() { return CurrentModule<LevelManager>(); }
+
+void LevelManager::StoreInt(const char* key, int value) { CPlayerPrefs::SetInt(key, value); }
+
+void LevelManager::SetCurrentLevel(int chapterOrder, int levelOrder) {
+    SetCurrentChapter(chapterOrder);
+    if (levelOrder == currentLevel_) return;
+    currentLevel_ = levelOrder;
+    StoreInt(KEY_CURRENT_LEVEL, currentLevel_);
+    CPlayerPrefs::Save();
+}
+
+void LevelManager::SetCurrentChapter(int chapterOrder) {
+    if (chapterOrder == currentChapter_) return;
+    currentChapter_ = chapterOrder;
+    StoreInt(KEY_CURRENT_CHAPTER, currentChapter_);
+    CPlayerPrefs::Save();
+}
+
+void LevelManager::Win() {
+    if (currentChapter_ == passedChapter_ + 1 && passedLevel_ < currentLevel_) {
+        passedLevel_ = currentLevel_;
+        PlatformUtils::RecordMaxPassedLevel(currentLevel_ + currentChapter_ * 10 - 10);
+    }
+    auto chapter = GetCurrentChapter();
+    const int length = chapter ? static_cast<int>(chapter->LevelList.size()) : 0;
+    if (currentLevel_ < length) {
+        currentLevel_ += 1;
+    } else if (currentLevel_ == length) {
+        if (passedChapter_ < currentChapter_) {
+            passedChapter_ = currentChapter_;
+            passedLevel_ = 0;
+        }
+        currentChapter_ += 1;
+        if (currentChapter_ > chapterCount_) {
+            currentChapter_ = 1;
+        } else {
+            PlatformUtils::RecordNextChapterTitle(GetNextChapterTitle());
+        }
+        currentLevel_ = 1;
+        UserStrategy::RecordLeftClueCount(UserStrategy::GetCurChapterClueCount());
+    }
+    StoreInt(KEY_CURRENT_LEVEL, currentLevel_);
+    StoreInt(KEY_CURRENT_CHAPTER, currentChapter_);
+    StoreInt(KEY_PASSED_LEVEL, passedLevel_);
+    StoreInt(KEY_PASSED_CHAPTER, passedChapter_);
+    CPlayerPrefs::Save();
+}
+
+void LevelManager::RecordNewModeLevel(int order) {
+    newModeCurrentLevel_ = order;
+    StoreInt(KEY_NEW_MODE_CURRENT_LEVEL, order);
+    CPlayerPrefs::Save();
+}
+
+std::shared_ptr<const ChapterInfo> LevelManager::GetChapter(int chapter) const {
+    if (chapterInfos_.empty()) return nullptr;
+    if (chapter > chapterCount_) chapter = chapterCount_;
+    auto it = chapterInfos_.find(chapter);
+    // Below 1 is no chapter of the catalogue; the first one is the nearest.
+    return it != chapterInfos_.end() ? it->second : chapterInfos_.begin()->second;
+}
+
+std::shared_ptr<const LevelInfo> LevelManager::GetLevelInfo(const ChapterInfo& chapterInfo, int levelOrder) {
+    const auto& list = chapterInfo.LevelList;
+    if (list.empty()) return nullptr;
+    if (levelOrder < 1 || levelOrder > static_cast<int>(list.size())) return list.back();
+    return list[static_cast<size_t>(levelOrder - 1)];
+}
+
+std::shared_ptr<const LevelInfo> LevelManager::GetCurrentLevelInfo() const {
+    auto chapter = GetCurrentChapter();
+    return chapter ? GetLevelInfo(*chapter, currentLevel_) : nullptr;
+}
+
+std::string LevelManager::GetNextChapterTitle() const {
+    auto it = chapterInfos_.find(currentChapter_);
+    return it != chapterInfos_.end() ? it->second->Title : std::string();
+}
+
+std::shared_ptr<const LevelInfo> LevelManager::FindLevel(int id) const {
+    auto it = levelInfos_.find(id);
+    return it != levelInfos_.end() ? it->second : nullptr;
+}
+
+GameLevel LevelManager::GetLevel(const ChapterInfo& chapterInfo, const LevelInfo& levelInfo) const {
+    return GameLevel::LoadLevel(chapterInfo, levelInfo);
+}
+
+std::shared_ptr<GameSession> LevelManager::CreateSession(const ChapterInfo& chapterInfo,
+                                                         const LevelInfo& levelInfo) const {
+    return std::make_shared<GameSession>(GameLevel::LoadLevel(chapterInfo, levelInfo));
+}
+
+LevelManager::Sources LevelManager::ReadSources() const {
+    auto& resources = engine_.Get<engine::Resources>();
+    Sources s;
+    s.authors = ReadJson(resources, "authors");
+    s.levels = ReadJson(resources, "levels");
+    s.chapters = ReadJson(resources, "chapters");
+    return s;
+}
+
+void LevelManager::ParseLevels(const Sources& sources) {
+    std::map<int, std::shared_ptr<const AuthorInfo>> authors;
+    if (!sources.authors.is_array()) throw CatalogueError("authors.json: expected an array of credits");
+    for (size_t i = 0; i < sources.authors.size(); ++i) {
+        const json& node = sources.authors[i];
+        const std::string where = fmt::format("authors.json: credit {}", i + 1);
+        if (!node.is_object()) throw CatalogueError(where + ": expected an object");
+        auto author = std::make_shared<AuthorInfo>();
+        author->LevelId = IntMember(node, "level", where);
+        author->Author = TextMember(node, "author");
+        author->Url = TextMember(node, "url");
+        authors[author->LevelId] = std::move(author);
+    }
+    const json& levels = ArrayMember(sources.levels, "levels", "levels.json");
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const json& node = levels[i];
+        const std::string where = fmt::format("levels.json: level entry {}", i + 1);
+        if (!node.is_object()) throw CatalogueError(where + ": expected an object");
+        auto level = std::make_shared<LevelInfo>();
+        level->Id = IntMember(node, "id", where);
+        for (const json& clue : ArrayMember(node, "clues", where)) {
+            if (!clue.is_object()) throw CatalogueError(where + ": a clue must be an object");
+            level->Clues.push_back({IntMember(clue, "order", where + " clue"), TextMember(clue, "key")});
+        }
+        if (auto a = authors.find(level->Id); a != authors.end()) level->Author = a->second;
+        levelInfos_[level->Id] = std::move(level);
+    }
+    levelCount_ = static_cast<int>(levelInfos_.size());
+}
+
+std::shared_ptr<ChapterInfo> LevelManager::ParseChapterInfo(const json& node, const std::string& where) const {
+    if (!node.is_object()) throw CatalogueError(where + ": expected an object");
+    auto chapter = std::make_shared<ChapterInfo>();
+    chapter->Title = TextMember(node, "title");
+    chapter->EndChoice = TextMember(node, "endChoice");
+    chapter->Keyword = TextMember(node, "keyword");
+    auto& resources = engine_.Get<engine::Resources>();
+    const json& ids = ArrayMember(node, "levels", where);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (!ids[i].is_number_integer()) throw CatalogueError(where + ": level ids must be integers");
+        const int id = ids[i].get<int>();
+        auto it = levelInfos_.find(id);
+        if (it == levelInfos_.end())
+            throw CatalogueError(fmt::format("{} '{}' names level {}, which levels.json does not list", where,
+                                             chapter->Title, id));
+        if (!resources.Exists(GameLevel::TemplatePath(id)))
+            throw CatalogueError(fmt::format("{} '{}' names level {}, whose template {}.json is missing", where,
+                                             chapter->Title, id, GameLevel::TemplatePath(id)));
+        it->second->Order = static_cast<int>(i) + 1;
+        chapter->LevelList.push_back(it->second);
+    }
+    return chapter;
+}
+
+void LevelManager::Number(std::vector<std::shared_ptr<ChapterInfo>>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i]->Id = static_cast<int>(i) + 1;
+        chapterInfos_[list[i]->Id] = list[i];
+    }
+    chapterCount_ = static_cast<int>(list.size());
+}
+
+void LevelManager::LoadLevelConfig() { Build(false); }
+
+void LevelManager::LoadLevelConfig135() { Build(true); }
+
+void LevelManager::Build(bool allKeywordChapters) {
+    chapterInfos_.clear();
+    levelInfos_.clear();
+    chapterCount_ = levelCount_ = keywordChapterCount_ = 0;
+    loadError_.clear();
+    const std::string keyword = AppStartBridge::ReferKeyword();
+    const bool referNewMode = !allKeywordChapters && UserStrategy::IsReferNewMode();
+    if (!allKeywordChapters && !referNewMode) SubscribeKeywordUpdates();
+    try {
+        Sources sources = ReadSources();
+        ParseLevels(sources);
+        const json& keywordChapters = ArrayMember(sources.chapters, "keyword_chapters", "chapters.json");
+        const json& normalChapters = ArrayMember(sources.chapters, "chapters", "chapters.json");
+        std::vector<std::shared_ptr<ChapterInfo>> list;
+        if (allKeywordChapters) {
+            std::vector<std::shared_ptr<ChapterInfo>> k;
+            for (size_t i = 0; i < keywordChapters.size(); ++i)
+                k.push_back(ParseChapterInfo(keywordChapters[i], fmt::format("chapters.json: keyword chapter {}", i + 1)));
+            keywordChapterCount_ = static_cast<int>(k.size());
+            if (!keyword.empty()) {
+                auto match = std::find_if(k.begin(), k.end(), [&](const auto& c) { return c->Keyword == keyword; });
+                if (match != k.end() && match != k.begin()) std::rotate(k.begin(), match, match + 1);
+            }
+            for (size_t i = 0; i < normalChapters.size(); ++i)
+                list.push_back(ParseChapterInfo(normalChapters[i], fmt::format("chapters.json: chapter {}", i + 1)));
+            for (size_t n = 0; n < k.size(); ++n) {
+                const size_t position = n < 2 ? n : 2 * n - 1;
+                if (position >= list.size()) {
+                    list.push_back(k[n]);
+                } else {
+                    list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), k[n]);
+                }
+            }
+            Number(list);
+            return;
+        }
+        if (!referNewMode) {
+            for (size_t i = 0; i < keywordChapters.size(); ++i) {
+                const json& node = keywordChapters[i];
+                if (!node.is_object() || TextMember(node, "keyword") != keyword || keyword.empty()) continue;
+                list.push_back(ParseChapterInfo(node, fmt::format("chapters.json: keyword chapter {}", i + 1)));
+            }
+            keywordChapterCount_ = static_cast<int>(list.size());
+        }
+        for (size_t i = 0; i < normalChapters.size(); ++i)
+            list.push_back(ParseChapterInfo(normalChapters[i], fmt::format("chapters.json: chapter {}", i + 1)));
+        Number(list);
+        if (referNewMode) return;
+        needSwapChapter_ = CPlayerPrefs::GetInt(KEY_NEED_SWAP_CHAPTER, 0);
+        if (needSwapChapter_ == 1 && chapterCount_ >= 2) {
+            std::swap(chapterInfos_[1], chapterInfos_[2]);
+            chapterInfos_[1]->Id = 1;
+            chapterInfos_[2]->Id = 2;
+        }
+    } catch (const CatalogueError& e) {
+        chapterInfos_.clear();
+        levelInfos_.clear();
+        chapterCount_ = levelCount_ = keywordChapterCount_ = 0;
+        loadError_ = e.what();
+        engine::log::Error("the story catalogue cannot be loaded: {}", loadError_);
+    }
+}
+
+void LevelManager::SubscribeKeywordUpdates() {
+    if (subscribed_) return;
+    subscribed_ = true;
+    AppStartBridge::Instance().AddKeywordUpdateListener(this, [this](const std::string& k) { OnReferKeywordUpdate(k); });
+}
+
+void LevelManager::UnsubscribeKeywordUpdates() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    AppStartBridge::Instance().RemoveKeywordUpdateListener(this);
+}
+
+void LevelManager::AdjustKeywordChapter(const std::string& keyword) {
+    auto first = GetChapter(1);
+    if (first && first->Keyword == keyword) return;
+    UnsubscribeKeywordUpdates();
+    LoadLevelConfig();
+}
+
+void LevelManager::OnReferKeywordUpdate(const std::string& keyword) {
+    if (keyword.empty()) return;
+    const bool untouched = !UserStrategy::Run().HasEnteredLevel && currentChapter_ == 1 && currentLevel_ == 1 &&
+                           passedChapter_ == 0 && passedLevel_ == 0;
+    if (untouched) {
+        AdjustKeywordChapter(AppStartBridge::ReferKeyword());
+        return;
+    }
+    if (currentChapter_ > 1 || passedChapter_ > 0) return;
+    StoreInt(KEY_NEED_SWAP_CHAPTER, 1);
+    CPlayerPrefs::Save();
+    UnsubscribeKeywordUpdates();
+    LoadLevelConfig();
+}
+
+}  // namespace game
