@@ -1,0 +1,55 @@
+#include "game/levelplay/ClueCacheManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Sprite.h"
+#include "game/levelplay/Clue.h"
+#include "tests/game/foundation/TestSupport.h"
+#include "tests/support/TestEngine.h"
+
+using game::ClueCacheManager;
+
+namespace {
+
+std::vector<std::string> ShippedClueKeys() {
+    std::vector<std::string> keys;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "Clues"))
+        if (e.path().extension() == ".png") keys.push_back(e.path().stem().string());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+TEST(ClueCacheManager, KeepsTheTenMostRecentPictures) {
+    casebook::test::TestEngine te;
+    auto keys = ShippedClueKeys();
+    ASSERT_GE(keys.size(), 11u);
+    ClueCacheManager& cache = ClueCacheManager::Instance();
+    auto first = cache.GetSprite(keys[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pivot(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(cache.GetSprite(keys[0]), first);  // cached: same picture, no decode
+    EXPECT_EQ(cache.decodeCount(), 1);
+    for (size_t i = 1; i <= 9; ++i) cache.GetSprite(keys[i]);
+    EXPECT_EQ(cache.GetSprite(keys[0]), first);  // ten entries: still there
+    cache.GetSprite(keys[10]);                   // the eleventh drops the oldest
+    EXPECT_EQ(cache.decodeCount(), 11);
+    EXPECT_NE(cache.GetSprite(keys[0]), first);
+    EXPECT_EQ(cache.decodeCount(), 12);
+    const game::Clue clue{1, keys[3]};
+    EXPECT_EQ(clue.GetSprite(), cache.GetSprite(keys[3]));
+}
+
+TEST(ClueCacheManager, MissingOrBrokenPicturesGiveNothing) {
+    casebook::test::TestEngine te;
+    casebook::test::LogLines log;
+    EXPECT_EQ(ClueCacheManager::Instance().GetSprite("no_such_clue"), nullptr);
+    EXPECT_EQ(ClueCacheManager::Instance().GetSprite("../levels"), nullptr);
+    EXPECT_EQ(log.Count("no_such_clue"), 1);
+}
+
+}  // namespace
