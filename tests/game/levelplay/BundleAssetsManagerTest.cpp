@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/res/AssetBundle.h"
 #include "game/foundation/Reg.h"
 #include "tests/support/TestEngine.h"
@@ -31,7 +34,11 @@ TEST(BundleAssetsManager, BundlesLoadInTheBackgroundAndStayForTheRun) {
     BundleAssetsManager::LoadAssetsBundle("pictures/pack_002", [&] { ++completed; });
     EXPECT_EQ(BundleAssetsManager::GetAssetBundle("pictures/pack_002"), nullptr);
     EXPECT_TRUE(BundleAssetsManager::IsLoading("pictures/pack_002"));
-    for (int i = 0; i < 200 && completed < 2; ++i) te->RunFrames(1);
+    // The archive opens on a worker: give it real time, frame by frame.
+    for (int i = 0; i < 2000 && completed < 2; ++i) {
+        te->RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     ASSERT_EQ(completed, 2);
     auto bundle = BundleAssetsManager::GetAssetBundle("pictures/pack_002");
     ASSERT_NE(bundle, nullptr);
