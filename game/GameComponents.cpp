@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/TypeRegistry.h"
+#include "game/economy/EconomyComponents.h"
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CountDownCenter.h"
 #include "game/foundation/SyncTime.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents() {
         // Folder registrations go here, base types before the types that inherit their fields.
         RegisterFoundationComponents(registry);
         RegisterLevelplayComponents(registry);
+        RegisterEconomyComponents(registry);
     });
 }
 

@@ -1,0 +1,41 @@
+#include "game/economy/AddCoinsAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "game/economy/CoinGroup.h"
+
+namespace game {
+
+AddCoinsAnimation* AddCoinsAnimation::AddCoins(int coins, engine::Vec3 from, bool caclCoinNum) {
+    return Open(coins, from, std::nullopt, caclCoinNum);
+}
+
+AddCoinsAnimation* AddCoinsAnimation::AddCoins(int coins, engine::Vec3 from, engine::Vec3 traget, bool caclCoinNum) {
+    return Open(coins, from, traget, caclCoinNum);
+}
+
+AddCoinsAnimation* AddCoinsAnimation::Open(int coins, engine::Vec3 from, std::optional<engine::Vec3> target,
+                                           bool calculate) {
+    if (coins <= 0) return nullptr;
+    engine::GameObject* overlay = OpenOverlay(RESOURCE);
+    AddCoinsAnimation* anim = overlay ? overlay->GetComponent<AddCoinsAnimation>() : nullptr;
+    if (!anim) {
+        if (overlay) engine::GameObject::Destroy(overlay);
+        CreditWithoutFlight(RewardKind::Coins, coins);
+        return nullptr;
+    }
+    anim->AlignTargetWithCounter();
+    engine::Vec3 to = target ? *target : from;
+    if (!target && anim->coinGroupImage) to = anim->coinGroupImage->transform().position();
+    anim->Fly(RewardKind::Coins, coins, IconCount(coins, calculate), from, to, anim->coinImagePrefab,
+              anim->coinAnimContainer.Get());
+    return anim;
+}
+
+void AddCoinsAnimation::AlignTargetWithCounter() {
+    engine::GameObject* icon = coinGroupImage.Get();
+    CoinGroup* counter = CoinGroup::TopmostShown();
+    if (!icon || !counter || !counter->coinIcon) return;
+    icon->transform().SetPosition(counter->coinIcon->transform().position());
+}
+
+}  // namespace game

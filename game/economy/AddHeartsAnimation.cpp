@@ -1,0 +1,31 @@
+#include "game/economy/AddHeartsAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "game/economy/EnergyGroup.h"
+
+namespace game {
+
+AddHeartsAnimation* AddHeartsAnimation::AddHearts(int hearts, engine::Vec3 from, bool caclCoinNum) {
+    if (hearts <= 0) return nullptr;
+    engine::GameObject* overlay = OpenOverlay(RESOURCE);
+    AddHeartsAnimation* anim = overlay ? overlay->GetComponent<AddHeartsAnimation>() : nullptr;
+    if (!anim) {
+        if (overlay) engine::GameObject::Destroy(overlay);
+        CreditWithoutFlight(RewardKind::Hearts, hearts);
+        return nullptr;
+    }
+    anim->AlignTargetWithCounter();
+    const engine::Vec3 to = anim->hearGroupImage ? anim->hearGroupImage->transform().position() : from;
+    anim->Fly(RewardKind::Hearts, hearts, IconCount(hearts, caclCoinNum), from, to, anim->heartImagePrefab,
+              anim->heartAnimContainer.Get());
+    return anim;
+}
+
+void AddHeartsAnimation::AlignTargetWithCounter() {
+    engine::GameObject* icon = hearGroupImage.Get();
+    EnergyGroup* counter = EnergyGroup::TopmostShown();
+    if (!icon || !counter || !counter->heartIcon) return;
+    icon->transform().SetPosition(counter->heartIcon->transform().position());
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/economy/EconomyComponents.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/AddCoinsAnimation.h"
+#include "game/economy/AddHeartsAnimation.h"
+#include "game/economy/AddHintsAnimation.h"
+#include "game/economy/CoinGroup.h"
+#include "game/economy/EnergyCountDown.h"
+#include "game/economy/EnergyGroup.h"
+#include "game/economy/HeartItem.h"
+
+namespace game {
+
+void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
+    registry.Add<AddCoinsAnimation>("AddCoinsAnimation")
+        .Field("coinImagePrefab", &AddCoinsAnimation::coinImagePrefab)
+        .Field("coinAnimContainer", &AddCoinsAnimation::coinAnimContainer)
+        .Field("coinGroupImage", &AddCoinsAnimation::coinGroupImage);
+    registry.Add<AddHeartsAnimation>("AddHeartsAnimation")
+        .Field("heartImagePrefab", &AddHeartsAnimation::heartImagePrefab)
+        .Field("heartAnimContainer", &AddHeartsAnimation::heartAnimContainer)
+        .Field("hearGroupImage", &AddHeartsAnimation::hearGroupImage);
+    registry.Add<AddHintsAnimation>("AddHintsAnimation")
+        .Field("bgImg", &AddHintsAnimation::bgImg)
+        .Field("hintGroup", &AddHintsAnimation::hintGroup)
+        .Field("hintCanvas", &AddHintsAnimation::hintCanvas)
+        .Field("hintCount", &AddHintsAnimation::hintCount);
+    registry.Add<CoinGroup>("CoinGroup")
+        .Field("coinText", &CoinGroup::coinText)
+        .Field("coinIcon", &CoinGroup::coinIcon)
+        .Field("button", &CoinGroup::button)
+        .Field("onClickEnabled", &CoinGroup::onClickEnabled)
+        .Field("logTag", &CoinGroup::logTag);
+    registry.Add<EnergyGroup>("EnergyGroup")
+        .Field("background", &EnergyGroup::background)
+        .Field("normalSprite", &EnergyGroup::normalSprite)
+        .Field("unlimitedSprite", &EnergyGroup::unlimitedSprite)
+        .Field("unlimitedIcon", &EnergyGroup::unlimitedIcon)
+        .Field("heartIcon", &EnergyGroup::heartIcon)
+        .Field("countText", &EnergyGroup::countText)
+        .Field("statusText", &EnergyGroup::statusText)
+        .Field("button", &EnergyGroup::button)
+        .Field("logTag", &EnergyGroup::logTag);
+    registry.Add<EnergyCountDown>("EnergyCountDown").Field("label", &EnergyCountDown::label);
+    registry.Add<HeartItem>("HeartItem")
+        .Field("heart", &HeartItem::heart)
+        .Field("leftHalf", &HeartItem::leftHalf)
+        .Field("rightHalf", &HeartItem::rightHalf);
+}
+
+}  // namespace game
