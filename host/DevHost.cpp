@@ -2,14 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/DeviceClock.h"
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/SyncTime.h"
+#include "host/TestAdView.h"
 #include "host/ToastView.h"
 
 namespace host {
@@ -28,6 +33,14 @@ std::string TextArg(const game::HostArgs& args, size_t index) {
     return {};
 }
 
+std::optional<int> IntArg(const game::HostArgs& args, size_t index) {
+    if (index < args.size())
+        if (auto* i = std::get_if<int32_t>(&args[index])) return *i;
+    return std::nullopt;
+}
+
+constexpr double MAX_ADS_DELAY = 3600;
+
 }  // namespace
 
 DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
@@ -42,12 +55,29 @@ DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
             options.launchUrl = args[++i];
         } else if (a == "--refer" && hasValue) {
             options.referKeyword = args[++i];
+        } else if (a == "--ads-delay" && hasValue && options.SetAdsDelay(args[i + 1])) {
+            ++i;
         } else {
             rest.push_back(a);
         }
     }
     args = std::move(rest);
     return options;
+}
+
+bool DevHostOptions::SetAdsDelay(std::string_view text) {
+    if (text == "never") {
+        adsNeverLoad = true;
+        return true;
+    }
+    double seconds = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > MAX_ADS_DELAY)
+        return false;
+    adsDelaySeconds = seconds;
+    adsNeverLoad = false;
+    return true;
 }
 
 DevHost::DevHost(DevHostOptions options) : options_(std::move(options)) {}
@@ -93,6 +123,69 @@ void DevHost::InstallHandlers() {
             return RecordAnalytics(cls, method, args);
         });
     }
+    InstallAdHandlers();
+}
+
+void DevHost::InstallAdHandlers() {
+    const char* ads = "adbridge.HostAdBridge";
+    SetHandler(ads, "loadAd", [this](const game::HostArgs& args) {
+        if (auto id = IntArg(args, 0)) LoadAd(*id);
+        return game::HostValue();
+    });
+    SetHandler(ads, "showAd", [this](const game::HostArgs& args) {
+        if (auto id = IntArg(args, 0)) ShowAd(*id);
+        return game::HostValue();
+    });
+    SetHandler(ads, "isAdLoaded", [this](const game::HostArgs& args) {
+        auto id = IntArg(args, 0);
+        return game::HostValue(id && IsAdReady(*id));
+    });
+    // An ad cannot start while another one covers the screen.
+    SetHandler(ads, "isAdLoadedWhenShow", [this](const game::HostArgs& args) {
+        auto id = IntArg(args, 0);
+        return game::HostValue(id && IsAdReady(*id) && !adView_);
+    });
+    SetHandler(ads, "isLoadAdOnVideoClose", [](const game::HostArgs&) { return game::HostValue(true); });
+}
+
+bool DevHost::IsAdReady(int viewId) const {
+    auto it = ads_.find(viewId);
+    return it != ads_.end() && it->second.loaded;
+}
+
+void DevHost::LoadAd(int viewId) {
+    AdSlot& slot = ads_[viewId];
+    if (slot.loaded || slot.loading || options_.adsNeverLoad) return;
+    slot.loading = true;
+    Later(options_.adsDelaySeconds, [this, viewId] {
+        AdSlot& s = ads_[viewId];
+        s.loading = false;
+        s.loaded = true;
+        sink_->Send(game::AndroidAdBridge::RECEIVER, "OnAdLoaded", std::to_string(viewId));
+    });
+}
+
+void DevHost::ShowAd(int viewId) {
+    if (!IsAdReady(viewId) || adView_ || !engine_) {
+        engine::log::Info("DevHost: no test ad ready for placement {}", viewId);
+        return;
+    }
+    ads_[viewId].loaded = false;
+    const bool rewarded = std::ranges::find(INTERSTITIAL_IDS, viewId) == std::end(INTERSTITIAL_IDS);
+    const std::string id = std::to_string(viewId);
+    const char* receiver = game::AndroidAdBridge::RECEIVER;
+    std::weak_ptr<int> alive = alive_;
+    auto onFinished = [this, alive, rewarded, id, receiver] {
+        if (alive.expired() || !rewarded) return;
+        sink_->Send(receiver, "OnAdRewarded", id);
+    };
+    auto onClosed = [this, alive, id, receiver](bool) {
+        if (alive.expired()) return;
+        sink_->Send(receiver, "OnVideoClosed", "");
+        sink_->Send(receiver, "OnAdClosed", id);
+    };
+    sink_->Send(receiver, "OnVideoShown", "");
+    adView_ = TestAdView::Show(*engine_, viewId, rewarded, std::move(onFinished), std::move(onClosed));
 }
 
 void DevHost::SetHandler(std::string_view className, std::string_view method, Handler handler) {
@@ -127,8 +220,14 @@ game::HostValue DevHost::CallStatic(std::string_view className, std::string_view
 
 void DevHost::SendLater(double delay, std::string receiver, std::string method,
                         std::function<std::string()> makeText) {
+    Later(delay, [this, receiver = std::move(receiver), method = std::move(method), makeText = std::move(makeText)] {
+        sink_->Send(receiver, method, makeText ? makeText() : "");
+    });
+}
+
+void DevHost::Later(double delay, std::function<void()> run) {
     if (!engine_) return;
-    pending_.push_back({engine_->clock().Now() + delay, std::move(receiver), std::move(method), std::move(makeText)});
+    pending_.push_back({engine_->clock().Now() + delay, std::move(run)});
 }
 
 void DevHost::OnFramePhase(engine::FramePhase phase) {
@@ -140,7 +239,7 @@ void DevHost::OnFramePhase(engine::FramePhase phase) {
         due.push_back(std::move(p));
         return true;
     });
-    for (Pending& p : due) sink_->Send(std::move(p.receiver), std::move(p.method), p.makeText ? p.makeText() : "");
+    for (Pending& p : due) p.run();
 }
 
 game::HostValue DevHost::ReadConfig() {

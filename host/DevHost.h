@@ -7,10 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include <map>
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "game/foundation/NativeHost.h"
 
 namespace host {
+
+class TestAdView;
 
 // What the desktop host simulates, from the command line.
 struct DevHostOptions {
@@ -18,6 +24,12 @@ struct DevHostOptions {
     std::string launchUrl;                           // --url URL: the link that opened the app
     std::string referKeyword;                        // --refer KEYWORD: the install referral
     double syncDelaySeconds = 0.2;                   // real time before the server time answers
+    double adsDelaySeconds = 1.0;                    // --ads-delay SECONDS: real time before a requested ad loads
+    bool adsNeverLoad = false;                       // --ads-delay never: no ad ever loads
+
+    // Reads an --ads-delay value: whole or decimal seconds (0 to 3600) or "never"; false
+    // for anything else, leaving the options as they were.
+    bool SetAdsDelay(std::string_view text);
 
     // Takes --config, --url and --refer with their values out of `args`, leaving the rest.
     static DevHostOptions TakeFromArgs(std::vector<std::string>& args);
@@ -26,11 +38,15 @@ struct DevHostOptions {
 // The desktop default host: server time from the system clock, remote configuration from
 // a JSON file, toasts drawn on screen, analytics appended as JSON lines to
 // "analytics.jsonl" in the data folder, and the launch link and referral keyword from the
-// command line. Methods are served by a table of handlers by class and method; the rest
-// answer nothing.
+// command line, and test ads: a requested placement loads after a short delay and shows
+// a full-screen "Test ad" overlay (TestAdView) that freezes game time and reports
+// rewarded and closed through the real inbound path. Methods are served by a table of
+// handlers by class and method; the rest answer nothing.
 class DevHost final : public game::NativeHost, public engine::EngineSystem {
 public:
     static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+    // The interstitial placements: they show without a reward.
+    static constexpr int INTERSTITIAL_IDS[] = {2, 16};
 
     using Handler = std::function<game::HostValue(const game::HostArgs& args)>;
 
@@ -48,6 +64,12 @@ public:
     // text is made when it is sent.
     void SendLater(double delay, std::string receiver, std::string method, std::function<std::string()> makeText);
 
+    // Whether an ad is loaded and waiting for the placement.
+    bool IsAdReady(int viewId) const;
+    // The test ad on screen, or null.
+    TestAdView* testAd() const { return adView_.Get(); }
+    const DevHostOptions& options() const { return options_; }
+
     // The toasts shown so far, oldest first.
     const std::vector<std::string>& toasts() const { return toasts_; }
     std::filesystem::path analyticsFile() const;
@@ -60,10 +82,17 @@ private:
     };
     struct Pending {
         double at;
-        std::string receiver, method;
-        std::function<std::string()> makeText;
+        std::function<void()> run;
+    };
+    struct AdSlot {
+        bool loaded = false;
+        bool loading = false;
     };
     void InstallHandlers();
+    void InstallAdHandlers();
+    void Later(double delay, std::function<void()> run);
+    void LoadAd(int viewId);
+    void ShowAd(int viewId);
     std::string_view Relative(std::string_view className) const;
     game::HostValue ReadConfig();
     game::HostValue ShowToast(const game::HostArgs& args);
@@ -75,6 +104,10 @@ private:
     std::vector<Route> routes_;
     std::vector<Pending> pending_;
     std::vector<std::string> toasts_;
+    std::map<int, AdSlot> ads_;
+    engine::Ref<TestAdView> adView_;
+    // Expires with the host, so an ad overlay that outlives it reports nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace host

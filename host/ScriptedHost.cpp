@@ -30,12 +30,17 @@ game::HostValue ScriptedHost::CallStatic(std::string_view className, std::string
                                          const game::HostArgs& args) {
     calls_.push_back({std::string(className), std::string(method), args});
     for (auto it = answers_.rbegin(); it != answers_.rend(); ++it)
-        if (it->method == method && SameClass(it->className, className)) return it->value;
+        if (it->method == method && SameClass(it->className, className))
+            return it->responder ? it->responder(args) : it->value;
     return defaultAnswer_;
 }
 
 void ScriptedHost::Answer(std::string_view className, std::string_view method, game::HostValue value) {
-    answers_.push_back({std::string(className), std::string(method), std::move(value)});
+    answers_.push_back({std::string(className), std::string(method), std::move(value), {}});
+}
+
+void ScriptedHost::AnswerWith(std::string_view className, std::string_view method, Responder responder) {
+    answers_.push_back({std::string(className), std::string(method), {}, std::move(responder)});
 }
 
 void ScriptedHost::RemoveClass(std::string_view className) { missingClasses_.emplace_back(className); }

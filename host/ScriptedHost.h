@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,8 +28,13 @@ public:
     bool HasClass(std::string_view className) const override;
     game::HostValue CallStatic(std::string_view className, std::string_view method, const game::HostArgs& args) override;
 
+    // Computes an answer from the call's arguments.
+    using Responder = std::function<game::HostValue(const game::HostArgs& args)>;
+
     // Programs the answer of one method (replacing an earlier one).
     void Answer(std::string_view className, std::string_view method, game::HostValue value);
+    // Programs the answer of one method from its arguments (replacing an earlier one).
+    void AnswerWith(std::string_view className, std::string_view method, Responder responder);
     // The answer of every method without one of its own (default: nothing).
     void SetDefaultAnswer(game::HostValue value) { defaultAnswer_ = std::move(value); }
     // Makes a class missing, as if the host could not provide it.
@@ -51,6 +57,7 @@ private:
         std::string className;
         std::string method;
         game::HostValue value;
+        Responder responder;
     };
     std::string_view Relative(std::string_view className) const;
 
