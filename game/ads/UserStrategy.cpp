@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/AdViewIDConstants.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/CurrentEngine.h"
@@ -54,6 +55,32 @@ int UserStrategy::GetFreeHint() { return CPlayerPrefs::GetInt(FREE_HINT_COUNT_KE
 void UserStrategy::AddFreeHint(int count) {
     const int64_t total = static_cast<int64_t>(GetFreeHint()) + count;
     CPlayerPrefs::SetInt(FREE_HINT_COUNT_KEY, std::max(0, TimeUtil::ClampToInt(total)));
+    CPlayerPrefs::Save();
+}
+
+bool UserStrategy::IsHintOneVideoAdMode() { return ConfigController::GetFreeHintMode() == 1; }
+bool UserStrategy::IsHintMultipleVideoAdMode() { return ConfigController::GetFreeHintMode() == 2; }
+bool UserStrategy::IsHintInterstialAdMode() { return ConfigController::GetFreeHintMode() == 3; }
+bool UserStrategy::ShowHintVideoAfterWin() { return ConfigController::GetDelayHintAdConfig() == 1; }
+
+UserStrategy::HintPayment UserStrategy::GetHintPayment() {
+    // One configuration read: the mode cannot change between the two questions.
+    const int mode = ConfigController::GetFreeHintMode();
+    if (ShouldHintCostCoin()) {
+        if (mode == 3) return HintPayment::Interstitial;
+        if (mode == 2) return HintPayment::MultipleVideo;
+    }
+    return HintPayment::Video;
+}
+
+int UserStrategy::GetHintVideoViewId() {
+    return IsHintOneVideoAdMode() ? AdViewIDConstants::HINT_TEST1 : AdViewIDConstants::Hint;
+}
+
+bool UserStrategy::ShouldShowGetCoinsDialog() { return CPlayerPrefs::GetInt(SHOW_COIN_DIALOG_KEY, 0) != 1; }
+
+void UserStrategy::SetGetCoinsDontShowAgain() {
+    CPlayerPrefs::SetInt(SHOW_COIN_DIALOG_KEY, 1);
     CPlayerPrefs::Save();
 }
 

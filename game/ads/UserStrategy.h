@@ -20,6 +20,14 @@ public:
     static constexpr const char* LAUNCH_COUNT_KEY = "us_launch_count";
     static constexpr const char* FIRST_LAUNCH_TIME_KEY = "us_first_launch_time";
     static constexpr const char* LEFT_CLUE_COUNT_KEY = "left_clue_count";
+    static constexpr const char* SHOW_COIN_DIALOG_KEY = "game_show_coin_dlg";
+
+    // How a hint is paid once the free hints are used up.
+    enum class HintPayment {
+        Video,          // a rewarded hint video (placement 17 in one-video mode, else 3)
+        MultipleVideo,  // every hint a rewarded video on placement 18 (coin economy only)
+        Interstitial,   // every hint an interstitial on placement 16 (coin economy only)
+    };
 
     // The state of this run; made (and the launch counted) at the first use in a run.
     class RunState final : public engine::EngineModule {
@@ -44,6 +52,26 @@ public:
     static void AddFreeHint(int count);
     // Takes one free hint when there is one and saves; at 0 nothing happens.
     static void CosumeFreeHint();
+
+    // Remote "free_hint_mode" 1: hint videos play on placement 17.
+    static bool IsHintOneVideoAdMode();
+    // "free_hint_mode" 2: every hint is a video on placement 18 (coin economy).
+    static bool IsHintMultipleVideoAdMode();
+    // "free_hint_mode" 3: every hint is an interstitial on placement 16 (coin economy).
+    static bool IsHintInterstialAdMode();
+    // Remote "delay_hint_ad" 1 (the default): a video-paid hint shows at once and its
+    // video plays after the win.
+    static bool ShowHintVideoAfterWin();
+    // The player's hint payment: the interstitial and multiple-video modes apply only in
+    // the coin economy; everything else pays with the standard hint video.
+    static HintPayment GetHintPayment();
+    // The placement of the standard hint video: 17 in one-video mode, 3 otherwise.
+    static int GetHintVideoViewId();
+
+    // Whether the get-coins offer may still be shown before a free-hint video.
+    static bool ShouldShowGetCoinsDialog();
+    // The player asked never to see the get-coins offer again; saves.
+    static void SetGetCoinsDontShowAgain();
 
     // End of the unlimited-lives window in server Unix seconds (0: never opened).
     static int GetInfiniteLifeEndTime();

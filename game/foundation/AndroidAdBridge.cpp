@@ -1,5 +1,6 @@
 #include "game/foundation/AndroidAdBridge.h"
 
+#include "game/ads/VideoController.h"
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/DecimalText.h"
 #include "game/foundation/EventName.h"
@@ -37,6 +38,8 @@ void AndroidAdBridge::Awake() {
                                 {"OnVideoUploaded", none(&AndroidAdBridge::OnVideoUploaded)},
                                 {"OnTimestampSynced", text(&AndroidAdBridge::OnTimestampSynced)},
                             });
+    // Every rewarded placement registers its callbacks on the new bridge.
+    VideoController::Instance().Setup(*this);
 }
 
 void AndroidAdBridge::OnDestroy() {

@@ -58,6 +58,50 @@ TEST(UserStrategy, InterstitialPacingByBands) {
     }
 }
 
+TEST(UserStrategy, HintPaymentByEconomyAndRemoteMode) {
+    using Payment = UserStrategy::HintPayment;
+    struct Case {
+        const char* config;  // null: no remote configuration
+        bool coinEconomy;
+        Payment payment;
+        int videoViewId;
+        bool afterWin;
+    } cases[] = {
+        {nullptr, false, Payment::Video, 3, true},
+        {nullptr, true, Payment::Video, 3, true},
+        {R"({"free_hint_mode": 1})", false, Payment::Video, 17, true},
+        {R"({"free_hint_mode": 1})", true, Payment::Video, 17, true},
+        // Modes 2 and 3 apply only in the coin economy.
+        {R"({"free_hint_mode": 2})", false, Payment::Video, 3, true},
+        {R"({"free_hint_mode": 2})", true, Payment::MultipleVideo, 3, true},
+        {R"({"free_hint_mode": 3, "delay_hint_ad": 0})", false, Payment::Video, 3, false},
+        {R"({"free_hint_mode": 3, "delay_hint_ad": 0})", true, Payment::Interstitial, 3, false},
+        {R"({"free_hint_mode": 7, "delay_hint_ad": 2})", true, Payment::Video, 3, false},
+        {R"({"free_hint_mode": "3"})", true, Payment::Video, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.config ? c.config : "no configuration") + (c.coinEconomy ? " coins" : " free"));
+        casebook::test::CatalogueFixture f;
+        f.chapters = {{"N0", {1}}};
+        f.Start();
+        if (c.config) f.host->Answer("HostPlayerActivity", "getConfigString", c.config);
+        UserStrategy::SetHintCostCoinEnable(c.coinEconomy);
+        EXPECT_EQ(UserStrategy::GetHintPayment(), c.payment);
+        EXPECT_EQ(UserStrategy::GetHintVideoViewId(), c.videoViewId);
+        EXPECT_EQ(UserStrategy::ShowHintVideoAfterWin(), c.afterWin);
+    }
+}
+
+TEST(UserStrategy, TheGetCoinsOfferCanBeTurnedOffForGood) {
+    casebook::test::TestEngine te;
+    EXPECT_TRUE(UserStrategy::ShouldShowGetCoinsDialog());
+    CPlayerPrefs::SetInt(UserStrategy::SHOW_COIN_DIALOG_KEY, 2);
+    EXPECT_TRUE(UserStrategy::ShouldShowGetCoinsDialog());
+    UserStrategy::SetGetCoinsDontShowAgain();
+    EXPECT_FALSE(UserStrategy::ShouldShowGetCoinsDialog());
+    EXPECT_EQ(CPlayerPrefs::GetInt("game_show_coin_dlg"), 1);
+}
+
 TEST(UserStrategy, ClueCounterStartsFromTheChapterTotalAndStopsAtZero) {
     casebook::test::CatalogueFixture f;
     f.chapters = {{"N0", {1, 2}}};
