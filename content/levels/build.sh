@@ -1,16 +1,15 @@
 #!/bin/sh
 # Rebuilds every level, the chapters and the contact sheets from the manifests here.
 # Needs the levelgen preset built and the Debian packages listed in sources.md installed.
+# level_NNN.json are composed scenes (written by make_manifests.py), photo_NNN.json photographs
+# with authored differences; each batch decodes every stamp once.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tool="$root/build/levelgen/tools/levelgen/levelgen"
 cd "$root"
-for manifest in content/levels/level_*.json; do
-  if grep -q '"photo"' "$manifest"; then
-    "$tool" auto "$manifest" --time
-  else
-    "$tool" compose "$manifest" --time
-  fi
-done
+python3 content/levels/make_manifests.py
+rm -f docs/levels/Level_*.png docs/levels/Level_*.jpg
+"$tool" compose content/levels/level_*.json --time
+"$tool" auto content/levels/photo_*.json --time
 "$tool" chapters content/story/chapters.json
 "$tool" sheet --out docs/levels

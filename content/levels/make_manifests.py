@@ -1,208 +1,401 @@
 #!/usr/bin/env python3
-"""Writes the level manifests (level_NNN.json) that build.sh feeds to levelgen.
+"""Writes the level manifests (level_NNN.json) that build.sh feeds to levelgen, and sources.md.
 
-Every picture comes from a Debian package; sources.md lists them with their licences."""
+Every picture comes from a Debian package; sources.md lists them with their licences.
+Objects are given in real centimetres; each scene has one scale (pixels per cm) so a key
+stays smaller than a mug and a mug smaller than a kettle."""
 import json, os
 
 S = "/usr/share/tuxpaint/stamps/"
 WOOD = "/usr/share/backgrounds/mate/nature/Wood.jpg"
+MUD = "/usr/share/tuxpaint/templates/mudstone.jpg"
+BARK = "/usr/share/tuxpaint/templates/burnt_bark.jpg"
+MOSSY = "/usr/share/tuxpaint/templates/mossy_bark.jpg"
+ROCKS = "/usr/share/tuxpaint/templates/rocks.jpg"
+MEADOW = "/usr/share/backgrounds/mate/nature/GreenMeadow.jpg"
+DUNE = "/usr/share/backgrounds/mate/nature/Dune.jpg"
+WATER = "/usr/share/wallpapers/BytheWater/contents/images/2560x1600.jpg"
+LEAVES = "/usr/share/wallpapers/FallenLeaf/contents/images/2560x1600.jpg"
+SHEEP = "/usr/share/tuxpaint/templates/sheep.jpg"
 GPL2 = "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html"
 CCBY4 = "https://creativecommons.org/licenses/by/4.0/"
-CCBYSA3 = "https://creativecommons.org/licenses/by-sa/3.0/"
-CCBYSA4 = "https://creativecommons.org/licenses/by-sa/4.0/"
-CC0 = "https://creativecommons.org/publicdomain/zero/1.0/"
 TUX = "Tux Paint stamps (Bill Kendrick and contributors)"
 
-def o(path, size, count=1):
-    return {"image": S + path, "size": size, "count": count}
+# Real-world longest side in centimetres of every stamp the scenes use (photographed stamps only,
+# apart from the hats and the glove the story needs).
+CM = {
+    "household/key.png": 7, "household/dishes/mug.png": 11, "hobbies/camera_35mm.png": 14, "hobbies/binoculars.png": 17,
+    "household/arttools/pen_dryerase.png": 13, "household/arttools/highlighter.png": 12, "household/arttools/scissors_small_closed.png": 14,
+    "household/arttools/scissors_small_open.png": 16, "household/Lightbulb.png": 11, "medical/mercurythermometer.png": 13,
+    "medical/stethoscope.png": 30, "medical/syringe.png": 12, "medical/bandage_adhesive.png": 7, "household/tools/measuring_tape.png": 22,
+    "symbols/money/euro/coins/001.png": 1.6, "symbols/money/euro/coins/005.png": 2.1, "symbols/money/euro/coins/010.png": 2.0,
+    "symbols/money/euro/coins/020.png": 2.2, "symbols/money/euro/coins/050.png": 2.4, "symbols/money/euro/coins/100.png": 2.3,
+    "symbols/money/euro/coins/200.png": 2.6, "symbols/money/us/coins/025quarter.png": 2.4, "symbols/money/us/coins/001penny.png": 1.9,
+    "symbols/money/canadian/coins/100loonie.png": 2.7, "symbols/money/canadian/coins/200toonie.png": 2.8,
+    "food/nuts/walnut.png": 3.5, "food/nuts/pecan.png": 3.5, "food/nuts/almond.png": 2.5, "food/nuts/walnut_shelled.png": 3.5,
+    "clothes/button.png": 2.2, "clothes/clothespin_old.png": 8, "seasonal/candle.png": 16, "household/dishes/teapot.png": 22, "household/dishes/glass.png": 12,
+    "household/dishes/pitcher_small.png": 16, "household/kettle.png": 24, "household/dishes/utensils/pepper_grinder.png": 20,
+    "household/dishes/utensils/nutcracker.png": 18, "sports/trophy_cup.png": 30, "sports/tennis_ball.png": 6.7, "sports/cricketball.png": 7.2,
+    "seasonal/christmas/German_Christmas_toy.png": 28, "seasonal/christmas/Christmas_pudding.png": 15, "seasonal/christmas/Mince_Pie.png": 8,
+    "seasonal/christmas/Candy_cane_photo_1.png": 15, "household/rubberduck.png": 9, "animals/mammals/bears/toys/edward_bear.png": 30,
+    "people/toys/grannysmith.png": 25, "food/fruit/apple_red.png": 8, "food/fruit/apple_green.png": 8, "food/fruit/apple_fuji.png": 8,
+    "food/fruit/apple_granny_smith.png": 8, "food/fruit/pear.png": 10, "food/fruit/lemon.png": 8, "food/fruit/orange.png": 8,
+    "food/fruit/grapes.png": 15, "food/fruit/strawberry.png": 4, "food/fruit/Cherry_Stella.png": 5, "food/fruit/banana.png": 20,
+    "food/fruit/apricot.png": 5, "food/fruit/kiwi.png": 6, "food/fruit/sliced_lime.png": 6, "food/fruit/sliced_orange.png": 7,
+    "food/fruit/pomegranate.png": 9, "food/fruit/mango.png": 12, "food/fruit/mandarine.png": 6, "food/fruit/pineapple.png": 30,
+    "food/fruit/avocado.png": 10, "food/fruit/raspberry.png": 2.5, "food/fruit/orange_seville.png": 8, "food/fruit/cherimoya.png": 12,
+    "food/vegetables/pumpkin_small.png": 25, "food/vegetables/corn.png": 20, "food/vegetables/carrot.png": 18, "food/vegetables/potato.png": 9,
+    "food/vegetables/onion.png": 8, "food/vegetables/tomato.png": 7, "food/vegetables/broccoli.png": 15, "food/vegetables/eggplant.png": 20,
+    "food/vegetables/lettuce.png": 22, "food/vegetables/redlettuce.png": 22, "food/vegetables/pepper.png": 10, "food/vegetables/yellowpepper.png": 10,
+    "food/vegetables/garlic.png": 6, "food/vegetables/garlics.png": 15, "food/vegetables/mushroom.png": 5, "food/vegetables/chilepepper.png": 12,
+    "food/vegetables/yam.png": 18, "food/vegetables/pattypan_squash.png": 12, "food/spices/ginger.png": 10,
+    "plants/trees/pinecone.png": 10, "plants/mushrooms/cep.png": 12, "plants/mushrooms/cep-1.png": 12, "plants/mushrooms/cep-2.png": 12,
+    "plants/trees/holly_leaves.png": 12, "plants/flowers/rose.png": 8, "plants/flowers/marigold.png": 7, "plants/flowers/daffodil.png": 8,
+    "plants/flowers/anemone_red.png": 8, "plants/flowers/red-gazania.png": 7, "plants/flowers/iris.png": 10, "plants/flowers/whitestar-petunia.png": 7,
+    "plants/flowers/adeenia.png": 7, "plants/flowers/yellow-flower.png": 6, "plants/lavender.png": 30, "plants/thyme.png": 20,
+    "clothes/hats/blue_fedora.png": 30, "clothes/hats/green_fedora.png": 30, "clothes/hats/feathered_hat.png": 32, "clothes/hats/tophat.png": 30,
+    "clothes/hats/sombrero.png": 45, "clothes/t_baseballcap.png": 25, "clothes/t_glove.png": 22,
+    "household/tools/hammer.png": 33, "household/tools/mallet_metal.png": 30, "household/tools/saw.png": 55, "household/tools/wrench.png": 25,
+    "household/tools/wrench_adjustable.png": 25, "household/tools/wrench_plumbers.png": 35, "household/tools/plyers.png": 20,
+    "household/tools/paintbrush_large.png": 25, "household/tools/spade.png": 32, "household/tools/toolbox.png": 45,
+    "household/cylinder.png": 60, "household/garbagecan.png": 70, "household/wheelie_bin.png": 100, "household/home_compost_bin.png": 90,
+    "hobbies/music/string/violin.png": 60, "hobbies/music/string/cello.png": 120, "hobbies/music/string/guitar_classical.png": 100,
+    "hobbies/music/string/guitar2.png": 100, "hobbies/music/string/guitar_electric.png": 100, "hobbies/music/string/guitar_electric_bass.png": 115,
+    "hobbies/music/brass/trumpet.png": 50, "hobbies/music/wind/bassoon.png": 130, "hobbies/music/percussion/drum_tomtom_floor.png": 45,
+    "hobbies/music/percussion/cymbal_crash.png": 40,
+    "animals/fish/coraltrout.png": 45, "animals/fish/stripedfish.png": 30, "animals/fish/dolphinfish.png": 70, "animals/fish/butterflyfish.png": 15,
+    "animals/fish/bluegroper.png": 55, "animals/fish/clownfish.png": 10, "animals/fish/moonwrasse.png": 25, "animals/fish/seahorse.png": 15,
+    "animals/fish/shrimp.png": 12, "animals/fish/lobster.png": 40, "animals/shellfish/abalone.png": 12, "animals/shellfish/murray-mussel.png": 8,
+    "animals/birds/seagull.png": 45, "animals/birds/silver-gull.png": 40, "animals/birds/pelican.png": 150, "animals/birds/pigeon.png": 32,
+    "animals/birds/crow.png": 45, "animals/birds/magpie.png": 45, "animals/birds/duck.png": 50, "animals/birds/drake.png": 55,
+    "animals/birds/hen.png": 40, "animals/birds/rooster.png": 55, "animals/birds/gander.png": 75, "animals/birds/turkey.png": 90,
+    "animals/birds/chicken_profile.png": 40, "animals/birds/guineafowl.png": 50, "animals/mammals/bovines/sheep.png": 120,
+    "animals/mammals/bovines/sheep_lamb.png": 75, "animals/mammals/bovines/goat.png": 100, "animals/mammals/pig.png": 120,
+    "animals/mammals/pig_golden.png": 110, "animals/mammals/rodents/rabbit.png": 40, "animals/mammals/rabbit_little.png": 30,
+    "animals/mammals/dogs/dog.png": 80, "animals/mammals/aquatic/sea_lion.png": 180, "animals/mammals/aquatic/otter.png": 100,
+    "animals/birds/magellanic_penguin.png": 65, "animals/mammals/equines/donkey.png": 150,
+    "vehicles/ship/walnutBoat.png": 30, "vehicles/ship/chineseJunk.png": 40, "military/ammunition/old_naval_shell.png": 45,
+    "town/roadsigns/traffic_cone.png": 70, "town/uk_post_box.png": 160, "vehicles/cycle/pink_tricycle.png": 80, "vehicles/7spoke256.png": 65,
+    "vehicles/wheel_tractor.png": 120,
+}
 
-def credit(author, url, licence):
-    return {"author": author, "url": url, "licence": licence}
 
-def compose(id, seed, title, background, layout, objects, clue=None, clue_image=None, bg_credit="", pool=()):
-    diffs = [{"kind": "any"} for _ in range(5)]
+def o(path, count=1, pool=True):
+    if path not in CM:
+        raise SystemExit("no real size for " + path)
+    d = {"image": S + path, "cm": CM[path], "count": count}
+    if not pool:
+        d["pool"] = False
+    return d
+
+
+def p(path):
+    return {"image": S + path, "cm": CM[path]}
+
+
+# How hard a level's differences are: which objects they may touch (pixels) and which kinds "any" may be.
+TIERS = {
+    "easy": {"size": [62, 124], "kinds": ["remove", "remove", "swap", "swap", "add", "recolour"]},
+    "medium": {"size": [44, 116], "kinds": ["remove", "recolour", "recolour", "swap", "swap", "move", "mirror", "add"]},
+    "hard": {"size": [28, 100], "kinds": ["recolour", "recolour", "move", "mirror", "swap", "remove", "add"], "prefer": "busy"},
+}
+
+SOURCES = {}  # path -> (package, author, licence)
+for path in CM:
+    SOURCES[S + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
+BACKGROUND_CREDITS = {
+    WOOD: ("mate-backgrounds", "Jean-François Fortin Tam", "GPL-2+"),
+    MUD: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
+    BARK: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
+    MOSSY: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
+    ROCKS: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
+    SHEEP: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
+    MEADOW: ("mate-backgrounds", "Timothy Schellhase", "GPL-2+"),
+    DUNE: ("mate-backgrounds", "Marco Cogoni", "GPL-2+"),
+    WATER: ("plasma-workspace-wallpapers", "Maciej Wiklo", "GPL-2+"),
+    LEAVES: ("plasma-workspace-wallpapers", "Martin Klapetek", "GPL-2+"),
+}
+SOURCES.update(BACKGROUND_CREDITS)
+
+
+def short(path):
+    return os.path.basename(path)
+
+
+def compose(id, seed, title, tier, background, layout, objects, clue=None, pool=(), count=5):
+    diffs = [{"kind": "any"} for _ in range(count)]
     if clue:
-        diffs[0] = {"kind": "add", "image": S + clue_image, "clue": clue}
-    author = TUX + ("; background " + bg_credit if bg_credit else "")
-    return {"id": id, "seed": seed, "title": title, "background": background, "layout": layout,
-            "objects": objects, "pool": [S + p for p in pool], "differences": diffs,
-            "credit": credit(author, GPL2, "GPL-2+")}
+        key, image = clue
+        diffs[0] = {"kind": "add", "image": S + image, "clue": key}
+    backgrounds = [b for b in [background.get("image"), layout.get("plankImage"), layout.get("floor", {}).get("image")] if b]
+    credit = TUX + "; " + "; ".join("%s by %s (%s)" % (short(b), BACKGROUND_CREDITS[b][1], BACKGROUND_CREDITS[b][2]) for b in dict.fromkeys(backgrounds))
+    # The layouts name the pixels a 10 cm object gets; sizes grow as cm ^ 0.75 from there.
+    layout = dict(layout, scale=layout["scale"] / 10 ** 0.75, exponent=0.75)
+    chapter = (id - 1) // 10
+    # Busy scenes: more of everything than a first draft would think (shelves drop what does not fit).
+    grow = {"scatter": 1.5, "shelf": 1.8, "ground": 1.3}[layout["type"]]
+    objects = [dict(x, count=max(1, int(x["count"] * grow + 0.5))) for x in objects]
+    if layout["type"] == "scatter":
+        layout = dict(layout, scale=layout["scale"] * 1.25)
+    if "floor" in layout:
+        # Panelled walls above the floor, like the cupboards' backs.
+        stain = ["#8A6A4A", "#8A7250", "#6E4A3A", "#6A7068"][chapter]
+        background = {"image": WOOD, "blur": 2.0, "tint": stain, "brightness": 0.85} if background.get("image") == MUD else background
+    if layout["type"] == "shelf":
+        # The back of a cupboard: wood panelling stained to the house's taste.
+        stain = ["#5A3C26", "#76583A", "#5E3024", "#545A52"][chapter]
+        background = {"image": WOOD, "blur": 1.0, "tint": stain, "brightness": background.get("brightness", 1.0) * 0.9}
+    elif background.get("image") == MUD and layout["type"] != "ground":
+        # A plastered wall above the floor.
+        paint = ["#B0A084", "#A08A6A", "#8C9886", "#868E96"][chapter]
+        background = dict(background, blur=3, tint=paint)
+    layout["scale"] = round(layout["scale"], 3)
+    t = TIERS[tier]
+    edits = {"size": t["size"], "kinds": t["kinds"]}
+    if "prefer" in t:
+        edits["prefer"] = t["prefer"]
+    return {"id": id, "seed": seed, "title": title, "background": background, "layout": layout, "edits": edits,
+            "objects": objects, "pool": [p(x) for x in pool], "differences": diffs,
+            "credit": {"author": credit, "url": GPL2, "licence": "GPL-2+"}}
 
-def photo(id, seed, title, path, author, url, licence, extras, clue=None, clue_image=None, edits=None):
-    m = {"id": id, "seed": seed, "title": title, "photo": path, "count": 5,
-         "edits": edits or ["recolour", "remove", "mirror", "add"],
-         "objects": [{"object": S + p, "size": sz} for p, sz in extras],
-         "credit": credit(author + ("; added objects " + TUX if extras or clue else ""), url, licence)}
-    if clue:
-        m["clues"] = [{"key": clue, "object": S + clue_image, "size": [60, 85]}]
-    return m
-
-DESK = [o("household/key.png", [50, 70], 2), o("household/dishes/mug.png", [90, 110]), o("hobbies/camera_35mm.png", [140, 170]),
-        o("household/arttools/highlighter.png", [80, 100], 2), o("household/arttools/pen_dryerase.png", [80, 100], 2),
-        o("household/arttools/scissors_small_closed.png", [80, 100]), o("household/Lightbulb.png", [55, 70], 2),
-        o("hobbies/binoculars.png", [130, 160]), o("household/tools/measuring_tape.png", [60, 80], 2),
-        o("food/nuts/walnut.png", [35, 50], 4), o("clothes/button.png", [30, 40], 5), o("medical/mercurythermometer.png", [90, 110]),
-        o("food/fruit/apple_red.png", [60, 75], 2), o("clothes/clothespin_old.png", [60, 80], 2), o("seasonal/candle.png", [70, 90])]
-KITCHEN_SHELF = [o("household/dishes/teapot.png", [95, 115], 2), o("household/kettle.png", [100, 115]), o("household/dishes/mug.png", [70, 90], 4),
-                 o("household/dishes/glass.png", [70, 90], 3), o("household/dishes/pitcher_small.png", [80, 100], 2),
-                 o("household/dishes/utensils/pepper_grinder.png", [90, 110], 2), o("food/fruit/lemon.png", [45, 60], 3),
-                 o("food/fruit/orange.png", [50, 65], 3), o("food/vegetables/garlic.png", [45, 60], 2), o("food/vegetables/onion.png", [50, 65], 3),
-                 o("food/fruit/pear.png", [60, 75], 2), o("household/dishes/utensils/nutcracker.png", [90, 110])]
-TABLE = [o("food/fruit/grapes.png", [110, 140]), o("food/fruit/apple_green.png", [55, 70], 3), o("food/fruit/apple_red.png", [55, 70], 3),
-         o("food/fruit/pear.png", [60, 80], 2), o("household/dishes/glass.png", [90, 110], 2), o("food/nuts/walnut.png", [35, 50], 6),
-         o("food/nuts/almond.png", [30, 40], 6), o("household/dishes/utensils/nutcracker.png", [100, 120]), o("food/fruit/sliced_orange.png", [55, 70], 2),
-         o("food/fruit/strawberry.png", [40, 55], 4), o("food/fruit/pomegranate.png", [70, 90]), o("food/fruit/banana.png", [110, 130])]
-HATS = [o("clothes/hats/blue_fedora.png", [110, 125]), o("clothes/hats/green_fedora.png", [110, 125]), o("clothes/hats/feathered_hat.png", [110, 125]),
-        o("clothes/t_glove.png", [70, 90], 2), o("clothes/t_scarf.png", [90, 110]), o("clothes/t_sock.png", [70, 90], 2),
-        o("clothes/t_baseballcap.png", [80, 100]), o("household/key.png", [50, 65], 2), o("household/Lightbulb.png", [60, 75]),
-        o("clothes/clothespin_new.png", [60, 75], 2), o("hobbies/binoculars.png", [100, 115]), o("seasonal/candle.png", [70, 90])]
-SEWING = [o("clothes/button.png", [30, 45], 10), o("clothes/clothespin_old.png", [70, 90], 3), o("clothes/clothespin_new.png", [70, 90], 3),
-          o("household/arttools/scissors_small_open.png", [110, 130]), o("clothes/t_sock.png", [90, 110], 2), o("clothes/t_scarf.png", [150, 170]),
-          o("medical/bandage_adhesive.png", [70, 90], 2), o("household/tools/measuring_tape.png", [70, 90]), o("food/nuts/pecan.png", [30, 40], 4),
-          o("household/arttools/highlighter.png", [90, 110], 2)]
-VEG = [o("food/vegetables/carrot.png", [90, 120], 3), o("food/vegetables/tomato.png", [55, 70], 4), o("food/vegetables/broccoli.png", [90, 110], 2),
-       o("food/vegetables/eggplant.png", [90, 110], 2), o("food/vegetables/potato.png", [55, 70], 4), o("food/vegetables/onion.png", [55, 70], 3),
-       o("food/vegetables/pepper.png", [60, 75], 2), o("food/vegetables/yellowpepper.png", [60, 75], 2), o("food/vegetables/garlic.png", [45, 60], 3),
-       o("food/vegetables/mushroom.png", [45, 60], 4), o("food/vegetables/chilepepper.png", [70, 90], 3), o("food/spices/ginger.png", [70, 90])]
-MARKET = [o("food/vegetables/pumpkin_small.png", [90, 110], 2), o("food/vegetables/lettuce.png", [90, 110], 2), o("food/vegetables/redlettuce.png", [90, 110]),
-          o("food/fruit/pineapple.png", [110, 125]), o("food/vegetables/corn.png", [90, 110], 2), o("food/fruit/apple_red.png", [55, 70], 3),
-          o("food/vegetables/eggplant.png", [80, 100], 2), o("food/fruit/mango.png", [60, 75], 2), o("food/vegetables/yam.png", [70, 90], 2),
-          o("food/vegetables/pattypan_squash.png", [70, 90], 2), o("household/garbagecan.png", [100, 120]), o("food/fruit/orange.png", [55, 70], 3)]
-FARM = [o("animals/mammals/bovines/sheep.png", [110, 125], 3), o("animals/mammals/bovines/sheep_lamb.png", [80, 100], 2), o("animals/birds/hen.png", [80, 100], 2),
-        o("animals/birds/rooster.png", [90, 110]), o("animals/mammals/bovines/goat.png", [100, 120]), o("animals/mammals/rodents/rabbit.png", [70, 90], 2),
-        o("animals/birds/duck.png", [70, 90], 2), o("animals/birds/gander.png", [90, 110]), o("animals/mammals/pig.png", [100, 120])]
-SHED = [o("household/tools/hammer.png", [90, 110]), o("household/tools/saw.png", [110, 125]), o("household/tools/wrench.png", [90, 110]),
-        o("household/tools/wrench_adjustable.png", [90, 110]), o("household/tools/plyers.png", [80, 100]), o("household/tools/toolbox.png", [110, 125]),
-        o("household/tools/paintbrush_large.png", [90, 110]), o("household/tools/mallet_metal.png", [90, 110]), o("household/home_compost_bin.png", [100, 120]),
-        o("plants/trees/pinecone.png", [55, 70], 3), o("food/vegetables/pumpkin_small.png", [80, 100]), o("household/tools/measuring_tape.png", [60, 75], 2)]
-MUSIC = [o("hobbies/music/string/violin.png", [110, 125], 2), o("hobbies/music/brass/trumpet.png", [110, 125], 2), o("hobbies/music/string/guitar_classical.png", [118, 118]),
-         o("hobbies/music/string/guitar_electric.png", [118, 118]), o("hobbies/music/percussion/drum_tomtom_floor.png", [90, 110], 2),
-         o("hobbies/music/percussion/cymbal_crash.png", [90, 110]), o("hobbies/music/wind/bassoon.png", [118, 118]), o("seasonal/candle.png", [70, 90], 2),
-         o("household/Lightbulb.png", [60, 75], 2), o("hobbies/camera_35mm.png", [90, 110]), o("household/dishes/glass.png", [70, 85], 2)]
-BENCH = [o("household/tools/wrench.png", [100, 120], 2), o("household/tools/wrench_plumbers.png", [110, 125]), o("household/tools/hammer.png", [110, 125]),
-         o("household/tools/mallet_metal.png", [100, 120]), o("household/tools/measuring_tape.png", [70, 90], 2), o("household/Lightbulb.png", [60, 75], 3),
-         o("clothes/button.png", [30, 40], 8), o("household/arttools/scissors_small_closed.png", [90, 110]), o("household/arttools/pen_dryerase.png", [80, 100], 2),
-         o("medical/mercurythermometer.png", [90, 110]), o("hobbies/music/brass/trumpet.png", [150, 170]), o("food/nuts/walnut_shelled.png", [35, 45], 4)]
-STREET = [o("town/roadsigns/traffic_cone.png", [65, 85], 5), o("household/wheelie_bin.png", [90, 105], 2), o("household/garbagecan.png", [80, 100], 2),
-          o("vehicles/cycle/pink_tricycle.png", [100, 120]), o("animals/birds/pigeon.png", [55, 70], 6), o("animals/birds/crow.png", [60, 75], 3),
-          o("animals/mammals/dogs/dog.png", [90, 110]), o("town/roadsigns/stop.png", [90, 110]), o("household/home_compost_bin.png", [90, 110]),
-          o("animals/birds/magpie.png", [60, 75], 2)]
-LAMPS = [o("household/Lightbulb.png", [60, 80], 5), o("seasonal/candle.png", [70, 95], 4), o("seasonal/christmas/lamp.png", [90, 110], 2),
-         o("household/cylinder.png", [80, 100], 2), o("household/dishes/glass.png", [70, 90], 3), o("household/key.png", [50, 65], 2),
-         o("hobbies/binoculars.png", [90, 110]), o("household/dishes/pitcher_small.png", [80, 100], 2), o("household/rubberduck.png", [60, 75])]
-FISH = [o("animals/fish/lobster.png", [118, 118]), o("animals/fish/shrimp.png", [70, 90], 4), o("animals/fish/coraltrout.png", [110, 125], 2),
-        o("animals/fish/stripedfish.png", [100, 118], 2), o("animals/fish/dolphinfish.png", [118, 118]), o("animals/shellfish/murray-mussel.png", [45, 60], 6),
-        o("animals/shellfish/abalone.png", [55, 70], 3), o("food/fruit/lemon.png", [45, 60], 4), o("food/fruit/sliced_lime.png", [45, 60], 3),
-        o("animals/fish/butterflyfish.png", [80, 100], 2)]
-DOCK = [o("animals/birds/seagull.png", [80, 100], 4), o("animals/birds/silver-gull.png", [75, 95], 4), o("animals/birds/pelican.png", [110, 125]),
-        o("animals/birds/duck.png", [65, 80], 3), o("animals/birds/drake.png", [65, 80], 3), o("animals/mammals/aquatic/sea_lion.png", [110, 125]),
-        o("animals/mammals/aquatic/otter.png", [80, 100]), o("animals/birds/magellanic_penguin.png", [75, 95], 2), o("animals/birds/pigeon.png", [55, 70], 3)]
-SHIPSHOP = [o("vehicles/ship/walnutBoat.png", [100, 118], 2), o("household/dishes/teapot.png", [90, 110]), o("hobbies/binoculars.png", [100, 115]),
-            o("household/dishes/glass.png", [70, 90], 3), o("animals/shellfish/abalone.png", [55, 70], 3), o("seasonal/candle.png", [70, 90], 2),
-            o("household/key.png", [50, 65], 2), o("hobbies/camera_35mm.png", [90, 110]), o("animals/fish/seahorse.png", [80, 100], 2),
-            o("household/rubberduck.png", [60, 75], 2)]
-CHART = [o("hobbies/binoculars.png", [140, 160]), o("household/key.png", [50, 70], 3), o("hobbies/camera_35mm.png", [130, 150]), o("seasonal/candle.png", [80, 100], 2),
-         o("household/arttools/pen_dryerase.png", [80, 100], 3), o("household/dishes/mug.png", [90, 110]), o("clothes/button.png", [30, 40], 6),
-         o("food/fruit/lemon.png", [50, 60], 2), o("animals/shellfish/murray-mussel.png", [45, 55], 4), o("household/tools/measuring_tape.png", [60, 80], 2),
-         o("vehicles/ship/walnutBoat.png", [110, 125])]
-BEACH = [o("animals/shellfish/abalone.png", [60, 80], 4), o("animals/shellfish/murray-mussel.png", [50, 65], 4), o("animals/birds/seagull.png", [90, 110], 3),
-         o("animals/birds/silver-gull.png", [80, 100], 2), o("animals/fish/lobster.png", [110, 118]), o("household/rubberduck.png", [60, 75], 2),
-         o("animals/birds/pelican.png", [110, 125]), o("household/dishes/glass.png", [60, 80], 2), o("animals/fish/shrimp.png", [70, 85], 2)]
 
 def bg(path, **kw):
     d = {"image": path}
     d.update(kw)
     return d
 
+
+def shelf(scale, tops, plank="#7A5230", rows=2, wall=0.75):
+    return {"type": "shelf", "scale": scale, "shelves": tops, "plank": plank, "plankImage": WOOD, "rows": rows, "wall": wall}
+
+
+def floor(scale, image, y, horizon=None, brightness=1.0):
+    return {"type": "ground", "scale": scale, "horizon": y, "floor": {"image": image, "y": y, "brightness": brightness}}
+
+
+COINS = ["symbols/money/euro/coins/%s.png" % c for c in ["001", "005", "010", "020", "050", "100", "200"]]
+
+# Chapter 1: Hartwell House.
+STUDY = [o("hobbies/camera_35mm.png"), o("hobbies/binoculars.png"), o("household/dishes/mug.png", 2), o("household/key.png", 2),
+         o("household/arttools/pen_dryerase.png", 3), o("household/arttools/highlighter.png", 2), o("household/arttools/scissors_small_closed.png"),
+         o("household/Lightbulb.png", 2), o("medical/mercurythermometer.png"), o("household/tools/measuring_tape.png"), o("seasonal/candle.png", 2),
+         o("food/fruit/apple_red.png", 2), o("food/nuts/walnut.png", 4), o("clothes/button.png", 3), o("food/fruit/lemon.png"),
+         o("medical/stethoscope.png"), o("sports/cricketball.png"), o("household/rubberduck.png")] + [o(c, 2) for c in COINS[2:6]]
+PANTRY = [o("household/dishes/teapot.png", 2), o("household/kettle.png", 2), o("household/dishes/mug.png", 5), o("household/dishes/glass.png", 5),
+          o("household/dishes/pitcher_small.png", 3), o("household/dishes/utensils/pepper_grinder.png", 3), o("food/fruit/lemon.png", 4),
+          o("food/fruit/orange.png", 4), o("food/vegetables/garlic.png", 3), o("food/vegetables/onion.png", 4), o("food/fruit/pear.png", 3),
+          o("food/fruit/apple_green.png", 3), o("food/vegetables/pumpkin_small.png", 2), o("food/vegetables/garlics.png", 2),
+          o("seasonal/christmas/Christmas_pudding.png", 2), o("food/fruit/pineapple.png"), o("food/vegetables/potato.png", 4)]
+DINNER = [o("household/dishes/glass.png", 4), o("seasonal/candle.png", 3), o("household/dishes/teapot.png"), o("household/dishes/pitcher_small.png"),
+          o("household/dishes/utensils/pepper_grinder.png", 2), o("household/dishes/utensils/nutcracker.png"), o("food/fruit/grapes.png", 2),
+          o("food/fruit/apple_red.png", 3), o("food/fruit/apple_green.png", 2), o("food/fruit/pear.png", 3), o("food/fruit/orange.png", 3),
+          o("food/fruit/sliced_orange.png", 2), o("food/fruit/strawberry.png", 6), o("food/fruit/Cherry_Stella.png", 4), o("food/nuts/walnut.png", 5),
+          o("food/nuts/almond.png", 5), o("seasonal/christmas/Mince_Pie.png", 3), o("seasonal/christmas/Christmas_pudding.png"), o("food/fruit/pomegranate.png", 2)]
+HALL = [o("clothes/hats/blue_fedora.png", 2), o("clothes/hats/green_fedora.png", 2), o("clothes/hats/feathered_hat.png"), o("clothes/t_baseballcap.png"),
+        o("hobbies/binoculars.png", 2), o("hobbies/camera_35mm.png"), o("household/key.png", 3), o("household/Lightbulb.png", 2), o("seasonal/candle.png", 3),
+        o("sports/tennis_ball.png", 3), o("sports/cricketball.png", 2), o("sports/trophy_cup.png", 2), o("household/rubberduck.png"),
+        o("animals/mammals/bears/toys/edward_bear.png"), o("household/dishes/glass.png", 2), o("household/dishes/mug.png", 2),
+        o("seasonal/christmas/German_Christmas_toy.png"), o("household/tools/measuring_tape.png"), o("medical/mercurythermometer.png")]
+DRESSING = [o("clothes/button.png", 8), o("household/arttools/scissors_small_open.png"), o("household/arttools/scissors_small_closed.png"),
+            o("household/tools/measuring_tape.png", 2), o("medical/bandage_adhesive.png", 3), o("food/nuts/pecan.png", 4), o("household/key.png", 2),
+            o("plants/flowers/rose.png", 3), o("plants/flowers/anemone_red.png", 2), o("plants/flowers/daffodil.png", 2), o("seasonal/candle.png", 2),
+            o("household/dishes/glass.png"), o("household/dishes/mug.png"), o("medical/syringe.png"), o("household/arttools/highlighter.png", 2),
+            o("sports/tennis_ball.png")] + [o(c, 2) for c in COINS[3:7]]
+FRUIT_SIDEBOARD = [o("food/fruit/grapes.png", 3), o("food/fruit/pineapple.png", 2), o("food/fruit/banana.png", 3), o("food/fruit/apple_red.png", 4),
+                   o("food/fruit/apple_green.png", 4), o("food/fruit/pear.png", 4), o("food/fruit/orange.png", 4), o("food/fruit/lemon.png", 4),
+                   o("food/fruit/mango.png", 3), o("food/fruit/pomegranate.png", 3), o("food/fruit/avocado.png", 2), o("household/dishes/glass.png", 4),
+                   o("household/dishes/pitcher_small.png", 2), o("household/dishes/teapot.png"), o("seasonal/candle.png", 3)]
+DRESSER = [o("household/dishes/teapot.png", 3), o("household/dishes/pitcher_small.png", 3), o("household/dishes/mug.png", 6), o("household/dishes/glass.png", 5),
+           o("household/kettle.png", 2), o("household/dishes/utensils/pepper_grinder.png", 3), o("sports/trophy_cup.png"), o("seasonal/candle.png", 4),
+           o("seasonal/christmas/German_Christmas_toy.png"), o("animals/mammals/bears/toys/edward_bear.png"), o("people/toys/grannysmith.png"),
+           o("household/Lightbulb.png", 2), o("household/rubberduck.png", 2), o("food/fruit/lemon.png", 3)]
+KITCHEN = [o("food/vegetables/carrot.png", 4), o("food/vegetables/tomato.png", 5), o("food/vegetables/broccoli.png", 3), o("food/vegetables/eggplant.png", 2),
+           o("food/vegetables/potato.png", 5), o("food/vegetables/onion.png", 4), o("food/vegetables/pepper.png", 3), o("food/vegetables/yellowpepper.png", 3),
+           o("food/vegetables/garlic.png", 4), o("food/vegetables/mushroom.png", 6), o("food/vegetables/chilepepper.png", 4), o("food/spices/ginger.png", 2),
+           o("household/dishes/utensils/pepper_grinder.png"), o("household/dishes/mug.png"), o("food/fruit/lemon.png", 3), o("food/vegetables/lettuce.png")]
+
+# Chapter 2: the harvest fair.
+STALL = [o("food/vegetables/pumpkin_small.png", 5), o("food/vegetables/lettuce.png", 3), o("food/vegetables/redlettuce.png", 3), o("food/fruit/pineapple.png", 2),
+         o("food/vegetables/corn.png", 4), o("food/fruit/apple_red.png", 6), o("food/vegetables/eggplant.png", 3), o("food/fruit/mango.png", 3),
+         o("food/vegetables/yam.png", 3), o("food/vegetables/pattypan_squash.png", 4), o("food/fruit/orange.png", 5), o("food/vegetables/broccoli.png", 3),
+         o("food/vegetables/carrot.png", 4)]
+FARMHOUSE = [o("food/vegetables/carrot.png", 3), o("food/vegetables/tomato.png", 4), o("food/vegetables/potato.png", 5), o("food/vegetables/onion.png", 4),
+             o("food/vegetables/garlics.png", 2), o("food/vegetables/mushroom.png", 5), o("food/fruit/apple_red.png", 4), o("food/fruit/pear.png", 3),
+             o("food/nuts/walnut.png", 6), o("food/nuts/pecan.png", 5), o("household/dishes/mug.png", 2), o("household/dishes/pitcher_small.png"),
+             o("food/vegetables/pattypan_squash.png", 2), o("food/vegetables/pepper.png", 2), o("plants/trees/pinecone.png", 2), o("food/fruit/strawberry.png", 5)]
+FARMYARD = [o("animals/mammals/bovines/sheep.png", 4), o("animals/mammals/bovines/sheep_lamb.png", 3), o("animals/birds/hen.png", 5), o("animals/birds/rooster.png", 2),
+            o("animals/mammals/bovines/goat.png", 2), o("animals/mammals/rodents/rabbit.png", 3), o("animals/birds/duck.png", 4), o("animals/birds/gander.png", 2),
+            o("animals/mammals/pig.png", 2), o("animals/birds/turkey.png"), o("animals/birds/guineafowl.png", 3), o("animals/mammals/dogs/dog.png"),
+            o("food/vegetables/pumpkin_small.png", 4), o("household/home_compost_bin.png"), o("animals/mammals/rabbit_little.png", 2)]
+SHED = [o("household/tools/hammer.png", 2), o("household/tools/saw.png"), o("household/tools/wrench.png", 2), o("household/tools/wrench_adjustable.png", 2),
+        o("household/tools/plyers.png", 2), o("household/tools/toolbox.png", 2), o("household/tools/paintbrush_large.png", 2), o("household/tools/mallet_metal.png", 2),
+        o("plants/trees/pinecone.png", 4), o("food/vegetables/pumpkin_small.png", 3), o("household/tools/measuring_tape.png", 2), o("household/cylinder.png"),
+        o("household/garbagecan.png"), o("food/vegetables/potato.png", 4), o("food/vegetables/onion.png", 4), o("household/Lightbulb.png", 2),
+        o("household/dishes/mug.png", 2), o("food/vegetables/garlics.png", 2)]
+PIES = [o("seasonal/christmas/Mince_Pie.png", 6), o("seasonal/christmas/Christmas_pudding.png", 3), o("food/fruit/apple_red.png", 4), o("food/fruit/pear.png", 3),
+        o("food/fruit/strawberry.png", 8), o("food/fruit/raspberry.png", 8), o("food/fruit/Cherry_Stella.png", 5), o("food/fruit/apricot.png", 5),
+        o("food/fruit/lemon.png", 3), o("household/dishes/pitcher_small.png", 2), o("household/dishes/glass.png", 3), o("household/dishes/mug.png", 2),
+        o("food/nuts/walnut.png", 5), o("food/nuts/almond.png", 6), o("sports/trophy_cup.png")]
+BENCHVEG = [o("food/vegetables/pumpkin_small.png", 4), o("food/vegetables/corn.png", 3), o("food/vegetables/carrot.png", 5), o("food/vegetables/eggplant.png", 4),
+            o("food/vegetables/broccoli.png", 3), o("food/vegetables/lettuce.png", 2), o("food/vegetables/redlettuce.png", 2), o("food/vegetables/pepper.png", 4),
+            o("food/vegetables/yellowpepper.png", 4), o("food/vegetables/yam.png", 3), o("food/vegetables/pattypan_squash.png", 4), o("sports/trophy_cup.png", 3),
+            o("food/vegetables/garlics.png", 3), o("food/vegetables/onion.png", 5)]
+FLOWERS = [o("plants/flowers/%s.png" % f, n) for f, n in [("rose", 5), ("marigold", 5), ("daffodil", 4), ("anemone_red", 4), ("red-gazania", 4), ("iris", 3),
+                                                         ("whitestar-petunia", 4), ("adeenia", 4), ("yellow-flower", 5)]] + \
+          [o("plants/lavender.png", 2), o("plants/thyme.png", 2), o("household/arttools/scissors_small_open.png"), o("sports/trophy_cup.png"),
+           o("household/dishes/glass.png", 2), o("household/dishes/pitcher_small.png")]
+HENHOUSE = [o("animals/birds/hen.png", 7), o("animals/birds/rooster.png", 2), o("animals/birds/chicken_profile.png", 4), o("animals/birds/guineafowl.png", 3),
+            o("animals/birds/duck.png", 4), o("animals/birds/drake.png", 3), o("animals/mammals/rodents/rabbit.png", 3), o("food/vegetables/corn.png", 4),
+            o("food/vegetables/pumpkin_small.png", 3), o("household/garbagecan.png"), o("animals/birds/pigeon.png", 3), o("food/vegetables/lettuce.png", 3)]
+LEAFPATH = [o("plants/trees/pinecone.png", 6), o("plants/mushrooms/cep.png", 3), o("plants/mushrooms/cep-1.png", 3), o("plants/mushrooms/cep-2.png", 3),
+            o("food/nuts/walnut.png", 7), o("food/nuts/pecan.png", 5), o("food/nuts/almond.png", 4), o("plants/trees/holly_leaves.png", 4),
+            o("food/fruit/apple_red.png", 3), o("food/vegetables/potato.png", 3), o("food/vegetables/mushroom.png", 4), o("food/vegetables/corn.png", 2)]
+
+# Chapter 3: the music shop.
+INSTRUMENTS = [o("hobbies/music/string/violin.png", 4), o("hobbies/music/brass/trumpet.png", 3), o("hobbies/music/string/guitar_classical.png", 2),
+               o("hobbies/music/string/guitar_electric.png", 2), o("hobbies/music/string/guitar2.png"), o("hobbies/music/percussion/drum_tomtom_floor.png", 3),
+               o("hobbies/music/percussion/cymbal_crash.png", 3), o("seasonal/candle.png", 3), o("household/Lightbulb.png", 3), o("sports/trophy_cup.png", 2),
+               o("household/dishes/glass.png", 2), o("hobbies/camera_35mm.png"), o("household/tools/measuring_tape.png")]
+REPAIR = [o("household/tools/wrench.png", 2), o("household/tools/wrench_adjustable.png"), o("household/tools/hammer.png"), o("household/tools/mallet_metal.png"),
+          o("household/tools/measuring_tape.png", 2), o("household/Lightbulb.png", 3), o("clothes/button.png", 6), o("household/arttools/scissors_small_closed.png"),
+          o("household/arttools/pen_dryerase.png", 3), o("medical/mercurythermometer.png"), o("hobbies/music/brass/trumpet.png"), o("food/nuts/walnut_shelled.png", 4),
+          o("household/tools/paintbrush_large.png", 2), o("medical/syringe.png", 2), o("household/dishes/mug.png"), o("seasonal/candle.png", 2),
+          o("household/key.png", 2)] + [o(c, 2) for c in COINS[0:4]]
+COUNTER = [o("hobbies/binoculars.png"), o("household/key.png", 3), o("household/dishes/mug.png", 2), o("household/arttools/pen_dryerase.png", 3),
+           o("household/arttools/highlighter.png", 2), o("household/Lightbulb.png", 2), o("seasonal/candle.png", 2), o("food/fruit/apple_green.png", 2),
+           o("food/fruit/lemon.png", 2), o("household/arttools/scissors_small_closed.png"), o("household/tools/measuring_tape.png"), o("household/dishes/glass.png", 2),
+           o("clothes/button.png", 4), o("sports/tennis_ball.png")] + [o(c, 3) for c in COINS[1:7]]
+PARK = [o("town/roadsigns/traffic_cone.png", 4), o("household/wheelie_bin.png", 2), o("household/garbagecan.png", 2), o("vehicles/cycle/pink_tricycle.png"),
+        o("animals/birds/pigeon.png", 8), o("animals/birds/crow.png", 4), o("animals/mammals/dogs/dog.png", 2), o("household/home_compost_bin.png"),
+        o("animals/birds/magpie.png", 3), o("animals/mammals/rodents/rabbit.png", 2), o("sports/tennis_ball.png", 3),
+        o("animals/birds/duck.png", 3)]
+ATTIC = [o("household/Lightbulb.png", 7), o("seasonal/candle.png", 6), o("household/cylinder.png", 2), o("household/dishes/glass.png", 4), o("household/key.png", 3),
+         o("hobbies/binoculars.png"), o("household/dishes/pitcher_small.png", 3), o("household/rubberduck.png", 2), o("household/kettle.png", 2),
+         o("animals/mammals/bears/toys/edward_bear.png"), o("people/toys/grannysmith.png"), o("seasonal/christmas/German_Christmas_toy.png"),
+         o("sports/trophy_cup.png", 2), o("household/dishes/teapot.png", 2)]
+WINDOW = [o("hobbies/music/string/violin.png", 3), o("hobbies/music/brass/trumpet.png", 3), o("hobbies/music/percussion/cymbal_crash.png", 2),
+          o("hobbies/music/percussion/drum_tomtom_floor.png", 2), o("sports/trophy_cup.png", 3), o("seasonal/candle.png", 4), o("household/Lightbulb.png", 2),
+          o("hobbies/camera_35mm.png", 2), o("hobbies/binoculars.png", 2), o("household/dishes/glass.png", 3), o("plants/flowers/rose.png", 3)]
+PRACTICE = [o("hobbies/music/string/cello.png", 2), o("hobbies/music/string/guitar_classical.png", 2), o("hobbies/music/string/guitar_electric_bass.png"),
+            o("hobbies/music/string/guitar_electric.png", 2), o("hobbies/music/wind/bassoon.png"), o("hobbies/music/percussion/drum_tomtom_floor.png", 4),
+            o("hobbies/music/percussion/cymbal_crash.png", 2), o("hobbies/music/string/violin.png", 3), o("hobbies/music/brass/trumpet.png", 3),
+            o("household/garbagecan.png"), o("household/dishes/mug.png", 3), o("household/tools/toolbox.png"), o("household/Lightbulb.png", 2)]
+TOOLBOX = [o("household/tools/plyers.png", 2), o("household/tools/wrench.png", 2), o("household/tools/wrench_adjustable.png", 2), o("household/tools/hammer.png"),
+           o("household/tools/measuring_tape.png", 2), o("household/arttools/scissors_small_open.png"), o("household/arttools/scissors_small_closed.png"),
+           o("clothes/button.png", 6), o("household/key.png", 3), o("household/Lightbulb.png", 2), o("medical/syringe.png"), o("household/tools/paintbrush_large.png"),
+           o("food/nuts/walnut_shelled.png", 4), o("household/arttools/pen_dryerase.png", 2), o("seasonal/candle.png"), o("medical/mercurythermometer.png")] + \
+          [o(c, 2) for c in COINS[0:5]]
+DORNE = [o("hobbies/binoculars.png"), o("hobbies/camera_35mm.png"), o("household/dishes/mug.png", 2), o("household/key.png", 3), o("household/arttools/pen_dryerase.png", 2),
+         o("household/Lightbulb.png", 2), o("household/tools/plyers.png"), o("household/tools/measuring_tape.png"), o("seasonal/candle.png", 2),
+         o("food/fruit/apple_red.png", 2), o("food/fruit/pear.png"), o("food/nuts/walnut.png", 4), o("clothes/button.png", 4), o("medical/stethoscope.png"),
+         o("household/dishes/glass.png"), o("sports/tennis_ball.png"), o("household/arttools/scissors_small_closed.png")] + [o(c, 2) for c in COINS[2:7]]
+
+# Keyword chapter: the harbor.
+FISH = [o("animals/fish/coraltrout.png", 3), o("animals/fish/stripedfish.png", 4), o("animals/fish/dolphinfish.png", 2), o("animals/fish/butterflyfish.png", 4),
+        o("animals/fish/bluegroper.png", 2), o("animals/fish/moonwrasse.png", 3), o("animals/fish/shrimp.png", 8), o("animals/fish/lobster.png", 2),
+        o("animals/shellfish/murray-mussel.png", 10), o("animals/shellfish/abalone.png", 5), o("food/fruit/lemon.png", 5), o("food/fruit/sliced_lime.png", 4),
+        o("animals/fish/clownfish.png", 3)]
+POTS = [o("animals/fish/lobster.png", 3), o("animals/birds/seagull.png", 4), o("animals/birds/silver-gull.png", 4), o("household/garbagecan.png", 3),
+        o("household/cylinder.png", 2), o("household/tools/toolbox.png", 2), o("military/ammunition/old_naval_shell.png", 2), o("vehicles/7spoke256.png", 2),
+        o("animals/fish/coraltrout.png", 3), o("animals/shellfish/abalone.png", 4), o("household/wheelie_bin.png"), o("town/roadsigns/traffic_cone.png", 2),
+        o("animals/birds/pigeon.png", 3)]
+QUAY = [o("animals/birds/seagull.png", 5), o("animals/birds/silver-gull.png", 5), o("animals/birds/pelican.png"), o("animals/birds/duck.png", 3),
+        o("animals/birds/drake.png", 3), o("animals/mammals/aquatic/otter.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("animals/birds/pigeon.png", 4),
+        o("household/garbagecan.png", 2), o("household/cylinder.png", 2), o("town/roadsigns/traffic_cone.png", 3), o("household/tools/toolbox.png"),
+        o("animals/fish/lobster.png", 2)]
+CHANDLER = [o("vehicles/ship/walnutBoat.png", 3), o("household/dishes/teapot.png", 2), o("hobbies/binoculars.png", 3), o("household/dishes/glass.png", 4),
+            o("animals/shellfish/abalone.png", 4), o("seasonal/candle.png", 4), o("household/key.png", 3), o("hobbies/camera_35mm.png", 2),
+            o("animals/fish/seahorse.png", 3), o("household/rubberduck.png", 2), o("household/Lightbulb.png", 3), o("household/kettle.png", 2),
+            o("household/tools/measuring_tape.png", 2), o("household/dishes/mug.png", 3)]
+CHART = [o("hobbies/binoculars.png", 2), o("household/key.png", 3), o("hobbies/camera_35mm.png"), o("seasonal/candle.png", 2), o("household/arttools/pen_dryerase.png", 3),
+         o("household/dishes/mug.png", 2), o("clothes/button.png", 5), o("food/fruit/lemon.png", 2), o("animals/shellfish/murray-mussel.png", 5),
+         o("household/tools/measuring_tape.png", 2), o("vehicles/ship/walnutBoat.png"), o("animals/fish/seahorse.png"), o("animals/shellfish/abalone.png", 2),
+         o("household/dishes/glass.png")] + [o(c, 2) for c in COINS[2:7]]
+BEACH = [o("animals/shellfish/abalone.png", 6), o("animals/shellfish/murray-mussel.png", 8), o("animals/birds/seagull.png", 4), o("animals/birds/silver-gull.png", 4),
+         o("animals/fish/lobster.png", 2), o("household/rubberduck.png", 2), o("animals/birds/pelican.png"), o("household/dishes/glass.png", 2),
+         o("animals/fish/shrimp.png", 3), o("vehicles/ship/walnutBoat.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("sports/tennis_ball.png", 2)]
+NETS = [o("animals/fish/stripedfish.png", 3), o("animals/fish/butterflyfish.png", 4), o("animals/fish/shrimp.png", 8), o("animals/shellfish/murray-mussel.png", 10),
+        o("animals/shellfish/abalone.png", 5), o("clothes/clothespin_old.png", 4),
+        o("household/arttools/scissors_small_open.png"), o("household/tools/measuring_tape.png", 2), o("food/fruit/lemon.png", 3), o("clothes/button.png", 6),
+        o("animals/fish/clownfish.png", 3), o("animals/fish/seahorse.png", 2), o("household/key.png", 2)]
+WAREHOUSE = [o("household/cylinder.png", 4), o("household/garbagecan.png", 3), o("household/wheelie_bin.png", 2), o("household/tools/toolbox.png", 3),
+             o("military/ammunition/old_naval_shell.png", 4), o("vehicles/7spoke256.png", 3), o("town/roadsigns/traffic_cone.png", 4),
+             o("household/home_compost_bin.png"), o("animals/birds/pigeon.png", 4), o("household/tools/saw.png"), o("household/tools/spade.png", 2),
+             o("animals/fish/lobster.png", 2), o("household/kettle.png", 2)]
+
 levels = [
-    # Chapter 1: the Hartwell key (a town house).
-    compose(1, 11, "the study desk", bg(WOOD, brightness=0.75), {"type": "scatter"}, DESK, "brass_key", "household/key.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)", pool=["household/rubberduck.png", "food/fruit/lemon.png"]),
-    compose(2, 12, "the pantry shelves", bg("/usr/share/tuxpaint/templates/mudstone.jpg", blur=3, brightness=1.1), {"type": "shelf", "shelves": [215, 455, 700], "plank": "#8A5A30"},
-            KITCHEN_SHELF, bg_credit="Tux Paint template mudstone.jpg (GPL-2+)"),
-    compose(3, 13, "the dinner table", bg(WOOD, brightness=0.95), {"type": "scatter"}, TABLE, "burnt_candle", "seasonal/candle.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    compose(4, 14, "the hall cupboard", bg("/usr/share/tuxpaint/templates/burnt_bark.jpg", blur=4, brightness=1.3), {"type": "shelf", "shelves": [220, 460, 700], "plank": "#6B4A2B"},
-            HATS, "silk_top_hat", "clothes/hats/tophat.png", "Tux Paint template burnt_bark.jpg (GPL-2+)"),
-    compose(5, 15, "the sewing basket", bg(WOOD, brightness=0.6), {"type": "scatter"}, SEWING, "brass_button", "clothes/button.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    photo(6, 16, "the drawing room", "/usr/share/backgrounds/Wine_by_Jakkub_Mede.jpg", "Jakub Mede (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("household/dishes/glass.png", [45, 65]), ("household/key.png", [40, 55])], "lone_glove", "clothes/t_glove.png"),
-    photo(7, 17, "the fig bowl", "/usr/share/backgrounds/Picture_0B_by_freespace.jpg", "Trevor \"Freespace\" (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("food/nuts/almond.png", [40, 55]), ("food/fruit/strawberry.png", [45, 60])]),
-    photo(8, 18, "the paint brushes", "/usr/share/backgrounds/Picture_1A_by_freespace.jpg", "Trevor \"Freespace\" (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("household/arttools/highlighter.png", [60, 80]), ("clothes/button.png", [30, 40])]),
-    photo(9, 19, "the dogs at the window", "/usr/share/backgrounds/friends_by_Aitzol_Berasategi.jpg", "Aitzol Berasategi (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("animals/birds/pigeon.png", [45, 60]), ("plants/flowers/rose.png", [45, 60])]),
-    compose(10, 20, "the kitchen table", bg(WOOD, brightness=0.85), {"type": "scatter"}, VEG, bg_credit="Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
+    # Chapter 1: the Hartwell key (a town house). Easy levels first in the story's play order.
+    compose(1, 11, "the study desk", "medium", bg(WOOD, brightness=0.78), {"type": "scatter", "scale": 80}, STUDY, ("brass_key", "household/key.png"),
+            pool=["household/rubberduck.png", "food/fruit/lemon.png", "sports/tennis_ball.png"]),
+    compose(2, 12, "the pantry shelves", "easy", bg(MUD, blur=1.5, brightness=1.05), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
+    compose(3, 13, "the dinner table", "easy", bg(WOOD, brightness=0.95), {"type": "scatter", "scale": 80}, DINNER, ("burnt_candle", "seasonal/candle.png")),
+    compose(4, 14, "the hall cupboard", "medium", bg(BARK, blur=2, brightness=1.25), shelf(70, [215, 460, 700], "#6B4A2B"), HALL,
+            ("silk_top_hat", "clothes/hats/tophat.png")),
+    compose(5, 15, "the dressing table", "medium", bg(WOOD, brightness=0.62), {"type": "scatter", "scale": 95}, DRESSING, ("brass_button", "clothes/button.png")),
+    compose(6, 16, "the drawing-room mantelpiece", "medium", bg(WOOD), shelf(66, [210, 455, 700], "#4A2E1C"),
+            [o("seasonal/candle.png", 4), o("sports/trophy_cup.png", 2), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/glass.png", 4),
+             o("plants/flowers/rose.png", 3), o("plants/flowers/iris.png", 2), o("household/dishes/teapot.png"), o("animals/mammals/bears/toys/edward_bear.png"),
+             o("people/toys/grannysmith.png"), o("household/key.png", 3), o("hobbies/binoculars.png"), o("household/dishes/pitcher_small.png", 2),
+             o("hobbies/camera_35mm.png"), o("sports/tennis_ball.png", 2)], ("lone_glove", "clothes/t_glove.png")),
+    compose(7, 17, "the fruit sideboard", "hard", bg(MUD, blur=1.5, brightness=0.95), shelf(85, [230, 470, 705], "#5E3A22"), FRUIT_SIDEBOARD),
+    compose(8, 18, "the silver cabinet", "hard", bg(BARK, blur=2, brightness=1.2), shelf(70, [220, 462, 702], "#4A2E1C"),
+            [o("sports/trophy_cup.png", 4), o("seasonal/candle.png", 5), o("household/dishes/glass.png", 6), o("household/dishes/teapot.png", 2),
+             o("household/dishes/pitcher_small.png", 3), o("household/key.png", 4), o("seasonal/christmas/German_Christmas_toy.png"),
+             o("household/dishes/utensils/nutcracker.png", 2), o("hobbies/binoculars.png"), o("household/Lightbulb.png", 2), o("household/dishes/mug.png", 3)]),
+    compose(9, 19, "the kitchen dresser", "hard", bg(MUD, blur=1.5, brightness=0.85), shelf(72, [220, 462, 702], "#7A5230"), DRESSER),
+    compose(10, 20, "the kitchen table", "easy", bg(WOOD, brightness=0.85), {"type": "scatter", "scale": 80}, KITCHEN),
     # Chapter 2: the harvest fair.
-    compose(11, 21, "the market stalls", bg("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg", blur=5), {"type": "ground", "horizon": 250}, MARKET,
-            "prize_pumpkin", "food/vegetables/pumpkin_small.png", "GreenMeadow.jpg by Timothy Schellhase (GPL-2+)"),
-    compose(12, 22, "the farmhouse table", bg(WOOD, brightness=0.7), {"type": "scatter"}, VEG, "corn_cob", "food/vegetables/corn.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    compose(13, 23, "the farmyard", bg("/usr/share/tuxpaint/templates/sheep.jpg", blur=2), {"type": "ground", "horizon": 330}, FARM,
-            "straw_hat", "clothes/hats/sombrero.png", "Tux Paint template sheep.jpg (GPL-2+)"),
-    compose(14, 24, "the garden shed", bg("/usr/share/tuxpaint/templates/mossy_bark.jpg", blur=3, brightness=1.2), {"type": "shelf", "shelves": [220, 460, 700], "plank": "#5E4127"},
-            SHED, "muddy_spade", "household/tools/spade.png", "Tux Paint template mossy_bark.jpg (GPL-2+)"),
-    photo(15, 25, "the autumn meadow", "/usr/share/backgrounds/aitzgorri_by_Aitzol_Berasategi.jpg", "Aitzol Berasategi (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("animals/mammals/bovines/sheep.png", [45, 60]), ("animals/mammals/bovines/cow.png", [50, 65]), ("animals/birds/crow.png", [40, 55])]),
-    photo(16, 26, "the mountain path", "/usr/share/backgrounds/picosdeeuropa_by_Aitzol_Berasategi.jpg", "Aitzol Berasategi (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("animals/mammals/bovines/goat.png", [45, 60]), ("animals/mammals/rodents/marmot.png", [40, 55]), ("animals/birds/crow.png", [35, 50])]),
-    photo(17, 27, "the marigold", "/usr/share/backgrounds/mate/nature/Garden.jpg", "Charles Barbin (mate-backgrounds)", GPL2, "GPL-2+",
-          [("animals/insects/bee.png", [40, 55]), ("animals/insects/hoverfly.png", [40, 55])]),
-    photo(18, 28, "the ladybird", "/usr/share/backgrounds/mate/nature/LadyBird.jpg", "Charles Barbin (mate-backgrounds)", GPL2, "GPL-2+",
-          [("animals/insects/bee.png", [40, 55]), ("animals/insects/grasshopper.png", [50, 65])]),
-    photo(19, 29, "the fallen leaves", "/usr/share/wallpapers/FallenLeaf/contents/images/2560x1600.jpg", "Martin Klapetek (plasma-workspace-wallpapers)", GPL2, "GPL-2+",
-          [("plants/mushrooms/cep.png", [45, 60]), ("plants/trees/pinecone.png", [40, 55]), ("food/nuts/walnut.png", [35, 45])],
-          "measuring_tape", "household/tools/measuring_tape.png"),
-    photo(20, 30, "the forest creek", "/usr/share/backgrounds/life_by_Aitzol_Berasategi.jpg", "Aitzol Berasategi (lomiri-wallpapers-16.04)", CCBY4, "CC-BY-4.0",
-          [("animals/amphibians/frog.png", [40, 55]), ("plants/mushrooms/cep-1.png", [40, 55]), ("animals/birds/duck.png", [45, 60])]),
+    compose(11, 21, "the market stall", "medium", bg(MEADOW, blur=4), floor(55, WOOD, 300, brightness=0.8), STALL, ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
+    compose(12, 22, "the farmhouse table", "easy", bg(WOOD, brightness=0.72), {"type": "scatter", "scale": 80}, FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
+    compose(13, 23, "the farmyard", "easy", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD, ("straw_hat", "clothes/hats/sombrero.png")),
+    compose(14, 24, "the garden shed", "medium", bg(MOSSY, blur=2, brightness=1.15), shelf(55, [215, 460, 700], "#5E4127"), SHED,
+            ("muddy_spade", "household/tools/spade.png")),
+    compose(15, 25, "the pie and jam table", "medium", bg(WOOD, brightness=0.9), {"type": "scatter", "scale": 85}, PIES),
+    compose(16, 26, "the prize vegetable bench", "hard", bg(BARK, blur=2, brightness=1.3), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
+    compose(17, 127, "the flower show", "hard", bg(WOOD, brightness=0.7), {"type": "scatter", "scale": 95}, FLOWERS),
+    compose(18, 228, "the hen run", "medium", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
+    compose(19, 29, "the path to Giles's farm", "hard", bg(LEAVES, brightness=0.95), {"type": "scatter", "scale": 80}, LEAFPATH,
+            ("measuring_tape", "household/tools/measuring_tape.png")),
+    compose(20, 30, "the barn loft", "hard", bg(MOSSY, blur=2, brightness=1.0), shelf(55, [215, 460, 700], "#5E4127"), SHED + [o("animals/birds/hen.png", 2)]),
     # Chapter 3: the violin shop.
-    compose(21, 31, "the instrument shelves", bg("/usr/share/tuxpaint/templates/burnt_bark.jpg", blur=5, brightness=1.0), {"type": "shelf", "shelves": [225, 465, 705], "plank": "#7A4E2A"},
-            MUSIC, "stradella_violin", "hobbies/music/string/violin.png", "Tux Paint template burnt_bark.jpg (GPL-2+)"),
-    compose(22, 32, "the repair bench", bg(WOOD, brightness=0.65), {"type": "scatter"}, BENCH, "pliers", "household/tools/plyers.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    compose(23, 33, "the shop counter", bg(WOOD, brightness=0.9), {"type": "scatter"}, DESK, "pocket_camera", "hobbies/camera_35mm.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    compose(24, 34, "the park across the street", bg("/usr/share/backgrounds/mate/nature/GreenMeadow.jpg", blur=5), {"type": "ground", "horizon": 260}, STREET,
-            "opera_glasses", "hobbies/binoculars.png", "GreenMeadow.jpg by Timothy Schellhase (GPL-2+)"),
-    compose(25, 35, "the attic lamps", bg("/usr/share/tuxpaint/templates/mudstone.jpg", blur=4, brightness=0.8), {"type": "shelf", "shelves": [220, 460, 700], "plank": "#4F3824"},
-            LAMPS, "loose_bulb", "household/Lightbulb.png", "Tux Paint template mudstone.jpg (GPL-2+)"),
-    photo(26, 36, "the bridge", "/usr/share/backgrounds/Bridge_by_Sander_Klootwijk.jpg", "Sander Klootwijk (lomiri-wallpapers-16.04)", CCBYSA4, "CC-BY-SA-4.0",
-          [("animals/birds/pigeon.png", [40, 55]), ("animals/birds/crow.png", [40, 55])]),
-    photo(27, 37, "the nuthatch", "/usr/share/backgrounds/Kleiber_by_Lukas_Baubkus.jpg", "Lukas Baubkus (lomiri-wallpapers-20.04)", CCBYSA3, "CC-BY-SA-3.0",
-          [("animals/insects/Woodlouse.png", [35, 50]), ("plants/trees/holly_leaves.png", [45, 60])]),
-    photo(28, 38, "the vine leaves", "/usr/share/backgrounds/Dragonfly_by_Bolly.jpg", "\"Bolly\" (lomiri-wallpapers-16.04)", CCBYSA4, "CC-BY-SA-4.0",
-          [("animals/insects/cartoon/ladybug.png", [35, 50]), ("animals/insects/bee.png", [40, 55])]),
-    photo(29, 39, "the dandelions", "/usr/share/backgrounds/seeding_by_Clements_Engelhardt.jpg", "Clemens Engelhardt (lomiri-wallpapers-16.04)", CC0, "CC0-1.0",
-          [("animals/insects/bee.png", [40, 55]), ("animals/insects/xanthia.png", [40, 55])]),
-    photo(30, 40, "the forest path", "/usr/share/wallpapers/Path/contents/images/2560x1600.jpg", "Risto S (plasma-workspace-wallpapers)", GPL2, "GPL-2+",
-          [("animals/mammals/rodents/squirrel.png", [40, 55]), ("animals/mammals/hedgehog.png", [40, 55]), ("plants/mushrooms/cep-2.png", [35, 50])]),
+    compose(21, 31, "the instrument shelves", "easy", bg(BARK, blur=2, brightness=1.1), shelf(40, [225, 465, 705], "#7A4E2A"), INSTRUMENTS,
+            ("stradella_violin", "hobbies/music/string/violin.png")),
+    compose(22, 32, "the repair bench", "medium", bg(WOOD, brightness=0.66), {"type": "scatter", "scale": 70}, REPAIR, ("pliers", "household/tools/plyers.png")),
+    compose(23, 33, "the shop counter", "easy", bg(WOOD, brightness=0.9), {"type": "scatter", "scale": 85}, COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
+    compose(24, 34, "the park across the street", "medium", bg(MEADOW, blur=3), {"type": "ground", "scale": 30, "horizon": 260}, PARK,
+            ("opera_glasses", "hobbies/binoculars.png")),
+    compose(25, 35, "the attic lamps", "hard", bg(MUD, blur=1.5, brightness=0.8), shelf(72, [215, 460, 700], "#4F3824"), ATTIC, ("loose_bulb", "household/Lightbulb.png")),
+    compose(26, 36, "the shop window", "medium", bg(MUD, blur=1.5, brightness=1.0), shelf(48, [230, 470, 705], "#3E2A1A"), WINDOW),
+    compose(27, 37, "the practice room", "medium", bg(MUD, blur=2, brightness=0.95), floor(44, WOOD, 330, brightness=0.75), PRACTICE),
+    compose(28, 38, "the tuner's toolbox", "hard", bg(WOOD, brightness=0.6), {"type": "scatter", "scale": 72}, TOOLBOX),
+    compose(29, 39, "Dorne's writing desk", "hard", bg(WOOD, brightness=0.58), {"type": "scatter", "scale": 80}, DORNE),
+    compose(30, 40, "the sheet-music cabinet", "hard", bg(BARK, blur=2, brightness=1.05), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("household/key.png", 3)]),
     # Keyword chapter: the harbor lantern.
-    photo(31, 41, "the rowing boats", "/usr/share/wallpapers/EveningGlow/contents/images/2560x1600.jpg", "Ian Hex (plasma-workspace-wallpapers)", GPL2, "GPL-2+",
-          [("animals/birds/seagull.png", [45, 60]), ("animals/birds/silver-gull.png", [45, 60])]),
-    photo(32, 42, "the jetty", "/usr/share/wallpapers/BytheWater/contents/images/2560x1600.jpg", "Maciej Wiklo (plasma-workspace-wallpapers)", GPL2, "GPL-2+",
-          [("animals/birds/seagull.png", [45, 60]), ("animals/shellfish/abalone.png", [35, 50])], "lobster_pot", "animals/fish/lobster.png"),
-    photo(33, 43, "the grey pier", "/usr/share/wallpapers/ColdRipple/contents/images/2560x1600.jpg", "Risto S (plasma-workspace-wallpapers)", GPL2, "GPL-2+",
-          [("animals/birds/silver-gull.png", [40, 55]), ("animals/birds/crow.png", [35, 50])]),
-    compose(34, 44, "the fish market", bg(WOOD, brightness=0.7), {"type": "scatter"}, FISH, bg_credit="Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    compose(35, 45, "the quay", bg("/usr/share/wallpapers/BytheWater/contents/images/2560x1600.jpg", blur=5), {"type": "ground", "horizon": 380}, DOCK,
-            "spyglass", "hobbies/binoculars.png", "By the Water by Maciej Wiklo (plasma-workspace-wallpapers, GPL-2+)"),
-    compose(36, 46, "the chandler's shelves", bg("/usr/share/tuxpaint/templates/mossy_log.jpg", blur=5, brightness=1.0), {"type": "shelf", "shelves": [220, 460, 700], "plank": "#6E4B2E"},
-            SHIPSHOP, "model_junk", "vehicles/ship/chineseJunk.png", "Tux Paint template mossy_log.jpg (GPL-2+)"),
-    compose(37, 47, "the chart table", bg(WOOD, brightness=0.55), {"type": "scatter"}, CHART, "lighthouse_bulb", "household/Lightbulb.png",
-            "Wood.jpg by Jean-Francois Fortin Tam (GPL-2+)"),
-    compose(38, 48, "the beach", bg("/usr/share/backgrounds/mate/nature/Dune.jpg", blur=3), {"type": "ground", "horizon": 300}, BEACH,
-            "customs_cap", "clothes/t_baseballcap.png", "Dune.jpg by Marco Cogoni (mate-backgrounds, GPL-2+)"),
-    compose(39, 49, "the net mender's basket", bg("/usr/share/tuxpaint/templates/rocks.jpg", blur=2, brightness=0.9), {"type": "scatter"}, FISH + [o("clothes/clothespin_old.png", [60, 80], 3)],
-            bg_credit="Tux Paint template rocks.jpg (GPL-2+)"),
-    compose(40, 50, "the lighthouse pier", bg("/usr/share/wallpapers/ColdRipple/contents/images/2560x1600.jpg", blur=4), {"type": "ground", "horizon": 420}, DOCK,
-            bg_credit="Cold Ripple by Risto S (plasma-workspace-wallpapers, GPL-2+)"),
+    compose(32, 42, "the lobster pots", "medium", bg(WATER, blur=2), floor(38, WOOD, 350, brightness=0.7), POTS, ("lobster_pot", "animals/fish/lobster.png")),
+    compose(33, 43, "the net store", "hard", bg(MUD, blur=1.5, brightness=0.75), shelf(45, [215, 460, 700], "#4F3824"), POTS + [o("household/Lightbulb.png", 3)]),
+    compose(34, 44, "the fish market", "easy", bg(WOOD, brightness=0.7), {"type": "scatter", "scale": 50}, FISH),
+    compose(35, 45, "the quay", "medium", bg(WATER, blur=3), {"type": "ground", "scale": 32, "horizon": 380}, QUAY, ("spyglass", "hobbies/binoculars.png")),
+    compose(36, 46, "the chandler's shelves", "medium", bg(BARK, blur=2, brightness=1.1), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER,
+            ("model_junk", "vehicles/ship/chineseJunk.png")),
+    compose(37, 47, "the chart table", "hard", bg(WOOD, brightness=0.56), {"type": "scatter", "scale": 80}, CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
+    compose(38, 48, "the beach", "easy", bg(DUNE, blur=2), {"type": "ground", "scale": 38, "horizon": 300}, BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
+    compose(39, 49, "the net mender's basket", "hard", bg(ROCKS, blur=1, brightness=0.9), {"type": "scatter", "scale": 65}, NETS),
+    compose(40, 50, "the harbour warehouse", "hard", bg(MUD, blur=2, brightness=0.8), floor(42, ROCKS, 330, brightness=0.75), WAREHOUSE),
 ]
 
 here = os.path.dirname(os.path.abspath(__file__))
+photos = {}
+for name in os.listdir(here):
+    if name.startswith("photo_") and name.endswith(".json"):
+        m = json.load(open(os.path.join(here, name)))
+        photos[m["id"]] = m
+for name in os.listdir(here):
+    if name.startswith("level_") and name.endswith(".json"):
+        os.remove(os.path.join(here, name))
 for m in levels:
+    if m["id"] in photos:
+        raise SystemExit("level %d is both composed and a photo" % m["id"])
     with open(os.path.join(here, "level_%03d.json" % m["id"]), "w") as f:
         json.dump(m, f, indent=2)
         f.write("\n")
-print(len(levels), "manifests")
+print(len(levels), "composed manifests,", len(photos), "photo manifests")

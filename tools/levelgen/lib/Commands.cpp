@@ -4,6 +4,8 @@
 #include "Imaging.h"
 #include "LevelBuilder.h"
 #include "LevelWriter.h"
+#include "LevelTypes.h"
+#include "StampLibrary.h"
 
 #include <nlohmann/json.hpp>
 #include <opencv2/core/utility.hpp>
@@ -21,12 +23,14 @@ namespace {
 
 const char* USAGE =
     "usage:\n"
-    "  levelgen compose MANIFEST                 a level from a composed scene\n"
-    "  levelgen auto PHOTO|MANIFEST [--id N] [--seed N] [--count 5] [--author A] [--url U]\n"
+    "  levelgen compose MANIFEST...              levels from composed scenes (stamps decoded once)\n"
+    "  levelgen auto PHOTO|MANIFEST... [--id N] [--seed N] [--count 5] [--author A] [--url U]\n"
     "  levelgen pair ORIGINAL EDITED --id N [--count 5] [--author A] [--url U]\n"
     "  levelgen sheet [ID...] [--out docs/levels]  contact sheets of written levels\n"
     "  levelgen chapters STORY                   assets/chapters.json, levels ordered easy to hard\n"
     "options for all: --assets DIR (assets)  --measured FILE (content/levels/measured.json)  --time\n";
+
+constexpr int SHEET_QUALITY = 85; // contact sheets are for reviewing: small files keep the repository lean
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -106,7 +110,8 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
         LevelWriter writer(a.Get("assets", "assets"), a.Get("measured", "content/levels/measured.json"));
         auto started = std::chrono::steady_clock::now();
         auto report = [&](const Level& level) {
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            auto finished = std::chrono::steady_clock::now();
+            double seconds = std::chrono::duration<double>(finished - started).count();
             auto writing = std::chrono::steady_clock::now();
             writer.Write(level);
             double written = std::chrono::duration<double>(std::chrono::steady_clock::now() - writing).count();
@@ -118,11 +123,39 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
                 out << line;
             }
             out << '\n';
+            started = std::chrono::steady_clock::now();
         };
         if (command == "compose") {
-            Need(a, 1, "one manifest: levelgen compose MANIFEST");
-            std::filesystem::path path = a.positional[0];
-            report(LevelBuilder::FromScene(ReadManifest(path.string()), path.parent_path()));
+            if (a.positional.empty()) {
+                throw LevelError("expected one or more manifests: levelgen compose MANIFEST...");
+            }
+            StampLibrary library;
+            int failed = 0;
+            for (const std::string& manifest : a.positional) {
+                std::filesystem::path path = manifest;
+                try {
+                    report(LevelBuilder::FromScene(ReadManifest(path.string()), path.parent_path(), &library));
+                } catch (const LevelError& e) {
+                    // One bad scene should not hide how the rest of the batch went.
+                    if (a.positional.size() == 1) {
+                        throw;
+                    }
+                    err << "levelgen: error: " << manifest << ": " << e.what() << '\n';
+                    ++failed;
+                    started = std::chrono::steady_clock::now();
+                }
+            }
+            if (failed > 0) {
+                throw LevelError(std::to_string(failed) + " of " + std::to_string(a.positional.size()) + " levels failed");
+            }
+        } else if (command == "auto" && a.positional.size() > 1) {
+            for (const std::string& manifest : a.positional) {
+                std::filesystem::path path = manifest;
+                if (path.extension() != ".json") {
+                    throw LevelError("several pictures need manifests (.json): '" + manifest + "' is not one");
+                }
+                report(LevelBuilder::FromPhoto(LevelBuilder::PhotoRequestFromManifest(ReadManifest(path.string()), path.parent_path())));
+            }
         } else if (command == "auto") {
             Need(a, 1, "one photo or manifest: levelgen auto PHOTO");
             std::filesystem::path path = a.positional[0];
@@ -130,7 +163,7 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
             if (path.extension() == ".json") {
                 request = LevelBuilder::PhotoRequestFromManifest(ReadManifest(path.string()), path.parent_path());
             } else {
-                request.photo = Imaging::LoadColour(path.string());
+                request.photo = Imaging::LoadColourCovering(path.string(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
                 request.source = path.filename().string();
             }
             request.id = a.GetInt("id", request.id);
@@ -172,8 +205,8 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
             std::filesystem::create_directories(folder);
             for (int id : ids) {
                 cv::Mat sheet = ContactSheet::FromAssets(assets, a.Get("measured", "content/levels/measured.json"), id);
-                std::filesystem::path file = folder / ("Level_" + LevelWriter::Number(id) + ".png");
-                std::vector<unsigned char> bytes = Imaging::EncodePng(sheet);
+                std::filesystem::path file = folder / ("Level_" + LevelWriter::Number(id) + ".jpg");
+                std::vector<unsigned char> bytes = Imaging::EncodeJpeg(sheet, SHEET_QUALITY);
                 std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
                 out << file.string() << '\n';
             }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <cstdio>
+#include <cstdlib>
 
 namespace levelgen {
 
@@ -72,8 +74,10 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
         cv::Mat fallbackPicture;
         int tried = 0;
         bool done = false;
-        for (cv::Point c : candidates) {
-            if (!PatchInside(c) || !FarFrom(placed, c)) {
+        std::vector<cv::Point> own = slot.at ? std::vector<cv::Point>{*slot.at} : candidates;
+        size_t rejectedBefore = rejections.size();
+        for (cv::Point c : own) {
+            if (!slot.at && (!PatchInside(c) || !FarFrom(placed, c))) {
                 continue;
             }
             ++tried;
@@ -92,6 +96,7 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                     continue;
                 }
                 if (!FarFrom(placed, centre)) {
+                    rejections.push_back(result->kind + ": closer than 200 units to another difference");
                     continue;
                 }
                 Visibility v = VisibilityRule::Measure(base, result->picture, centre);
@@ -110,7 +115,7 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                 d.visibility = v;
                 d.difficulty = VisibilityRule::Difficulty(v);
                 // A kind already used waits a little in case another kind fits elsewhere.
-                if (used[d.kind] > 0 && tried <= KIND_PATIENCE) {
+                if (!slot.at && used[d.kind] > 0 && tried <= KIND_PATIENCE) {
                     if (!fallback || used[d.kind] < used[fallback->kind]) {
                         fallback = std::move(d);
                         fallbackPicture = result->picture;
@@ -126,9 +131,29 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                 break;
             }
         }
+        if (!fallback && slot.at) {
+            std::string why = rejections.size() > rejectedBefore ? rejections.back() : "the edit found nothing to change there";
+            throw LevelError("the difference authored at (" + std::to_string(slot.at->x) + ", " + std::to_string(slot.at->y) +
+                             ") does not work: " + why);
+        }
         if (!fallback) {
+            // Name the most common reasons so the author knows what to change.
+            std::map<std::string, int> reasons;
+            for (size_t i = rejectedBefore; i < rejections.size(); ++i) {
+                reasons[rejections[i].substr(0, rejections[i].find(':') + 12)]++; if (std::getenv("LEVELGEN_DEBUG")) std::fprintf(stderr, "%s\n", rejections[i].c_str());
+            }
+            std::vector<std::pair<int, std::string>> ranked;
+            for (const auto& [text, n] : reasons) {
+                ranked.emplace_back(n, text);
+            }
+            std::sort(ranked.rbegin(), ranked.rend());
+            std::string why;
+            for (size_t i = 0; i < ranked.size() && i < 3; ++i) {
+                why += (i ? "; " : " (refused: ") + ranked[i].second + "... x" + std::to_string(ranked[i].first);
+            }
             throw LevelError("could place only " + std::to_string(placed.size()) + " of " + std::to_string(slots.size()) +
-                             " differences at least 200 units apart on detailed, visibly editable regions; lower the count");
+                             " differences at least 200 units apart on detailed, visibly editable regions; lower the count" +
+                             (why.empty() ? std::string(" (no edit fitted any candidate)") : why + ")"));
         }
         used[fallback->kind]++;
         Imaging::Blend(edited, fallbackPicture, fallback->mask);

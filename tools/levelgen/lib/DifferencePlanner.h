@@ -29,6 +29,7 @@ using EditFunction = std::function<std::optional<EditResult>(const cv::Mat& base
 struct EditSlot {
     std::vector<EditFunction> edits;
     std::string clueKey;
+    std::optional<cv::Point> at; // an authored difference: tried only here, and a refusal stops the level
 };
 
 // Places differences apart from each other on detailed regions and keeps only visible edits.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace levelgen {
 
@@ -16,6 +17,61 @@ cv::Mat Imaging::LoadColour(const std::string& path) {
         throw LevelError("cannot read picture '" + path + "': no such file");
     }
     cv::Mat image = cv::imread(path, cv::IMREAD_COLOR);
+    if (image.empty()) {
+        throw LevelError("cannot read picture '" + path + "': not an image OpenCV can decode");
+    }
+    return image;
+}
+
+cv::Size Imaging::ProbeSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> head(65536);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    auto u16 = [&](size_t i) { return head[i] << 8 | head[i + 1]; };
+    if (head.size() > 24 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') {
+        return cv::Size(u16(16) << 16 | u16(18), u16(20) << 16 | u16(22));
+    }
+    if (head.size() < 4 || head[0] != 0xFF || head[1] != 0xD8) {
+        return {};
+    }
+    size_t i = 2;
+    while (i + 9 < head.size()) {
+        if (head[i] != 0xFF) {
+            return {};
+        }
+        int marker = head[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            return cv::Size(u16(i + 7), u16(i + 5));
+        }
+        i += 2 + static_cast<size_t>(u16(i + 2));
+    }
+    return {};
+}
+
+cv::Mat Imaging::LoadColourCovering(const std::string& path, cv::Size cover) {
+    if (!std::filesystem::exists(path)) {
+        throw LevelError("cannot read picture '" + path + "': no such file");
+    }
+    cv::Size size = ProbeSize(path);
+    int flag = cv::IMREAD_COLOR;
+    if (size.area() > 0) {
+        const std::pair<int, int> reductions[] = {{8, cv::IMREAD_REDUCED_COLOR_8}, {4, cv::IMREAD_REDUCED_COLOR_4}, {2, cv::IMREAD_REDUCED_COLOR_2}};
+        for (auto [factor, reduced] : reductions) {
+            double w = size.width / factor, h = size.height / factor;
+            double coverW = std::min(w, h * 1.5), coverH = std::min(h, w / 1.5);
+            if (coverW >= cover.width && coverH >= cover.height) {
+                flag = reduced;
+                break;
+            }
+        }
+    }
+    cv::Mat image = cv::imread(path, flag);
     if (image.empty()) {
         throw LevelError("cannot read picture '" + path + "': not an image OpenCV can decode");
     }
@@ -99,6 +155,25 @@ ShownPicture Imaging::MakeShown(const cv::Mat& picture) {
     cv::Mat decoded = cv::imdecode(shown.jpeg, cv::IMREAD_COLOR);
     cv::resize(decoded, shown.base, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT), 0, 0, cv::INTER_LINEAR);
     return shown;
+}
+
+void Imaging::Vignette(cv::Mat& part, double strength, cv::Point offset, cv::Size full) {
+    if (strength <= 0) {
+        return;
+    }
+    double cx = full.width / 2.0, cy = full.height / 2.0, far = cx * cx + cy * cy;
+    for (int y = 0; y < part.rows; ++y) {
+        auto* p = part.ptr<cv::Vec3b>(y);
+        double dy = (y + offset.y - cy) * (y + offset.y - cy);
+        for (int x = 0; x < part.cols; ++x) {
+            double dx = x + offset.x - cx;
+            double r = (dx * dx + dy) / far;
+            double k = 1.0 - strength * r * r;
+            for (int c = 0; c < 3; ++c) {
+                p[x][c] = static_cast<unsigned char>(p[x][c] * k + 0.5);
+            }
+        }
+    }
 }
 
 cv::Mat Imaging::ToLab(const cv::Mat& bgr) {

@@ -19,6 +19,13 @@ public:
     // Reads a colour picture; throws LevelError naming the file when it cannot.
     static cv::Mat LoadColour(const std::string& path);
 
+    // Reads a colour picture decoded at the smallest power-of-two reduction whose 3:2 middle still
+    // covers `cover` (a 20-megapixel photo decodes at an eighth of the cost this way).
+    static cv::Mat LoadColourCovering(const std::string& path, cv::Size cover);
+
+    // The pixel size of a JPEG or PNG file read from its header, or an empty size when unknown.
+    static cv::Size ProbeSize(const std::string& path);
+
     // Reads a picture with a transparent background, trimmed to its visible part.
     static cv::Mat LoadObject(const std::string& path);
 
@@ -27,6 +34,10 @@ public:
 
     // Packs a picture of any 3:2 size as the 1024 x 683 JPEG and the 1080 x 720 copy the game shows.
     static ShownPicture MakeShown(const cv::Mat& picture);
+
+    // Darkens towards the corners of a `full`-sized picture (1 - strength at a corner); `part` is the
+    // piece of that picture whose top-left corner sits at `offset`.
+    static void Vignette(cv::Mat& part, double strength, cv::Point offset, cv::Size full);
 
     // Float Lab (L 0..100) of an 8-bit BGR picture.
     static cv::Mat ToLab(const cv::Mat& bgr);

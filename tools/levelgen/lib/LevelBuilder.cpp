@@ -71,9 +71,9 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
     level.shownJpeg = shown.jpeg;
     level.base = shown.base;
 
-    auto allowed = [&](const std::string& kind) {
-        return request.edits.empty() || std::find(request.edits.begin(), request.edits.end(), kind) != request.edits.end();
-    };
+    // Mirrored and cloned details are texture edits a player cannot fairly find: only on request.
+    std::vector<std::string> kinds = request.edits.empty() ? std::vector<std::string>{"recolour", "remove", "add"} : request.edits;
+    auto allowed = [&](const std::string& kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
     std::vector<EditFunction> standard;
     if (allowed("recolour")) {
         standard.insert(standard.end(), 2, PhotoEditor::Recolour);
@@ -96,6 +96,26 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
         throw LevelError("no edits allowed for this photo");
     }
     std::vector<EditSlot> slots;
+    for (const PhotoSpot& spot : request.spots) {
+        EditSlot slot;
+        slot.clueKey = spot.clueKey;
+        if (spot.kind == "recolour") {
+            slot.edits.push_back(PhotoEditor::RecolourObject(spot.box, spot.hue));
+            slot.at = (spot.box.tl() + spot.box.br()) / 2;
+        } else if (spot.kind == "remove") {
+            slot.edits.push_back(PhotoEditor::RemoveObject(spot.box));
+            slot.at = (spot.box.tl() + spot.box.br()) / 2;
+        } else if (spot.kind == "add") {
+            slot.edits.push_back(PhotoEditor::PlaceObject(spot.object, spot.foot, spot.size, spot.mirror));
+            slot.at = spot.foot - cv::Point(0, static_cast<int>(spot.size / 2));
+        } else {
+            throw LevelError("unknown photo spot kind '" + spot.kind + "' (recolour, remove, add)");
+        }
+        slots.push_back(std::move(slot));
+    }
+    if (static_cast<int>(slots.size() + request.clues.size()) > request.count) {
+        throw LevelError("more authored differences and clue objects than the level's count");
+    }
     for (const ObjectRequest& clue : request.clues) {
         slots.push_back({{PhotoEditor::AddObject(clue.object, clue.minSize, clue.maxSize)}, clue.clueKey});
     }
@@ -116,7 +136,7 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
     try {
         request.id = manifest.at("id").get<int>();
         std::string photo = Resolve(folder, manifest.at("photo").get<std::string>());
-        request.photo = Imaging::LoadColour(photo);
+        request.photo = Imaging::LoadColourCovering(photo, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
         request.seed = manifest.value("seed", 1u);
         request.count = manifest.value("count", 5);
         request.credit = ReadCredit(manifest);
@@ -138,6 +158,26 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
             return out;
         };
         request.clues = objects("clues", true);
+        for (const nlohmann::json& s : manifest.value("spots", nlohmann::json::array())) {
+            PhotoSpot spot;
+            spot.kind = s.at("kind").get<std::string>();
+            spot.clueKey = s.value("clue", std::string());
+            if (s.contains("box")) {
+                auto b = s.at("box").get<std::vector<int>>();
+                spot.box = cv::Rect(b.at(0), b.at(1), b.at(2), b.at(3));
+            }
+            spot.hue = s.value("hue", 150.0);
+            if (s.contains("object")) {
+                spot.object = Imaging::LoadObject(Resolve(folder, s.at("object").get<std::string>()));
+                auto f = s.at("foot").get<std::vector<int>>();
+                spot.foot = cv::Point(f.at(0), f.at(1));
+                spot.size = s.value("size", 60.0);
+                spot.mirror = s.value("mirror", false);
+            } else if (spot.kind == "add") {
+                throw LevelError("an \"add\" spot needs \"object\" and \"foot\"");
+            }
+            request.spots.push_back(std::move(spot));
+        }
         request.extras = objects("objects", false);
     } catch (const nlohmann::json::exception& e) {
         throw LevelError(std::string("bad photo manifest: ") + e.what());
@@ -145,7 +185,7 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
     return request;
 }
 
-Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder) {
+Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder, StampLibrary* library) {
     Level level;
     try {
         level.id = manifest.at("id").get<int>();
@@ -153,7 +193,7 @@ Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesys
         Random random(manifest.value("seed", 1u));
         level.credit = ReadCredit(manifest);
         level.source = manifest.value("title", std::string("composed scene"));
-        Scene scene = Scene::FromManifest(manifest, folder, random);
+        Scene scene = Scene::FromManifest(manifest, folder, random, library);
         ShownPicture shown = Imaging::MakeShown(scene.Render(scene.Objects()));
         level.shownJpeg = shown.jpeg;
         level.base = shown.base;
@@ -163,6 +203,10 @@ Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesys
             wanted = nlohmann::json::array({{{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}});
         }
         CheckCount(static_cast<int>(wanted.size()));
+        // What "any" may be: the level's own mix (easy levels lean on removals and swaps, hard ones on
+        // recolours and moves) or the usual one.
+        std::vector<std::string> anyKinds = manifest.value("edits", nlohmann::json::object())
+                                                .value("kinds", std::vector<std::string>{"remove", "recolour", "recolour", "swap", "swap", "move", "mirror", "add"});
         std::vector<EditSlot> slots;
         for (const nlohmann::json& w : wanted) {
             std::string kind = w.value("kind", std::string("any"));
@@ -170,7 +214,7 @@ Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesys
             EditSlot slot;
             slot.clueKey = w.value("clue", std::string());
             if (kind == "any") {
-                for (const char* k : {"remove", "recolour", "recolour", "swap", "swap", "move", "mirror", "add"}) {
+                for (const std::string& k : anyKinds) {
                     slot.edits.push_back(scene.Edit(k, "", level.base));
                 }
             } else {

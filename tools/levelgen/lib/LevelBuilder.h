@@ -12,11 +12,25 @@
 
 namespace levelgen {
 
+class StampLibrary;
+
 // An object to add to a photograph, with the clue it reveals (empty key: none).
 struct ObjectRequest {
     cv::Mat object; // BGRA
     double minSize = 50;
     double maxSize = 85;
+    std::string clueKey;
+};
+
+// A difference an author placed on a photograph by hand: what to change and where (picture pixels).
+struct PhotoSpot {
+    std::string kind;  // "recolour", "remove" or "add"
+    cv::Rect box;      // the object to recolour or remove
+    double hue = 150;  // recolour: degrees round the colour wheel
+    cv::Mat object;    // add: the object (BGRA)
+    cv::Point foot;    // add: where its lowest point touches the ground
+    double size = 60;  // add: its longest side
+    bool mirror = false;
     std::string clueKey;
 };
 
@@ -30,7 +44,8 @@ struct PhotoRequest {
     std::string source;
     std::vector<ObjectRequest> clues;    // each becomes one difference adding that object
     std::vector<ObjectRequest> extras;   // objects the other differences may add
-    std::vector<std::string> edits;      // allowed kinds (empty: all)
+    std::vector<std::string> edits;      // allowed kinds (empty: recolour, remove and add)
+    std::vector<PhotoSpot> spots;        // authored differences, placed before any automatic ones
 };
 
 // Builds levels from photographs, composed scenes and edited pairs.
@@ -40,7 +55,8 @@ public:
     static Level FromPhoto(const PhotoRequest& request);
 
     // A composed scene from a manifest (see the tool's README); paths are relative to `folder`.
-    static Level FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder);
+    // Stamps come from `library` when given, so a batch of levels decodes each one once.
+    static Level FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder, StampLibrary* library = nullptr);
 
     // A level from an original and an artist's edited copy.
     static Level FromPair(const cv::Mat& original, const cv::Mat& edited, int id, int maxCount, const Credit& credit);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace levelgen {
 
@@ -242,6 +243,146 @@ EditFunction PhotoEditor::AddObject(cv::Mat object, double minSize, double maxSi
         result.mask = Imaging::Feather(full, 1, 2);
         result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
         result.objectBox = spriteRect;
+        return result;
+    };
+}
+
+cv::Mat PhotoEditor::ObjectMask(const cv::Mat& base, cv::Rect box) {
+    cv::Rect picture(0, 0, base.cols, base.rows);
+    box &= picture;
+    cv::Rect work = cv::Rect(box.x - 24, box.y - 24, box.width + 48, box.height + 48) & picture;
+    cv::Mat labels(work.size(), CV_8U, cv::Scalar(cv::GC_BGD));
+    labels(box - work.tl()).setTo(cv::GC_PR_FGD);
+    cv::Mat bgModel, fgModel;
+    cv::grabCut(base(work), labels, box - work.tl(), bgModel, fgModel, 4, cv::GC_INIT_WITH_MASK);
+    cv::Mat object = (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
+    cv::morphologyEx(object, object, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    // Keep the largest piece: the object, not stray bits of look-alike background.
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(object.clone(), contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    cv::Mat out = cv::Mat::zeros(base.size(), CV_8U);
+    if (contours.empty() || cv::countNonZero(object) < box.area() / 20) {
+        // Thin things against a look-alike background (posts in water) defeat GrabCut: take the box the author drew.
+        cv::ellipse(out, (box.tl() + box.br()) / 2, box.size() / 2, 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        return out;
+    }
+    size_t largest = 0;
+    for (size_t i = 1; i < contours.size(); ++i) {
+        if (cv::contourArea(contours[i]) > cv::contourArea(contours[largest])) {
+            largest = i;
+        }
+    }
+    cv::drawContours(out(work), contours, static_cast<int>(largest), cv::Scalar(255), cv::FILLED);
+    return out;
+}
+
+EditFunction PhotoEditor::RecolourObject(cv::Rect box, double degrees) {
+    auto memo = std::make_shared<std::optional<EditResult>>();
+    return [box, degrees, memo](const cv::Mat& base, cv::Point, Random&) -> std::optional<EditResult> {
+        if (*memo) {
+            return *memo;
+        }
+        cv::Mat mask = ObjectMask(base, box);
+        cv::Rect found = cv::boundingRect(mask);
+        if (found.area() == 0) {
+            return std::nullopt;
+        }
+        cv::Rect work = cv::Rect(found.x - 4, found.y - 4, found.width + 8, found.height + 8) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Mat lab = Imaging::ToLab(base(work));
+        cv::Scalar mean = cv::mean(lab, mask(work));
+        double chroma = std::hypot(mean[1], mean[2]);
+        double angle = degrees * CV_PI / 180.0, ca = std::cos(angle), sa = std::sin(angle);
+        for (int y = 0; y < lab.rows; ++y) {
+            auto* p = lab.ptr<cv::Vec3f>(y);
+            for (int x = 0; x < lab.cols; ++x) {
+                float a = p[x][1], b = p[x][2];
+                if (chroma < 14) {
+                    p[x][1] = static_cast<float>(a + 38 * ca);
+                    p[x][2] = static_cast<float>(b + 38 * sa);
+                } else {
+                    p[x][1] = static_cast<float>(a * ca - b * sa);
+                    p[x][2] = static_cast<float>(a * sa + b * ca);
+                }
+            }
+        }
+        cv::Mat bgrF, bgr;
+        cv::cvtColor(lab, bgrF, cv::COLOR_Lab2BGR);
+        bgrF.convertTo(bgr, CV_8UC3, 255.0);
+        EditResult result;
+        result.kind = "recolour";
+        result.mask = Imaging::Feather(mask, 0, 2);
+        result.picture = base.clone();
+        cv::Mat recoloured = base.clone();
+        bgr.copyTo(recoloured(work));
+        Imaging::Blend(result.picture, recoloured, result.mask);
+        result.objectBox = found;
+        *memo = result;
+        return result;
+    };
+}
+
+EditFunction PhotoEditor::RemoveObject(cv::Rect box) {
+    auto memo = std::make_shared<std::optional<EditResult>>();
+    return [box, memo](const cv::Mat& base, cv::Point, Random&) -> std::optional<EditResult> {
+        if (*memo) {
+            return *memo;
+        }
+        cv::Mat mask = ObjectMask(base, box);
+        cv::Rect found = cv::boundingRect(mask);
+        if (found.area() == 0) {
+            return std::nullopt;
+        }
+        cv::dilate(mask, mask, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(9, 9)));
+        cv::Rect work = cv::Rect(found.x - 30, found.y - 30, found.width + 60, found.height + 60) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Mat filled;
+        cv::inpaint(base(work), mask(work), filled, 7, cv::INPAINT_TELEA);
+        EditResult result;
+        result.kind = "remove";
+        result.mask = Imaging::Feather(mask, 0, 3);
+        result.picture = base.clone();
+        cv::Mat after = base.clone();
+        filled.copyTo(after(work));
+        Imaging::Blend(result.picture, after, result.mask);
+        result.objectBox = found;
+        *memo = result;
+        return result;
+    };
+}
+
+EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror) {
+    return [object, foot, size, mirror](const cv::Mat& base, cv::Point, Random&) -> std::optional<EditResult> {
+        cv::Mat sprite = Imaging::TransformSprite(object, size, 0, mirror);
+        cv::Rect around = cv::Rect(foot.x - 60, foot.y - 60, 120, 120) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Scalar light = cv::mean(Imaging::ToLab(base(around)));
+        double factor = std::clamp(std::pow(light[0] / 55.0, 0.3), 0.75, 1.1);
+        std::vector<cv::Mat> ch;
+        cv::split(sprite, ch);
+        for (int c = 0; c < 3; ++c) {
+            ch[c].convertTo(ch[c], CV_8U, factor);
+        }
+        cv::merge(ch, sprite);
+        cv::Rect solid = cv::boundingRect(ch[3] > 100);
+        cv::Point at(foot.x - sprite.cols / 2, foot.y - (solid.y + solid.height));
+        EditResult result;
+        result.kind = "add";
+        result.picture = base.clone();
+        // A flat contact shadow under the foot and a faint cast shadow behind.
+        cv::Mat contact = cv::Mat::zeros(std::max(8, solid.width / 3), solid.width + 16, CV_8U);
+        cv::ellipse(contact, cv::Point(contact.cols / 2, contact.rows / 2), cv::Size(solid.width / 2 + 2, std::max(2, solid.width / 10)), 0, 0, 360,
+                    cv::Scalar(255), cv::FILLED);
+        cv::GaussianBlur(contact, contact, cv::Size(0, 0), std::max(1.5, solid.width * 0.04));
+        Imaging::DrawShadow(result.picture, contact, cv::Point(at.x + solid.x - 8, foot.y - contact.rows / 2), 0.55);
+        cv::Mat cast;
+        cv::GaussianBlur(ch[3], cast, cv::Size(0, 0), 3.0);
+        Imaging::DrawShadow(result.picture, cast, at + cv::Point(static_cast<int>(size * 0.07), -2), 0.22);
+        Imaging::DrawSprite(result.picture, sprite, at);
+        cv::Rect changedBox = cv::Rect(at.x - 16, at.y - 8, sprite.cols + 40, sprite.rows + contact.rows + 16) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Mat changed = Imaging::DeltaE(base(changedBox), result.picture(changedBox)) > 1.5f;
+        cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
+        changed.copyTo(full(changedBox));
+        result.mask = Imaging::Feather(full, 1, 2);
+        result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
+        result.objectBox = cv::Rect(at, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
         return result;
     };
 }

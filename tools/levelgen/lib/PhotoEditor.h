@@ -30,6 +30,18 @@ public:
     // An edit that adds the object (BGRA) with a soft shadow, its longest side between the two sizes.
     static EditFunction AddObject(cv::Mat object, double minSize, double maxSize);
 
+    // The object inside `box` (picture pixels) cut from its surroundings by GrabCut, as a picture-size mask.
+    static cv::Mat ObjectMask(const cv::Mat& base, cv::Rect box);
+
+    // An authored edit: the object inside `box` turned `degrees` round the colour wheel (a grey one painted).
+    static EditFunction RecolourObject(cv::Rect box, double degrees);
+
+    // An authored edit: the object inside `box` removed and its place filled from its surroundings.
+    static EditFunction RemoveObject(cv::Rect box);
+
+    // An authored edit: the object (BGRA) standing with its lowest point at `foot`, with a contact shadow.
+    static EditFunction PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror);
+
     // The usual mix of photo edits for a difference without a clue.
     static std::vector<EditFunction> StandardEdits();
 };

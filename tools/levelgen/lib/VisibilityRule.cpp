@@ -66,7 +66,8 @@ std::string VisibilityRule::Check(const Visibility& v) const {
                       v.deltaE, minDeltaE, v.changedArea * 100, minChangedArea * 100);
         return text;
     }
-    if (v.ssim > maxSsim) {
+    // A pure colour change keeps the lightness (similarity 1) yet shows plainly when its colour distance is large.
+    if (v.ssim > maxSsim && v.deltaE < 2 * minDeltaE) {
         std::snprintf(text, sizeof text, "too faint: similarity %.3f (needs at most %.3f)", v.ssim, maxSsim);
         return text;
     }

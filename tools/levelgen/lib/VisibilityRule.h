@@ -11,7 +11,7 @@ namespace levelgen {
 // Measures how a difference shows and decides whether it is fair to the player.
 class VisibilityRule {
 public:
-    double minDeltaE = 2.2;      // below this mean colour distance the edit is too faint
+    double minDeltaE = 1.5;      // below this mean colour distance the edit is too faint
     double maxSsim = 0.96;       // above this similarity the edit is too faint
     double minChangedArea = 0.03;
     double maxDeltaE = 30.0;     // above this the edit covers the patch and gives itself away

@@ -62,8 +62,9 @@ TEST(Commands, AutoWritesALevelAndSheetReadsItBack) {
     EXPECT_NE(made.out.find("built in"), std::string::npos);
     Outcome sheet = RunTool({"sheet", "--assets", assets, "--measured", measured, "--out", (dir / "sheets").string()});
     ASSERT_EQ(sheet.code, 0) << sheet.err;
-    cv::Mat png = cv::imread((dir / "sheets/Level_004.png").string());
-    EXPECT_EQ(png.cols, 1200);
+    EXPECT_FALSE(std::filesystem::exists(dir / "sheets/Level_004.png"));
+    cv::Mat jpeg = cv::imread((dir / "sheets/Level_004.jpg").string());
+    EXPECT_EQ(jpeg.cols, 1200);
 }
 
 } // namespace
