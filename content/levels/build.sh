@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 tool="$root/build/levelgen/tools/levelgen/levelgen"
 cd "$root"
 python3 content/levels/make_manifests.py
+python3 content/levels/write_sources.py
 rm -f docs/levels/Level_*.png docs/levels/Level_*.jpg
 "$tool" compose content/levels/level_*.json --time
 "$tool" auto content/levels/photo_*.json --time

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <cstdio>
-#include <cstdlib>
 
 namespace levelgen {
 
@@ -140,7 +138,7 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
             // Name the most common reasons so the author knows what to change.
             std::map<std::string, int> reasons;
             for (size_t i = rejectedBefore; i < rejections.size(); ++i) {
-                reasons[rejections[i].substr(0, rejections[i].find(':') + 12)]++; if (std::getenv("LEVELGEN_DEBUG")) std::fprintf(stderr, "%s\n", rejections[i].c_str());
+                reasons[rejections[i].substr(0, rejections[i].find(':') + 12)]++;
             }
             std::vector<std::pair<int, std::string>> ranked;
             for (const auto& [text, n] : reasons) {
