@@ -36,7 +36,8 @@ public:
     }
 
     void Step(float t, int cycle) override {
-        if (setter_) setter_(t >= 1 && cycle == 0 ? end_ : detail::TweenMix(start_, end_, t + static_cast<float>(cycle)));
+        // Only the exact end snaps: an overshooting ease passes 1 on its way and must be seen.
+        if (setter_) setter_(t == 1 && cycle == 0 ? end_ : detail::TweenMix(start_, end_, t + static_cast<float>(cycle)));
     }
 
     // The values read at Begin.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -68,6 +69,17 @@ TEST_F(TweenTest, ReachesItsEndExactlyAtItsDurationAndThenDies) {
     EXPECT_EQ(calls.kill, 1);
     EXPECT_EQ(calls.update, 60);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, AnOvershootingEaseSwingsPastTheEndAndSettlesOnIt) {
+    Move(x, 10, 0.5f)->SetEase(Ease::OutBack);
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        te->RunFrames(1);
+        highest = std::max(highest, x);
+    }
+    EXPECT_GT(highest, 10.5f);
+    EXPECT_EQ(x, 10);
 }
 
 TEST_F(TweenTest, ADelayedRelativeMoveStartsFromWhereTheValueIsWhenTheDelayEnds) {
