@@ -8,6 +8,8 @@
 #include "game/foundation/CountDownCenter.h"
 #include "game/foundation/SyncTime.h"
 #include "game/levelplay/LevelplayComponents.h"
+#include "game/ui/dialogs/DialogComponents.h"
+#include "game/ui/navigation/NavigationComponents.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void RegisterGameComponents() {
         RegisterFoundationComponents(registry);
         RegisterLevelplayComponents(registry);
         RegisterEconomyComponents(registry);
+        RegisterDialogComponents(registry);
+        RegisterNavigationComponents(registry);
     });
 }
 

@@ -1,0 +1,127 @@
+#include "game/ui/dialogs/Dialog.h"
+
+#include <algorithm>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/Timer.h"
+#include "game/ui/dialogs/ClickSound.h"
+#include "game/ui/dialogs/DialogStack.h"
+#include "game/ui/dialogs/UiTweens.h"
+
+namespace game {
+
+void Dialog::Show() { Show(nullptr); }
+
+void Dialog::Show(Action onComplete) { Show(std::move(onComplete), 0); }
+
+void Dialog::Show(Action onComplete, float delay) {
+    ClickSound::Play();
+    engine::Canvas* canvas = GetComponent<engine::Canvas>();
+    if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::Screen;
+    canvas->sortLayer = engine::SortLayer::Dialog;
+    DialogStack& stack = engine().Get<DialogStack>();
+    canvas->sortingOrder = stack.NextSortingOrder();
+    stack.entries.emplace_back(this);
+
+    if (engine::Image* bg = background.Get()) bg->SetAlpha(0);
+    if (IsWithAnim && panel) panel->transform().anchoredPosition.y -= SlideDistance();
+
+    if (delay <= 0) {
+        SlideIn(std::move(onComplete));
+    } else {
+        delayedSlideIn_ = Timer::Schedule(
+            delay, [this, onComplete = std::move(onComplete)]() mutable { SlideIn(std::move(onComplete)); }, this);
+    }
+}
+
+void Dialog::SlideIn(Action onComplete) {
+    delayedSlideIn_ = {};
+    engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
+    if (engine::Image* bg = background.Get()) sequence->Append(TweenAlpha(*bg, SHOWN_BACKGROUND_ALPHA, BACKGROUND_FADE_SECONDS));
+    if (IsWithAnim && panel) {
+        sequence->Join(engine::TweenAnchorPosY(panel->transform(), SlideDistance(), SLIDE_IN_SECONDS)
+                           ->SetRelative()
+                           ->SetEase(engine::Ease::OutBack));
+    }
+    sequence->SetUpdate(true)->SetTarget(gameObject());
+    if (onComplete) sequence->OnComplete(std::move(onComplete));
+    slideIn_ = sequence;
+}
+
+void Dialog::Close() { Close(nullptr); }
+
+void Dialog::Close(Action onComplete) {
+    // A second close (a double tap) must not run the completion twice.
+    if (closing_) return;
+    closing_ = true;
+    ClickSound::Play();
+    // The slide-out takes over from a slide-in still waiting or playing.
+    if (delayedSlideIn_) StopRoutine(delayedSlideIn_);
+    if (engine::Sequence* running = slideIn_.Get()) running->Kill();
+
+    engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
+    if (engine::Image* bg = background.Get()) sequence->Append(TweenAlpha(*bg, 0, BACKGROUND_FADE_SECONDS));
+    if (IsWithAnim && panel) {
+        sequence->Join(engine::TweenAnchorPosY(panel->transform(), -SlideDistance(), SLIDE_OUT_SECONDS)
+                           ->SetRelative()
+                           ->SetEase(engine::Ease::InBack));
+    }
+    sequence->SetUpdate(true)->SetTarget(gameObject())->OnComplete([this, onComplete = std::move(onComplete)] {
+        auto& entries = engine().Get<DialogStack>().entries;
+        auto self = std::find(entries.begin(), entries.end(), engine::Ref<Dialog>(this));
+        // Dialogs opened above this one leave the stack with it.
+        if (self != entries.end()) entries.erase(self, entries.end());
+        if (onComplete) onComplete();
+        engine::GameObject::Destroy(gameObject());
+    });
+}
+
+bool Dialog::HandleBackEvent() { return false; }
+
+float Dialog::SlideDistance() {
+    if (moveHeight_ != 0) return moveHeight_;
+    float panelHeight = panel ? panel->transform().rect().height : 0;
+    engine::Vec2i screen = engine().backend().ScreenSize();
+    float referenceWidth = 1080;
+    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->referenceResolution.x > 0)
+        referenceWidth = canvas->referenceResolution.x;
+    float canvasHeight = screen.x > 0 ? static_cast<float>(screen.y) / (static_cast<float>(screen.x) / referenceWidth) : 0;
+    moveHeight_ = panelHeight * 0.5f + canvasHeight * 0.5f + SLIDE_MARGIN;
+    return moveHeight_;
+}
+
+bool Dialog::TryCloseDialog() {
+    auto& entries = DialogStack::Current().entries;
+    while (!entries.empty() && !entries.back()) entries.pop_back();
+    if (entries.empty()) return false;
+    Dialog* top = entries.back().Get();
+    if (!top->HandleBackEvent()) {
+        entries.pop_back();
+        top->Close();
+    }
+    return true;
+}
+
+bool Dialog::HasDialogShowing() {
+    const auto& entries = DialogStack::Current().entries;
+    return std::any_of(entries.begin(), entries.end(), [](const engine::Ref<Dialog>& d) { return d.IsAlive(); });
+}
+
+void Dialog::ClearAllDialogs() { DialogStack::Current().entries.clear(); }
+
+std::vector<Dialog*> Dialog::OpenDialogs() {
+    std::vector<Dialog*> open;
+    for (const auto& entry : DialogStack::Current().entries)
+        if (Dialog* d = entry.Get()) open.push_back(d);
+    return open;
+}
+
+}  // namespace game
