@@ -41,6 +41,8 @@ void RegisterUiComponents() {
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
+        // "type" names the component in a template entry, so templates set the image type by this name.
+        .Field("imageType", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillCenter", &Image::fillCenter)
         .Field("fillMethod", &Image::fillMethod)

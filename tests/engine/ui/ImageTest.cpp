@@ -6,7 +6,9 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/RectMask2D.h"
+#include "tests/engine/res/AssetFolder.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
@@ -150,3 +152,15 @@ TEST(Image, ConsecutiveQuadsWithTheSameTextureShareABatch) {
 }
 
 }  // namespace
+
+TEST(ImageTemplateTest, ATemplateSetsTheImageTypeUnderItsOwnName) {
+    casebook::test::AssetFolder folder;
+    folder.Write("Sliced.json", R"({"format": 1, "name": "Sliced",
+        "components": [{"type": "Image", "imageType": "sliced", "fillCenter": false}]})");
+    engine::GameObject* prefab = folder->Get<engine::Resources>().LoadPrefab("Sliced");
+    ASSERT_NE(prefab, nullptr);
+    auto* image = prefab->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->type, engine::ImageType::Sliced);
+    EXPECT_FALSE(image->fillCenter);
+}
