@@ -10,10 +10,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "game/foundation/Timer.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogStack.h"
-#include "game/ui/dialogs/UiTweens.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void Dialog::Show(Action onComplete, float delay) {
 void Dialog::SlideIn(Action onComplete) {
     delayedSlideIn_ = {};
     engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
-    if (engine::Image* bg = background.Get()) sequence->Append(TweenAlpha(*bg, SHOWN_BACKGROUND_ALPHA, BACKGROUND_FADE_SECONDS));
+    if (engine::Image* bg = background.Get()) sequence->Append(engine::TweenAlpha(*bg, SHOWN_BACKGROUND_ALPHA, BACKGROUND_FADE_SECONDS));
     if (IsWithAnim && panel) {
         sequence->Join(engine::TweenAnchorPosY(panel->transform(), SlideDistance(), SLIDE_IN_SECONDS)
                            ->SetRelative()
@@ -68,7 +68,7 @@ void Dialog::Close(Action onComplete) {
     if (engine::Sequence* running = slideIn_.Get()) running->Kill();
 
     engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
-    if (engine::Image* bg = background.Get()) sequence->Append(TweenAlpha(*bg, 0, BACKGROUND_FADE_SECONDS));
+    if (engine::Image* bg = background.Get()) sequence->Append(engine::TweenAlpha(*bg, 0, BACKGROUND_FADE_SECONDS));
     if (IsWithAnim && panel) {
         sequence->Join(engine::TweenAnchorPosY(panel->transform(), -SlideDistance(), SLIDE_OUT_SECONDS)
                            ->SetRelative()

@@ -9,8 +9,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/foundation/Timer.h"
-#include "game/ui/dialogs/UiTweens.h"
 #include "game/ui/navigation/LevelHooks.h"
 
 namespace game {
@@ -52,18 +52,18 @@ void LevelTransition::PlayGoneAnim(std::function<void()> onComplete) {
 void LevelTransition::PlayExit(std::function<void()> onComplete) {
     engine::Sequence* exit = engine().Get<engine::TweenManager>().NewSequence();
     if (engine::Text* t = title.Get()) {
-        exit->Insert(0, TweenAlpha(*t, 0, EXIT_SECONDS));
+        exit->Insert(0, engine::TweenAlpha(*t, 0, EXIT_SECONDS));
         exit->Insert(0, engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
     }
     if (engine::Text* t = subTitle.Get()) {
-        exit->Insert(SUBTITLE_EXIT_DELAY, TweenAlpha(*t, 0, EXIT_SECONDS));
+        exit->Insert(SUBTITLE_EXIT_DELAY, engine::TweenAlpha(*t, 0, EXIT_SECONDS));
         exit->Insert(SUBTITLE_EXIT_DELAY,
                      engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
     }
     if (engine::GameObject* bar = progressBar.Get()) {
         engine::CanvasGroup* group = bar->GetComponent<engine::CanvasGroup>();
         if (!group) group = bar->AddComponent<engine::CanvasGroup>();
-        exit->Insert(SUBTITLE_EXIT_DELAY, TweenAlpha(*group, 0, EXIT_SECONDS));
+        exit->Insert(SUBTITLE_EXIT_DELAY, engine::TweenAlpha(*group, 0, EXIT_SECONDS));
     }
     exit->SetUpdate(true)->SetTarget(gameObject());
     if (onComplete) exit->OnComplete(std::move(onComplete));

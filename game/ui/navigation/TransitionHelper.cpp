@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "game/ui/dialogs/UiTweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/ui/navigation/LevelTransition.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void FadeOutAndRemove(engine::Ref<engine::GameObject> overlay, engine::Ref<engin
         if (overlay) engine::GameObject::Destroy(overlay.Get());
         return;
     }
-    TweenAlpha(*image, 0, TransitionHelper::PageTransitionDuration)->SetUpdate(true)->OnComplete([overlay] {
+    engine::TweenAlpha(*image, 0, TransitionHelper::PageTransitionDuration)->SetUpdate(true)->OnComplete([overlay] {
         if (overlay) engine::GameObject::Destroy(overlay.Get());
     });
 }
@@ -78,7 +78,7 @@ void TransitionHelper::CrossFade(const std::string& sceneName, bool forLevel) {
     engine::Ref<engine::GameObject> overlayRef(overlay);
     engine::Ref<engine::Graphic> imageRef(image);
     engine::Ref<TransitionHelper> self(this);
-    TweenAlpha(*image, 1, PageTransitionDuration)->SetUpdate(true)->OnComplete([self, sceneName, overlayRef, imageRef, forLevel] {
+    engine::TweenAlpha(*image, 1, PageTransitionDuration)->SetUpdate(true)->OnComplete([self, sceneName, overlayRef, imageRef, forLevel] {
         if (self) self->OnFadedIn(sceneName, overlayRef, imageRef, forLevel);
     });
 }
