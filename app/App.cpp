@@ -11,8 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
-#include "engine/res/TemplateScenes.h"
 #include "engine/time/Clock.h"
+#include "game/GameSetup.h"
 
 namespace app {
 
@@ -55,7 +55,7 @@ std::unique_ptr<engine::Engine> App::MakeEngine(std::unique_ptr<engine::Backend>
     options.assetsPath = assets_;
     options.dataPath = data_;
     auto engine = std::make_unique<engine::Engine>(std::move(options));
-    engine::InstallTemplateScenes(*engine);
+    game::SetupGame(*engine);
     return engine;
 }
 
