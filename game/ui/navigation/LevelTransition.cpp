@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/Timer.h"
-#include "game/ui/navigation/LevelHooks.h"
+#include "game/levelplay/LevelManager.h"
 
 namespace game {
 
@@ -25,10 +25,12 @@ void LevelTransition::OnEnable() {
     progressPosX_ = -progressAnimWidth_;
     if (progress) progress->transform().anchoredPosition.x = progressPosX_;
 
-    auto& card = engine().Get<LevelHooks>().currentLevelCard;
-    if (std::optional<LevelCardText> text = card ? card() : std::nullopt) {
-        if (title) title->SetText(text->title);
-        if (subTitle) subTitle->SetText(fmt::format(SUBTITLE_FORMAT, text->order));
+    LevelManager& levels = engine().Get<LevelManager>();
+    std::shared_ptr<const ChapterInfo> chapter = levels.GetChapter(levels.CurrentChapter());
+    std::shared_ptr<const LevelInfo> level = levels.GetCurrentLevelInfo();
+    if (chapter && level) {
+        if (title) title->SetText(chapter->Title);
+        if (subTitle) subTitle->SetText(fmt::format(SUBTITLE_FORMAT, level->Order));
     }
 }
 

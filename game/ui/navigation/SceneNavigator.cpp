@@ -1,5 +1,6 @@
 #include "game/ui/navigation/SceneNavigator.h"
 
+#include "game/levelplay/LevelManager.h"
 #include "game/ui/navigation/LevelHooks.h"
 #include "game/ui/navigation/TransitionHelper.h"
 
@@ -18,8 +19,7 @@ void SceneNavigator::GoHome() { Go(HOME, false); }
 void SceneNavigator::GotoLevelList() { Go(LEVEL_LIST, false); }
 
 void SceneNavigator::GotoLevel(int chapter, int level) {
-    // The level catalogue installs this hook; it stands for LevelManager.SetCurrentLevel.
-    if (auto& set = LevelHooks::Current().setCurrentLevel) set(chapter, level);
+    LevelManager::Instance().SetCurrentLevel(chapter, level);
     Go(GAME, true);
 }
 

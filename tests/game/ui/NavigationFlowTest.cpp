@@ -6,9 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sprite/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/GameSetup.h"
+#include "game/levelplay/LevelManager.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/LevelTransition.h"
+#include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
 #include "tests/support/TestEngine.h"
 
@@ -74,6 +78,21 @@ TEST_F(NavigationFlowTest, ThePlayerWalksThroughEveryScreenAndBack) {
     Back();
     EXPECT_EQ(Settle(), "Home");
     EXPECT_FALSE(OverlayUp());
+}
+
+TEST_F(NavigationFlowTest, GotoLevelStoresTheLevelBeforeTheFadeSoTheCardShowsIt) {
+    game::SceneNavigator::GotoLevel(2, 5);
+    game::LevelManager& levels = game::LevelManager::Instance();
+    EXPECT_EQ(levels.CurrentChapter(), 2);
+    EXPECT_EQ(levels.CurrentLevel(), 5);
+    engine::GameObject* overlay = te->scenes().persistent().FindByPath(game::TransitionHelper::OVERLAY_NAME);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Find("RawImage")->GetComponent<engine::Graphic>()->alpha(), 0);
+    auto* card = overlay->GetComponentInChildren<game::LevelTransition>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->title->text, levels.GetChapter(2)->Title);
+    EXPECT_EQ(card->subTitle->text, "Level 5");
+    EXPECT_EQ(Settle(), "Game");
 }
 
 TEST_F(NavigationFlowTest, TheBackKeyClosesTheSampleDialogBeforeLeavingTheScreen) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,30 +147,8 @@ TEST_F(TransitionHelperTest, TheLevelCardStaysAboutTwiceAsLongAsItHadBeenShownAt
     EXPECT_FALSE(ref.IsAlive());
 }
 
-TEST_F(TransitionHelperTest, GotoLevelRecordsTheLevelBeforeTheFadeSoTheCardShowsIt) {
-    auto& hooks = game::LevelHooks::Current();
-    std::optional<std::pair<int, int>> current;
-    size_t overlaysWhenRecorded = 99;
-    hooks.setCurrentLevel = [&](int chapter, int level) {
-        current = {chapter, level};
-        overlaysWhenRecorded = Overlays().size();
-    };
-    hooks.currentLevelCard = [&]() -> std::optional<game::LevelCardText> {
-        if (!current) return std::nullopt;
-        return game::LevelCardText{"The Harbor", current->second};
-    };
-    SceneNavigator::GotoLevel(2, 5);
-    EXPECT_EQ(current, (std::pair<int, int>{2, 5}));
-    EXPECT_EQ(overlaysWhenRecorded, 0u);
-    LevelTransition* card = Overlay()->GetComponentInChildren<LevelTransition>();
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->title->text, "The Harbor");
-    EXPECT_EQ(card->subTitle->text, "Level 5");
-    EXPECT_TRUE(RunUntilScene("Game"));
-}
-
 TEST_F(TransitionHelperTest, TheCardKeepsItsLayoutTextsWhenTheCatalogueKnowsNoChapter) {
-    game::LevelHooks::Current().currentLevelCard = [] { return std::optional<game::LevelCardText>{}; };
+    // The scratch assets have no catalogue.
     SceneNavigator::GotoLevel(9, 9);
     LevelTransition* card = Overlay()->GetComponentInChildren<LevelTransition>();
     EXPECT_EQ(card->title->text, "Chapter");
@@ -197,7 +174,6 @@ TEST_F(TransitionHelperTest, EveryNavigationGoesToItsSceneWithItsOverlay) {
     };
     std::vector<std::string> recorded;
     auto& hooks = game::LevelHooks::Current();
-    hooks.setCurrentLevel = [&](int c, int l) { recorded.push_back("story " + std::to_string(c) + "-" + std::to_string(l)); };
     hooks.setChristmasLevel = [&](int c, int l) { recorded.push_back("christmas " + std::to_string(c) + "-" + std::to_string(l)); };
     hooks.setPlayMode = [&](game::GamePlayMode m) { recorded.push_back("mode " + std::to_string(static_cast<int>(m))); };
     for (const Case& c : cases) {
@@ -211,7 +187,7 @@ TEST_F(TransitionHelperTest, EveryNavigationGoesToItsSceneWithItsOverlay) {
         assets->Advance(2);
         EXPECT_TRUE(Overlays().empty());
     }
-    EXPECT_EQ(recorded, (std::vector<std::string>{"story 1-3", "mode 0", "christmas 2-1", "christmas 2-2"}));
+    EXPECT_EQ(recorded, (std::vector<std::string>{"mode 0", "christmas 2-1", "christmas 2-2"}));
 }
 
 TEST_F(TransitionHelperTest, ASecondSceneWithTheLoaderMakesNoSecondSetOfServices) {
