@@ -50,6 +50,13 @@ void TransitionHelper::TransitionForLevel(const std::string& sceneName) {
     }
 }
 
+bool TransitionHelper::IsTransitioning() {
+    TransitionHelper* helper = Instance();
+    if (!helper) return false;
+    std::erase_if(helper->overlays_, [](const engine::Ref<engine::GameObject>& o) { return !o || o->isDestroying(); });
+    return !helper->overlays_.empty();
+}
+
 void TransitionHelper::DoTransition(const std::string& sceneName) { CrossFade(sceneName, false); }
 
 void TransitionHelper::DoTransitionForLevel(const std::string& sceneName) { CrossFade(sceneName, true); }
@@ -65,6 +72,7 @@ void TransitionHelper::CrossFade(const std::string& sceneName, bool forLevel) {
     }
     engine::GameObject* overlay = engine::GameObject::Instantiate(*overlayTemplate.Get());
     overlay->SetName(OVERLAY_NAME);
+    overlays_.emplace_back(overlay);
     engine::GameObject::DontDestroyOnLoad(overlay);
     engine::GameObject* imageNode = overlay->Find(IMAGE_NAME);
     engine::Graphic* image = imageNode ? imageNode->GetComponent<engine::Graphic>() : nullptr;

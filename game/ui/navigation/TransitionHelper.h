@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
@@ -40,6 +41,8 @@ public:
     // Through the live instance; without one the scene is loaded straight away (and logged).
     static void Transition(const std::string& sceneName);
     static void TransitionForLevel(const std::string& sceneName);
+    // Whether a transition's layer is up (from the request until its fade-out ends).
+    static bool IsTransitioning();
 
 private:
     void CrossFade(const std::string& sceneName, bool forLevel);
@@ -48,6 +51,8 @@ private:
     engine::Routine FinishWhenLoaded(std::shared_ptr<engine::AsyncOperation> load,
                                      engine::Ref<engine::GameObject> overlay, engine::Ref<engine::Graphic> image,
                                      bool forLevel);
+
+    std::vector<engine::Ref<engine::GameObject>> overlays_;
 };
 
 }  // namespace game

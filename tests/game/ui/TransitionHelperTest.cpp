@@ -65,7 +65,9 @@ protected:
 TEST_F(TransitionHelperTest, APlainTransitionFadesInLoadsAndFadesOut) {
     TransitionHelper* helper = TransitionHelper::Instance();
     ASSERT_NE(helper, nullptr);
+    EXPECT_FALSE(TransitionHelper::IsTransitioning());
     helper->DoTransition("B");
+    EXPECT_TRUE(TransitionHelper::IsTransitioning());
     engine::GameObject* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->scene(), &assets->scenes().persistent());
@@ -91,9 +93,11 @@ TEST_F(TransitionHelperTest, APlainTransitionFadesInLoadsAndFadesOut) {
     assets->Advance(0.15);
     ASSERT_TRUE(ref.IsAlive());
     EXPECT_LT(ImageAlpha(overlay), 1);
+    EXPECT_TRUE(TransitionHelper::IsTransitioning());
     assets->Advance(0.2);
     EXPECT_FALSE(ref.IsAlive());
     EXPECT_TRUE(Overlays().empty());
+    EXPECT_FALSE(TransitionHelper::IsTransitioning());
 }
 
 TEST_F(TransitionHelperTest, ATransitionStartedWhileGameTimeIsFrozenCompletesAndTheNewSceneRunsGameTime) {
