@@ -1,18 +1,16 @@
 #include "app/App.h"
 
 #include <chrono>
-#include <fstream>
 #include <ostream>
 #include <thread>
 
-#include "app/AppPaths.h"
-#include "app/AppScenes.h"
+#include "app/AppSession.h"
+#include "app/ScreenshotRenderer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
 #include "engine/time/Clock.h"
-#include "game/GameSetup.h"
 
 namespace app {
 
@@ -32,31 +30,19 @@ int App::Fail(const std::string& message) {
 }
 
 int App::Run() {
-    std::string error;
-    assets_ = AppPaths::FindAssets(options_.assetsDir, executable_, error);
-    if (assets_.empty()) return Fail(error);
-    data_ = AppPaths::FindDataDir(options_.dataDir, error);
-    if (data_.empty()) return Fail(error);
-
     if (options_.mode == AppOptions::Mode::Window) return RunWindow();
-    if (options_.mode == AppOptions::Mode::Headless)
-        return RunHeadless(options_.screenshot.empty() ? data_ / DEMO_SCREENSHOT : options_.screenshot);
+    if (options_.mode == AppOptions::Mode::Headless) return RunHeadless(options_.screenshot.empty());
     std::string reason;
     if (engine::SdlBackend::DisplayAvailable(&reason)) return RunWindow();
     out_ << "casebook: " << reason << "; running the headless demo instead\n";
-    return RunHeadless(data_ / DEMO_SCREENSHOT);
+    return RunHeadless(true);
 }
 
-std::unique_ptr<engine::Engine> App::MakeEngine(std::unique_ptr<engine::Backend> backend,
-                                                std::shared_ptr<engine::Clock> clock) {
-    engine::EngineOptions options;
-    options.backend = std::move(backend);
-    options.clock = std::move(clock);
-    options.assetsPath = assets_;
-    options.dataPath = data_;
-    auto engine = std::make_unique<engine::Engine>(std::move(options));
-    game::SetupGame(*engine);
-    return engine;
+std::unique_ptr<AppSession> App::StartSession(std::unique_ptr<engine::Backend> backend,
+                                              std::shared_ptr<engine::Clock> clock, std::string& error) {
+    auto session = AppSession::Create(options_, executable_, std::move(backend), std::move(clock), error);
+    if (!session || !session->StartScene(options_.scene, error)) return nullptr;
+    return session;
 }
 
 int App::RunWindow() {
@@ -68,18 +54,19 @@ int App::RunWindow() {
     if (!backend) return Fail(error);
     engine::log::Info("window {}x{} pixels, renderer {}", backend->ScreenSize().x, backend->ScreenSize().y,
                       backend->rendererName());
-    auto engine = MakeEngine(std::move(backend), std::make_shared<engine::SteadyClock>());
-    if (!AppScenes::Start(*engine, options_.scene, error)) return Fail(error);
-    while (!engine->quitRequested()) {
+    auto session = StartSession(std::move(backend), std::make_shared<engine::SteadyClock>(), error);
+    if (!session) return Fail(error);
+    engine::Engine& engine = session->engine();
+    while (!engine.quitRequested()) {
         auto start = std::chrono::steady_clock::now();
-        engine->Frame();
+        engine.Frame();
         auto spent = std::chrono::steady_clock::now() - start;
         if (spent < MIN_FRAME_TIME) std::this_thread::sleep_for(MIN_FRAME_TIME - spent);
     }
     return 0;
 }
 
-int App::RunHeadless(const fs::path& screenshot) {
+int App::RunHeadless(bool demo) {
     engine::SdlBackendOptions backendOptions;
     backendOptions.mode = engine::SdlBackendOptions::Mode::Offscreen;
     backendOptions.size = options_.size.value_or(HEADLESS_SIZE);
@@ -87,30 +74,16 @@ int App::RunHeadless(const fs::path& screenshot) {
     std::string error;
     auto backend = engine::SdlBackend::Create(backendOptions, &error);
     if (!backend) return Fail(error);
-    auto engine = MakeEngine(std::move(backend), std::make_shared<engine::ManualClock>());
-    if (!AppScenes::Start(*engine, options_.scene, error)) return Fail(error);
-    engine->RunFrames(options_.frames.value_or(options_.screenshot.empty() ? DEMO_FRAMES : SCREENSHOT_FRAMES));
-    if (!WritePng(*engine, screenshot)) return 1;
-    out_ << "screenshot: " << screenshot.string() << "\n";
-    return 0;
-}
-
-bool App::WritePng(engine::Engine& engine, const fs::path& file) {
+    auto session = StartSession(std::move(backend), std::make_shared<engine::ManualClock>(), error);
+    if (!session) return Fail(error);
+    engine::Engine& engine = session->engine();
+    engine.RunFrames(options_.frames.value_or(demo ? DEMO_FRAMES : SCREENSHOT_FRAMES));
+    const fs::path file = demo ? session->dataDir() / DEMO_SCREENSHOT : options_.screenshot;
     engine::Texture frame(1, 1);
-    if (!engine.backend().CaptureScreen(frame)) {
-        Fail("the scene '" + options_.scene + "' drew no frame to capture");
-        return false;
-    }
-    std::vector<uint8_t> png = frame.EncodePng();
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (png.empty() || !stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
-        !stream.flush()) {
-        Fail("cannot write the screenshot '" + file.string() + "'");
-        return false;
-    }
-    return true;
+    if (!engine.backend().CaptureScreen(frame)) return Fail("the scene '" + options_.scene + "' drew no frame to capture");
+    if (!ScreenshotRenderer::WritePng(frame, file, error)) return Fail(error);
+    out_ << "screenshot: " << file.string() << "\n";
+    return 0;
 }
 
 }  // namespace app

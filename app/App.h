@@ -10,13 +10,15 @@
 namespace engine {
 class Backend;
 class Clock;
-class Engine;
 }  // namespace engine
 
 namespace app {
 
-// The casebook program: resolves its folders, chooses the window or the headless run,
-// builds the engine on the matching backend and clock, starts the scene and runs it.
+class AppSession;
+
+// The casebook program: chooses the window or the headless run, starts the game on the
+// matching backend and clock through an AppSession, and runs it (the driver's run,
+// --drive, is DriveMode's).
 class App {
 public:
     App(AppOptions options, std::filesystem::path executable, std::ostream& out, std::ostream& err);
@@ -34,16 +36,13 @@ public:
 
 private:
     int RunWindow();
-    int RunHeadless(const std::filesystem::path& screenshot);
-    std::unique_ptr<engine::Engine> MakeEngine(std::unique_ptr<engine::Backend> backend,
-                                               std::shared_ptr<engine::Clock> clock);
-    bool WritePng(engine::Engine& engine, const std::filesystem::path& file);
+    int RunHeadless(bool demo);
+    std::unique_ptr<AppSession> StartSession(std::unique_ptr<engine::Backend> backend,
+                                             std::shared_ptr<engine::Clock> clock, std::string& error);
     int Fail(const std::string& message);
 
     AppOptions options_;
     std::filesystem::path executable_;
-    std::filesystem::path assets_;
-    std::filesystem::path data_;
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -12,6 +12,11 @@ bool ParseInt(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool ParseSeed(std::string_view text, uint64_t& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
 bool ParseSize(std::string_view text, engine::Vec2i& size) {
     size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return false;
@@ -62,6 +67,9 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--headless") {
             if (!flag()) return std::nullopt;
             options.mode = Mode::Headless;
+        } else if (arg == "--drive") {
+            if (!flag()) return std::nullopt;
+            options.drive = true;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             options.screenshot = std::filesystem::path(v);
@@ -91,10 +99,55 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             options.dataDir = std::filesystem::path(v);
+        } else if (arg == "--host") {
+            if (!value(v)) return std::nullopt;
+            if (v == "none") {
+                options.host = Host::None;
+            } else if (v == "dev") {
+                options.host = Host::Dev;
+            } else if (v == "scripted") {
+                options.host = Host::Scripted;
+            } else {
+                error = "--host wants none, dev or scripted (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+        } else if (arg == "--config") {
+            if (!value(v)) return std::nullopt;
+            options.configFile = std::filesystem::path(v);
+        } else if (arg == "--url") {
+            if (!value(v)) return std::nullopt;
+            options.launchUrl = std::string(v);
+        } else if (arg == "--refer") {
+            if (!value(v)) return std::nullopt;
+            options.referKeyword = std::string(v);
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint64_t seed = 0;
+            if (!ParseSeed(v, seed)) {
+                error = "--seed wants a whole number from 0 to 18446744073709551615 (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else {
             error = "unknown argument '" + std::string(args[i]) + "'";
             return std::nullopt;
         }
+    }
+    if (options.drive) {
+        if (options.mode == Mode::Window) {
+            error = "--drive runs headless; it cannot go with --window";
+            return std::nullopt;
+        }
+        if (!options.screenshot.empty() || options.frames) {
+            error = "--drive takes its screenshots and frames as commands (screenshot FILE, frames N), not as options";
+            return std::nullopt;
+        }
+        options.mode = Mode::Headless;
+    }
+    if (options.host == Host::None && (!options.configFile.empty() || !options.launchUrl.empty() ||
+                                       !options.referKeyword.empty())) {
+        error = "--config, --url and --refer are answered by a host; they cannot go with --host none";
+        return std::nullopt;
     }
     if (!options.screenshot.empty()) {
         if (options.mode == Mode::Window) {
@@ -110,17 +163,29 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
     return options;
 }
 
+AppOptions::Host AppOptions::ResolvedHost() const {
+    if (host != Host::Default) return host;
+    return drive ? Host::Scripted : Host::Dev;
+}
+
 std::string AppOptions::Usage() {
     return "usage: casebook [options]\n"
            "  (no options)          open the window, or run the headless demo when there is no display\n"
            "  --window              open the window (fails without a display)\n"
            "  --headless            run without a window; writes a screenshot of the scene\n"
+           "  --drive               headless, one command per line on standard input, one JSON answer\n"
+           "                        per line on standard output (docs/driver.md)\n"
            "  --screenshot FILE     headless: write the frame after --frames frames to FILE (PNG)\n"
            "  --size WxH            window size in points, or headless frame size in pixels\n"
            "  --scene NAME          the scene to show (default Demo)\n"
            "  --frames N            headless: frames to run first (1/60 s each)\n"
            "  --assets DIR          the shipped content (default: assets/ next to the program or its sources)\n"
-           "  --data-dir DIR        the user's data folder (default: the system's per-user data folder)\n"
+           "  --data-dir DIR        the store, analytics and caches (default: the system's per-user data folder)\n"
+           "  --host KIND           the native host: none, dev or scripted (default: scripted with --drive, else dev)\n"
+           "  --config FILE         the remote configuration the host answers (JSON)\n"
+           "  --url URL             the link the app was opened with\n"
+           "  --refer KEYWORD       the install referral keyword\n"
+           "  --seed N              seed of every random draw\n"
            "  --help                this text\n";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -13,20 +14,30 @@ namespace app {
 // What the casebook program was asked to do, read from its command line.
 struct AppOptions {
     enum class Mode { Auto, Window, Headless };
+    // The native host: Default is the scripted host for the driver and the development host otherwise.
+    enum class Host { Default, None, Dev, Scripted };
 
     Mode mode = Mode::Auto;               // Auto: a window when a display exists
+    bool drive = false;                   // headless, commands on standard input (docs/driver.md)
     std::filesystem::path screenshot;     // headless: where the PNG of the last frame goes
     std::optional<engine::Vec2i> size;    // window points or headless pixels
     std::string scene = "Demo";
     std::optional<int> frames;            // headless: frames to run before the screenshot
     std::filesystem::path assetsDir;      // empty: found next to the program or the sources
     std::filesystem::path dataDir;        // empty: the user's data folder
+    Host host = Host::Default;
+    std::filesystem::path configFile;     // the remote configuration the host answers
+    std::string launchUrl;                // the link that opened the app
+    std::string referKeyword;             // the install referral
+    std::optional<uint64_t> seed;         // every random draw of the engine
     bool help = false;
 
     static constexpr int MAX_FRAMES = 1000000;
 
     // Parses the arguments after the program name; empty with `error` set when they make no sense.
     static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);
+    // The host the options ask for, with Default resolved.
+    Host ResolvedHost() const;
     // The help text.
     static std::string Usage();
 };

@@ -23,6 +23,7 @@ public:
 
     // Loads the fonts and hooks into the frame; false with `error` set when a font is missing.
     bool Start(std::string& error);
+    bool started() const { return started_; }
     void OnFramePhase(engine::FramePhase phase) override;
 
     // Builds the frame for a screen size at a time in seconds.

@@ -65,12 +65,46 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--window", "--frames", "3"}, "--window"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
         {{"shot.png"}, "unknown argument 'shot.png'"},
+        {{"--drive", "--window"}, "--drive runs headless"},
+        {{"--drive", "--screenshot", "a.png"}, "as commands"},
+        {{"--drive", "--frames", "3"}, "as commands"},
+        {{"--drive=1"}, "takes no value"},
+        {{"--host", "android"}, "--host wants none, dev or scripted"},
+        {{"--host", "none", "--config", "c.json"}, "--host none"},
+        {{"--host=none", "--refer", "k"}, "--host none"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--url"}, "needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error)) << c.mentions;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
+}
+
+TEST(AppOptions, DriverRunWithItsHostAndWorld) {
+    auto options = Parse({"--headless", "--drive", "--data-dir", "/tmp/run", "--host", "dev", "--config", "remote.json",
+                          "--url", "casebook://giftcode?code=AB12", "--refer=harbor", "--seed", "18446744073709551615",
+                          "--scene", "Home"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->drive);
+    EXPECT_EQ(options->mode, Mode::Headless);
+    EXPECT_EQ(options->ResolvedHost(), AppOptions::Host::Dev);
+    EXPECT_EQ(options->configFile, "remote.json");
+    EXPECT_EQ(options->launchUrl, "casebook://giftcode?code=AB12");
+    EXPECT_EQ(options->referKeyword, "harbor");
+    EXPECT_EQ(options->seed, 18446744073709551615ull);
+    EXPECT_EQ(options->scene, "Home");
+
+    // --drive alone is headless; the driver's host is the scripted one unless asked, play's the dev one.
+    auto drive = Parse({"--drive"});
+    ASSERT_TRUE(drive);
+    EXPECT_EQ(drive->mode, Mode::Headless);
+    EXPECT_EQ(drive->ResolvedHost(), AppOptions::Host::Scripted);
+    EXPECT_EQ(Parse({})->ResolvedHost(), AppOptions::Host::Dev);
+    EXPECT_EQ(Parse({"--host", "none"})->ResolvedHost(), AppOptions::Host::None);
 }
 
 TEST(AppOptions, HelpIsAsked) {
