@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/AppPaths.h"
+#include "app/driver/DriveMode.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (options->drive) return app::DriveMode::RunOnStandardStreams(*options, app::AppPaths::Executable(argv[0]));
         return app::App(std::move(*options), app::AppPaths::Executable(argv[0]), std::cout, std::cerr).Run();
     } catch (const std::exception& e) {
         std::cerr << "casebook: " << e.what() << "\n";

@@ -1,0 +1,174 @@
+#include "tests/flows/support/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/AppSession.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Clock.h"
+#include "host/ScriptedHost.h"
+#include "tests/support/TestEngine.h"
+
+namespace casebook::test {
+
+GameSetup&& GameSetup::AtScene(std::string scene) && {
+    options_.scene = std::move(scene);
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithSeed(uint64_t seed) && {
+    options_.seed = seed;
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithHost(app::AppOptions::Host host) && {
+    options_.host = host;
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithScreen(engine::Vec2i size) && {
+    screen_ = size;
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithDriverLimits(app::DriverLimits limits) && {
+    limits_ = limits;
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithPref(std::string key, int value) && {
+    prefs_.push_back({std::move(key), value});
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithPref(std::string key, float value) && {
+    prefs_.push_back({std::move(key), value});
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithPref(std::string key, std::string value) && {
+    prefs_.push_back({std::move(key), std::move(value)});
+    return std::move(*this);
+}
+
+Game GameSetup::Start() && { return Game(std::move(*this)); }
+GameSetup::operator Game() && { return Game(std::move(*this)); }
+
+GameSetup Game::FreshPlayer() {
+    GameSetup setup;
+    setup.options_.mode = app::AppOptions::Mode::Headless;
+    setup.options_.assetsDir = CASEBOOK_ASSETS_DIR;
+    setup.options_.host = app::AppOptions::Host::Scripted;
+    setup.options_.seed = 1;
+    return setup;
+}
+
+Game::Game(GameSetup setup) : setup_(std::move(setup)), dir_(std::make_unique<TempDir>()) {
+    setup_.options_.dataDir = dir_->path() / "data";
+    if (!setup_.prefs_.empty()) {
+        // The player's stored state from before this run, written where the game will read it.
+        engine::KeyValueStore store(setup_.options_.dataDir / engine::KeyValueStore::FILE_NAME);
+        for (const auto& p : setup_.prefs_) {
+            if (auto* i = std::get_if<int>(&p.value)) store.SetInt(p.key, *i);
+            if (auto* f = std::get_if<float>(&p.value)) store.SetFloat(p.key, *f);
+            if (auto* s = std::get_if<std::string>(&p.value)) store.SetString(p.key, *s);
+        }
+        if (!store.Flush()) throw std::runtime_error("the test could not store the player's preferences");
+    }
+    Boot();
+}
+
+Game::Game(Game&&) noexcept = default;
+Game& Game::operator=(Game&&) noexcept = default;
+
+Game::~Game() {
+    driver_.reset();
+    session_.reset();
+}
+
+void Game::Boot() {
+    std::string error;
+    session_ = app::AppSession::Create(setup_.options_, {}, std::make_unique<engine::HeadlessBackend>(setup_.screen_),
+                                       std::make_shared<engine::ManualClock>(), error);
+    if (!session_ || !session_->StartScene(setup_.options_.scene, error))
+        throw std::runtime_error("the game did not start: " + error);
+    session_->engine().RunFrames(1);
+    driver_ = std::make_unique<app::Driver>(session_->engine(), setup_.limits_);
+}
+
+void Game::Restart() {
+    driver_.reset();
+    session_.reset();
+    Boot();
+}
+
+Game::Answer Game::Try(std::string_view command) { return driver_->Execute(command); }
+
+Game::Answer Game::Do(std::string_view command) {
+    Answer answer = driver_->Execute(command);
+    if (!answer.value("ok", false)) ADD_FAILURE() << "'" << command << "' failed: " << answer.dump();
+    return answer;
+}
+
+Game::Answer Game::Tap(std::string_view path) { return Do("tap " + std::string(path)); }
+
+Game::Answer Game::TapAt(float x, float y) { return Do("tap-at " + std::to_string(x) + " " + std::to_string(y)); }
+
+Game::Answer Game::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    return Do("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
+              std::to_string(to.y) + " " + std::to_string(seconds));
+}
+
+Game::Answer Game::Back() { return Do("key back"); }
+
+void Game::Advance(double seconds) { Do("advance " + std::to_string(seconds)); }
+
+void Game::Frames(int count) { Do("frames " + std::to_string(count)); }
+
+Game::Answer Game::Query(std::string_view path) { return Do("query " + std::string(path)); }
+
+bool Game::Exists(std::string_view path) { return Query(path).value("exists", false); }
+
+bool Game::IsActive(std::string_view path) { return Query(path).value("active", false); }
+
+std::string Game::Text(std::string_view path) {
+    Answer a = Query(path);
+    if (!a.contains("text")) {
+        ADD_FAILURE() << "'" << path << "' shows no text: " << a.dump();
+        return {};
+    }
+    return a["text"].get<std::string>();
+}
+
+engine::Rect Game::Rect(std::string_view path) {
+    Answer a = Query(path);
+    if (!a.contains("rect")) {
+        ADD_FAILURE() << "'" << path << "' has no rectangle: " << a.dump();
+        return {};
+    }
+    const Answer& r = a["rect"];
+    return {r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
+}
+
+std::string Game::SceneName() { return Do("scene").value("scene", std::string()); }
+
+bool Game::DialogOpen(std::string_view name) {
+    const Answer stack = Do("dialogs");
+    for (const auto& d : stack["dialogs"])
+        if (d.is_object() && d.value("name", std::string()) == name) return true;
+    return false;
+}
+
+std::optional<int> Game::PrefInt(const std::string& key) {
+    Answer a = Do("prefs " + key);
+    if (!a.value("exists", false) || a.value("type", std::string()) != "int") return std::nullopt;
+    return a["value"].get<int>();
+}
+
+host::ScriptedHost& Game::Host() {
+    host::ScriptedHost* scripted = session_->scriptedHost();
+    if (!scripted) throw std::logic_error("this game runs without the scripted host");
+    return *scripted;
+}
+
+engine::Engine& Game::engine() { return session_->engine(); }
+
+const std::filesystem::path& Game::dataDir() const { return session_->dataDir(); }
+
+}  // namespace casebook::test
