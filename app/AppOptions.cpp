@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "host/DevHost.h"
 
 namespace app {
 
@@ -120,6 +121,14 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--refer") {
             if (!value(v)) return std::nullopt;
             options.referKeyword = std::string(v);
+        } else if (arg == "--ads-delay") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetAdsDelay(v)) {
+                error = "--ads-delay wants seconds from 0 to 3600 or never (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.adsDelay = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t seed = 0;
@@ -147,6 +156,10 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
     if (options.host == Host::None && (!options.configFile.empty() || !options.launchUrl.empty() ||
                                        !options.referKeyword.empty())) {
         error = "--config, --url and --refer are answered by a host; they cannot go with --host none";
+        return std::nullopt;
+    }
+    if (!options.adsDelay.empty() && options.ResolvedHost() != Host::Dev) {
+        error = "--ads-delay sets the development host's test ads; it needs --host dev";
         return std::nullopt;
     }
     if (!options.screenshot.empty()) {
@@ -185,6 +198,7 @@ std::string AppOptions::Usage() {
            "  --config FILE         the remote configuration the host answers (JSON)\n"
            "  --url URL             the link the app was opened with\n"
            "  --refer KEYWORD       the install referral keyword\n"
+           "  --ads-delay S|never   development host: seconds before a test ad loads (default 1), or never\n"
            "  --seed N              seed of every random draw\n"
            "  --help                this text\n";
 }

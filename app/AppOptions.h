@@ -29,6 +29,7 @@ struct AppOptions {
     std::filesystem::path configFile;     // the remote configuration the host answers
     std::string launchUrl;                // the link that opened the app
     std::string referKeyword;             // the install referral
+    std::string adsDelay;                 // the development host's test ads: seconds before one loads, or "never"
     std::optional<uint64_t> seed;         // every random draw of the engine
     bool help = false;
 

@@ -74,6 +74,7 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
             if (hasConfig) dev.configFile = options.configFile;
             dev.launchUrl = options.launchUrl;
             dev.referKeyword = options.referKeyword;
+            if (!options.adsDelay.empty()) dev.SetAdsDelay(options.adsDelay);
             bridge.Install(std::make_unique<host::DevHost>(std::move(dev)));
             break;
         }

@@ -76,6 +76,9 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--seed", "1.5"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "--seed"},
         {{"--url"}, "needs a value"},
+        {{"--ads-delay", "soon"}, "--ads-delay wants seconds"},
+        {{"--host", "scripted", "--ads-delay", "2"}, "needs --host dev"},
+        {{"--drive", "--ads-delay", "never"}, "needs --host dev"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -105,6 +108,7 @@ TEST(AppOptions, DriverRunWithItsHostAndWorld) {
     EXPECT_EQ(drive->ResolvedHost(), AppOptions::Host::Scripted);
     EXPECT_EQ(Parse({})->ResolvedHost(), AppOptions::Host::Dev);
     EXPECT_EQ(Parse({"--host", "none"})->ResolvedHost(), AppOptions::Host::None);
+    EXPECT_EQ(Parse({"--drive", "--host", "dev", "--ads-delay", "never"})->adsDelay, "never");
 }
 
 TEST(AppOptions, HelpIsAsked) {
