@@ -6,6 +6,7 @@
 
 #include "app/AppPaths.h"
 #include "app/AppScenes.h"
+#include "app/GameAutomation.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ std::unique_ptr<AppSession> AppSession::Create(const AppOptions& options, const 
     engineOptions.seed = session->seed_;
     session->engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
     game::SetupGame(*session->engine_);
+    GameAutomation::Install(*session->engine_);
     if (!session->InstallHost(options, error)) return nullptr;
     return session;
 }

@@ -1,0 +1,36 @@
+#include "app/GameAutomation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Automation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/dialogs/Dialog.h"
+#include "game/ui/navigation/TransitionHelper.h"
+
+namespace app {
+
+void GameAutomation::Install(engine::Engine& engine) {
+    auto& automation = engine.Get<engine::Automation>();
+    automation.Register("dialogs", [](const engine::Automation::Args&) {
+        nlohmann::json stack = nlohmann::json::array();
+        for (game::Dialog* dialog : game::Dialog::OpenDialogs()) {
+            const engine::ComponentType* type = dialog->type();
+            stack.push_back({{"name", dialog->gameObject()->name()},
+                             {"type", type ? type->name : std::string()},
+                             {"path", dialog->gameObject()->Path()},
+                             {"closing", dialog->isClosing()}});
+        }
+        return nlohmann::json{{"dialogs", std::move(stack)}};
+    });
+    automation.Register("scene", [&engine](const engine::Automation::Args&) {
+        // The transition's overlay lives in the persistent scene exactly while a change runs.
+        const bool running = engine.scenes().persistent().FindByPath(game::TransitionHelper::OVERLAY_NAME) != nullptr;
+        return nlohmann::json{{"transition", running}};
+    });
+}
+
+}  // namespace app

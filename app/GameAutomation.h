@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Tells the driver what only the game knows: the open dialogs (the `dialogs` hook of the
+// automation table) and whether a scene transition runs (the `scene` hook). The program
+// wires them up for every run; game code may register further commands of its own.
+class GameAutomation {
+public:
+    static void Install(engine::Engine& engine);
+};
+
+}  // namespace app
