@@ -5,8 +5,6 @@
 #include "engine/core/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/TransitionHelper.h"
@@ -26,10 +24,8 @@ void GameAutomation::Install(engine::Engine& engine) {
         }
         return nlohmann::json{{"dialogs", std::move(stack)}};
     });
-    automation.Register("scene", [&engine](const engine::Automation::Args&) {
-        // The transition's overlay lives in the persistent scene exactly while a change runs.
-        const bool running = engine.scenes().persistent().FindByPath(game::TransitionHelper::OVERLAY_NAME) != nullptr;
-        return nlohmann::json{{"transition", running}};
+    automation.Register("scene", [](const engine::Automation::Args&) {
+        return nlohmann::json{{"transition", game::TransitionHelper::IsTransitioning()}};
     });
 }
 
