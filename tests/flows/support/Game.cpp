@@ -100,63 +100,67 @@ void Game::Restart() {
 
 Game::Answer Game::Try(std::string_view command) { return driver_->Execute(command); }
 
-Game::Answer Game::Do(std::string_view command) {
+Game::Answer Game::Do(std::string_view command, std::source_location where) {
     Answer answer = driver_->Execute(command);
-    if (!answer.value("ok", false)) ADD_FAILURE() << "'" << command << "' failed: " << answer.dump();
+    if (!answer.value("ok", false))
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "'" << command << "' failed: " << answer.dump();
     return answer;
 }
 
-Game::Answer Game::Tap(std::string_view path) { return Do("tap " + std::string(path)); }
+Game::Answer Game::Tap(std::string_view path, std::source_location where) { return Do("tap " + std::string(path), where); }
 
-Game::Answer Game::TapAt(float x, float y) { return Do("tap-at " + std::to_string(x) + " " + std::to_string(y)); }
-
-Game::Answer Game::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
-    return Do("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
-              std::to_string(to.y) + " " + std::to_string(seconds));
+Game::Answer Game::TapAt(float x, float y, std::source_location where) {
+    return Do("tap-at " + std::to_string(x) + " " + std::to_string(y), where);
 }
 
-Game::Answer Game::Back() { return Do("key back"); }
+Game::Answer Game::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, std::source_location where) {
+    return Do("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
+                  std::to_string(to.y) + " " + std::to_string(seconds),
+              where);
+}
 
-void Game::Advance(double seconds) { Do("advance " + std::to_string(seconds)); }
+Game::Answer Game::Back(std::source_location where) { return Do("key back", where); }
 
-void Game::Frames(int count) { Do("frames " + std::to_string(count)); }
+void Game::Advance(double seconds, std::source_location where) { Do("advance " + std::to_string(seconds), where); }
 
-Game::Answer Game::Query(std::string_view path) { return Do("query " + std::string(path)); }
+void Game::Frames(int count, std::source_location where) { Do("frames " + std::to_string(count), where); }
 
-bool Game::Exists(std::string_view path) { return Query(path).value("exists", false); }
+Game::Answer Game::Query(std::string_view path, std::source_location where) { return Do("query " + std::string(path), where); }
 
-bool Game::IsActive(std::string_view path) { return Query(path).value("active", false); }
+bool Game::Exists(std::string_view path, std::source_location where) { return Query(path, where).value("exists", false); }
 
-std::string Game::Text(std::string_view path) {
-    Answer a = Query(path);
+bool Game::IsActive(std::string_view path, std::source_location where) { return Query(path, where).value("active", false); }
+
+std::string Game::Text(std::string_view path, std::source_location where) {
+    Answer a = Query(path, where);
     if (!a.contains("text")) {
-        ADD_FAILURE() << "'" << path << "' shows no text: " << a.dump();
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "'" << path << "' shows no text: " << a.dump();
         return {};
     }
     return a["text"].get<std::string>();
 }
 
-engine::Rect Game::Rect(std::string_view path) {
-    Answer a = Query(path);
+engine::Rect Game::Rect(std::string_view path, std::source_location where) {
+    Answer a = Query(path, where);
     if (!a.contains("rect")) {
-        ADD_FAILURE() << "'" << path << "' has no rectangle: " << a.dump();
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "'" << path << "' has no rectangle: " << a.dump();
         return {};
     }
     const Answer& r = a["rect"];
     return {r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
 }
 
-std::string Game::SceneName() { return Do("scene").value("scene", std::string()); }
+std::string Game::SceneName(std::source_location where) { return Do("scene", where).value("scene", std::string()); }
 
-bool Game::DialogOpen(std::string_view name) {
-    const Answer stack = Do("dialogs");
+bool Game::DialogOpen(std::string_view name, std::source_location where) {
+    const Answer stack = Do("dialogs", where);
     for (const auto& d : stack["dialogs"])
         if (d.is_object() && d.value("name", std::string()) == name) return true;
     return false;
 }
 
-std::optional<int> Game::PrefInt(const std::string& key) {
-    Answer a = Do("prefs " + key);
+std::optional<int> Game::PrefInt(const std::string& key, std::source_location where) {
+    Answer a = Do("prefs " + key, where);
     if (!a.value("exists", false) || a.value("type", std::string()) != "int") return std::nullopt;
     return a["value"].get<int>();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,30 +77,30 @@ public:
     ~Game();
 
     // Runs a driver command that must succeed; its answer.
-    Answer Do(std::string_view command);
+    Answer Do(std::string_view command, std::source_location where = std::source_location::current());
     // Runs a driver command whatever comes of it; its answer (for tests of refusals).
     Answer Try(std::string_view command);
 
     // Steps of the player.
-    Answer Tap(std::string_view path);
-    Answer TapAt(float x, float y);
-    Answer Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
-    Answer Back();
-    void Advance(double seconds);
-    void Frames(int count);
+    Answer Tap(std::string_view path, std::source_location where = std::source_location::current());
+    Answer TapAt(float x, float y, std::source_location where = std::source_location::current());
+    Answer Drag(engine::Vec2 from, engine::Vec2 to, double seconds, std::source_location where = std::source_location::current());
+    Answer Back(std::source_location where = std::source_location::current());
+    void Advance(double seconds, std::source_location where = std::source_location::current());
+    void Frames(int count, std::source_location where = std::source_location::current());
     // Leaves the game and opens it again on the same data folder, as a returning player.
     void Restart();
 
     // What the player (and the store) can tell.
-    Answer Query(std::string_view path);
-    bool Exists(std::string_view path);
-    bool IsActive(std::string_view path);
-    std::string Text(std::string_view path);
+    Answer Query(std::string_view path, std::source_location where = std::source_location::current());
+    bool Exists(std::string_view path, std::source_location where = std::source_location::current());
+    bool IsActive(std::string_view path, std::source_location where = std::source_location::current());
+    std::string Text(std::string_view path, std::source_location where = std::source_location::current());
     // The node's screen rectangle (pixels, origin top-left).
-    engine::Rect Rect(std::string_view path);
-    std::string SceneName();
-    bool DialogOpen(std::string_view name);
-    std::optional<int> PrefInt(const std::string& key);
+    engine::Rect Rect(std::string_view path, std::source_location where = std::source_location::current());
+    std::string SceneName(std::source_location where = std::source_location::current());
+    bool DialogOpen(std::string_view name, std::source_location where = std::source_location::current());
+    std::optional<int> PrefInt(const std::string& key, std::source_location where = std::source_location::current());
 
     host::ScriptedHost& Host();
     engine::Engine& engine();
