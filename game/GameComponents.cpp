@@ -30,6 +30,7 @@ void RegisterGameComponents() {
         RegisterLevelplayComponents(registry);
         RegisterEconomyComponents(registry);
         RegisterDialogComponents(registry);
+        RegisterEconomyDialogComponents(registry);
         RegisterNavigationComponents(registry);
     });
 }

@@ -12,6 +12,9 @@
 #include "game/economy/EnergyCountDown.h"
 #include "game/economy/EnergyGroup.h"
 #include "game/economy/HeartItem.h"
+#include "game/ui/WinDialog.h"
+#include "game/ui/WinDialogPreview.h"
+#include "game/ui/dialogs/Dialog.h"
 
 namespace game {
 
@@ -50,6 +53,40 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         .Field("heart", &HeartItem::heart)
         .Field("leftHalf", &HeartItem::leftHalf)
         .Field("rightHalf", &HeartItem::rightHalf);
+}
+
+void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
+    registry.Add<WinDialog>("WinDialog")
+        .Base<Dialog>()
+        .Field("title", &WinDialog::title)
+        .Field("man", &WinDialog::man)
+        .Field("shadow", &WinDialog::shadow)
+        .Field("rewardGroup", &WinDialog::rewardGroup)
+        .Field("adButton", &WinDialog::adButton)
+        .Field("adLoading", &WinDialog::adLoading)
+        .Field("adVideoIcon", &WinDialog::adVideoIcon)
+        .Field("btn1", &WinDialog::btn1)
+        .Field("btn2", &WinDialog::btn2)
+        .Field("backButton", &WinDialog::backButton)
+        .Field("hiddenBtn", &WinDialog::hiddenBtn)
+        .Field("adRewardCoinText", &WinDialog::adRewardCoinText)
+        .Field("levelText", &WinDialog::levelText)
+        .Field("clueRow", &WinDialog::clueRow)
+        .Field("clues", &WinDialog::clues)
+        .Field("clueImagePrefab", &WinDialog::clueImagePrefab)
+        .Field("clueFramePrefab", &WinDialog::clueFramePrefab)
+        .Field("coinContainer", &WinDialog::coinContainer)
+        .Field("spinContainer", &WinDialog::spinContainer)
+        .Field("hintTipPrefab", &WinDialog::hintTipPrefab)
+        .Field("energyImage", &WinDialog::energyImage)
+        .Field("flashShadow", &WinDialog::flashShadow)
+        .Field("coinGroupButton", &WinDialog::coinGroupButton)
+        .Field("energyGroupButton", &WinDialog::energyGroupButton);
+    registry.Add<WinDialogPreview>("WinDialogPreview")
+        .Field("chapter", &WinDialogPreview::chapter)
+        .Field("level", &WinDialogPreview::level)
+        .Field("coinEconomy", &WinDialogPreview::coinEconomy)
+        .Field("heartsTaken", &WinDialogPreview::heartsTaken);
 }
 
 }  // namespace game

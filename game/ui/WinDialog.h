@@ -1,0 +1,142 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/economy/GiftManager.h"
+#include "game/ui/dialogs/ContextDialog.h"
+#include "game/ui/dialogs/DialogContext.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Sequence;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CoinGroup;
+class EnergyGroup;
+struct ChapterInfo;
+template <class... Payload>
+class AppEvent;
+
+// What the level controller tells the win dialog about the level just won.
+class WinDialogContext : public DialogContext {
+public:
+    WinDialogContext() = default;
+    WinDialogContext(int chapter, int level) : WinDialogContext(chapter, level, false, false) {}
+    WinDialogContext(int chapter, int level, bool isVideoAdCheat, bool isChapterEnd)
+        : chapter_(chapter), level_(level), isVideoAdCheat_(isVideoAdCheat), isChapterEnd_(isChapterEnd) {}
+
+    int Chapter() const { return chapter_; }
+    int Level() const { return level_; }
+    // A rewarded video was closed unfinished during the level: the dialog takes a heart.
+    bool IsVideoAdCheat() const { return isVideoAdCheat_; }
+    bool IsChapterEnd() const { return isChapterEnd_; }
+
+private:
+    int chapter_ = 0;
+    int level_ = 0;
+    bool isVideoAdCheat_ = false;
+    bool isChapterEnd_ = false;
+};
+
+// Shown after a story level is won: celebrates, shows the chapter's clues, pays the
+// level's coins, offers a video for double coins on some levels, asks once for a rating,
+// and leads to the next level or the level list.
+class WinDialog : public ContextDialog<WinDialogContext> {
+public:
+    using Dialog::Close;
+    using Dialog::Show;
+
+    // The rewarded placement of the win bonus, and the events the ads layer publishes for it.
+    static constexpr int DOUBLE_VIDEO_ID = 7;
+    static constexpr const char* DOUBLE_VIDEO_LOADED = "doubleVideoLoaded";
+    static constexpr const char* DOUBLE_VIDEO_REWARDED = "doubleVideoRewarded";
+    static constexpr const char* DOUBLE_VIDEO_CLOSED = "doubleVideoClosed";
+    static constexpr const char* CHEAT_TIP = "Lose a life with incomplete video.";
+
+    engine::Ref<engine::GameObject> title;
+    engine::Ref<engine::Image> man;
+    engine::Ref<engine::Image> shadow;
+    engine::Ref<engine::GameObject> rewardGroup;
+    engine::Ref<engine::Button> adButton;
+    // The ad button's two looks: waiting for the video, and ready to play it.
+    engine::Ref<engine::GameObject> adLoading;
+    engine::Ref<engine::GameObject> adVideoIcon;
+    engine::Ref<engine::Button> btn1;  // next level
+    engine::Ref<engine::Button> btn2;  // level list
+    engine::Ref<engine::Button> backButton;
+    engine::Ref<engine::Button> hiddenBtn;
+    engine::Ref<engine::Text> adRewardCoinText;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::GameObject> clueRow;
+    std::vector<engine::Ref<engine::GameObject>> clues;
+    engine::PrefabRef clueImagePrefab;
+    engine::PrefabRef clueFramePrefab;
+    engine::Ref<engine::GameObject> coinContainer;
+    engine::Ref<engine::GameObject> spinContainer;
+    engine::PrefabRef hintTipPrefab;
+    engine::Ref<engine::Image> energyImage;
+    engine::Ref<engine::GameObject> flashShadow;
+    engine::Ref<CoinGroup> coinGroupButton;
+    engine::Ref<EnergyGroup> energyGroupButton;
+
+    void Show() override;
+    // The back key leads to the level list.
+    bool HandleBackEvent() override;
+
+    void OnNextClick();
+    void OnRewardVideoClicked();
+    void OnLevelListClicked();
+    void OnLevelListBtnClicked();
+    void OnBackBtnClicked();
+    void ShowHiddenLevel();
+
+    const WinDialogContext& context() const { return dialogContext; }
+    GiftType giftType() const { return mGiftType; }
+    bool offerShown() const { return offerShown_; }
+    // The display level of the level just won.
+    int WonDisplayLevel() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowRewardButton();
+    void SetAdButtonReady(bool ready);
+    void StartAttention();
+    void StopAttention();
+    void ShowClue();
+    void OnVideoCheatInvoke();
+    void ShowTip(const std::string& text);
+    void Subscribe();
+    void Unsubscribe();
+    void OnVideoLoaded(const AppEvent<>& e);
+    void OnVideoReward(const AppEvent<std::string>& e);
+    void OnVideoClosed(const AppEvent<>& e);
+    void PayVideoReward();
+    // Fades and scales a node in after `delay` seconds of real time.
+    void FadeScaleIn(engine::GameObject* node, float delay);
+    engine::Vec3 AdButtonPosition() const;
+    void Leave(const char* behaviour, bool toLevelList);
+
+    std::shared_ptr<const ChapterInfo> chapterInfo;
+    GiftType mGiftType = GiftType::Coin;
+    bool isClickVideoBtn = false;
+    bool isRewarded = false;
+    bool offerShown_ = false;
+    bool subscribed_ = false;
+    bool leaving_ = false;
+    float startFlashShadowX = 0;
+    engine::Ref<engine::Sequence> attention_;
+};
+
+}  // namespace game
