@@ -26,6 +26,8 @@ mkdir -p "$out"
 # name                scene                  frames (1/60 s each; dialogs need 0.6 s to slide in)
 shots="
 SampleDialog          SampleDialogPreview    60
+WinDialog             WinDialogPreview       240
+WinDialogOffer        WinDialogOfferPreview  240
 "
 
 echo "$shots" | while read -r name scene frames; do

@@ -15,13 +15,10 @@ void WinDialogPreview::Start() {
     UserStrategy::SetHintCostCoinEnable(coinEconomy);
     WalletManager& wallet = WalletManager::Instance();
     for (int i = 0; i < heartsTaken; ++i) wallet.ConsumeHeart();
-    // The progress of a player about to win this level, as the catalogue will read it.
-    CPlayerPrefs::SetInt(LevelManager::KEY_CURRENT_CHAPTER, chapter);
-    CPlayerPrefs::SetInt(LevelManager::KEY_CURRENT_LEVEL, level);
-    CPlayerPrefs::SetInt(LevelManager::KEY_PASSED_CHAPTER, chapter - 1);
-    CPlayerPrefs::SetInt(LevelManager::KEY_PASSED_LEVEL, level - 1);
-    CPlayerPrefs::SetInt(LevelManager::KEY_RECORD_VERSION, LevelManager::ClientRecordVersion);
+    // Play the story up to the chosen level, then win it, as a player would have.
     LevelManager& levels = LevelManager::Instance();
+    const int target = level + 10 * (chapter - 1);
+    for (int guard = 0; levels.GetDisplayLevel() < target && guard < 1000; ++guard) levels.Win();
     levels.Win();
     DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter, level, false, false));
 }

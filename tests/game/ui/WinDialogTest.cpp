@@ -23,7 +23,6 @@
 #include "game/levelplay/LevelManager.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
-#include "game/ui/navigation/LevelHooks.h"
 #include "host/ScriptedHost.h"
 #include "tests/game/economy/EconomyWorld.h"
 #include "tests/game/foundation/TestSupport.h"
@@ -52,9 +51,7 @@ protected:
                 return roots;
             });
         }
-        game::LevelHooks::Current().setCurrentLevel = [this](int chapter, int level) { wentTo = {chapter, level}; };
     }
-    ~WinDialogTest() override { game::LevelHooks::Current().setCurrentLevel = nullptr; }
 
     // Opens the dialog for the win of `level` in `chapter`, in the given economy.
     WinDialog* Win(int chapter, int level, bool coinEconomy, bool cheat = false, int passedChapter = -1,
@@ -83,7 +80,6 @@ protected:
     casebook::test::TempDir data;
     casebook::test::EconomyWorld world{data.path(), T};
     host::ScriptedHost* host = nullptr;
-    std::pair<int, int> wentTo{0, 0};
     int startCoins = 0;
 };
 
@@ -181,9 +177,10 @@ TEST_F(WinDialogTest, NextGoesToTheNextLevelAndTheOtherWaysLeadToTheLevelList) {
     world->Advance(1);
     dialog->btn1->onClick.Invoke();
     dialog->btn1->onClick.Invoke();
-    EXPECT_EQ(wentTo, (std::pair<int, int>{2, 1}));
     world->Advance(0.5);
     EXPECT_EQ(world->scenes().activeName(), "Game");
+    EXPECT_EQ(game::LevelManager::Instance().CurrentChapter(), 2);  // the first level of the next chapter
+    EXPECT_EQ(game::LevelManager::Instance().CurrentLevel(), 1);
 
     for (int way = 0; way < 3; ++way) {
         world->scenes().LoadSceneNow("Game");
