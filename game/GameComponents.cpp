@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/AdsComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CountDownCenter.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
         RegisterDialogComponents(registry);
         RegisterEconomyDialogComponents(registry);
         RegisterNavigationComponents(registry);
+        RegisterAdsComponents(registry);
     });
 }
 

@@ -1,0 +1,19 @@
+#include "game/ads/AdsComponents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "game/ads/RewardedVideoButton.h"
+
+namespace game {
+
+void RegisterAdsComponents(engine::ComponentRegistry& registry) {
+    registry.Add<RewardedAdButton>("RewardedAdButton")
+        .Field("videoIcon", &RewardedAdButton::videoIcon)
+        .Field("loadingImage", &RewardedAdButton::loadingImage);
+    registry.Add<RewardedVideoButton>("RewardedVideoButton")
+        .Base<RewardedAdButton>()
+        .Field("Button", &RewardedVideoButton::Button);
+}
+
+}  // namespace game
