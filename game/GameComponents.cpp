@@ -8,6 +8,7 @@
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CountDownCenter.h"
 #include "game/foundation/SyncTime.h"
+#include "game/levelplay/HintComponents.h"
 #include "game/levelplay/LevelplayComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/navigation/NavigationComponents.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
         RegisterEconomyDialogComponents(registry);
         RegisterNavigationComponents(registry);
         RegisterAdsComponents(registry);
+        RegisterHintComponents(registry);
     });
 }
 
