@@ -10,6 +10,7 @@
 #include "game/foundation/SyncTime.h"
 #include "game/levelplay/HintComponents.h"
 #include "game/levelplay/LevelplayComponents.h"
+#include "game/ui/OutOfTimeComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/navigation/NavigationComponents.h"
 
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
         RegisterNavigationComponents(registry);
         RegisterAdsComponents(registry);
         RegisterHintComponents(registry);
+        RegisterOutOfTimeComponents(registry);
     });
 }
 

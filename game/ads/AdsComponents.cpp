@@ -10,7 +10,8 @@ namespace game {
 void RegisterAdsComponents(engine::ComponentRegistry& registry) {
     registry.Add<RewardedAdButton>("RewardedAdButton")
         .Field("videoIcon", &RewardedAdButton::videoIcon)
-        .Field("loadingImage", &RewardedAdButton::loadingImage);
+        .Field("loadingImage", &RewardedAdButton::loadingImage)
+        .Field("spinSpeed", &RewardedAdButton::spinSpeed);
     registry.Add<RewardedVideoButton>("RewardedVideoButton")
         .Base<RewardedAdButton>()
         .Field("Button", &RewardedVideoButton::Button);

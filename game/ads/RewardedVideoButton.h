@@ -16,10 +16,15 @@ class RewardedAdButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> videoIcon;
     engine::Ref<engine::GameObject> loadingImage;
+    // Degrees per second of real time that the loading mark turns.
+    float spinSpeed = 360;
 
     // Shows the loading mark (and hides the video icon) while `isLoading`, else the reverse.
     void ShowLoading(bool isLoading);
     bool isLoading() const { return isLoading_; }
+
+protected:
+    void Update() override;
 
 private:
     bool isLoading_ = false;

@@ -1,0 +1,170 @@
+#include "game/ui/EnergyDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideoButton.h"
+#include "game/ads/ShopDialogRequest.h"
+#include "game/ads/UserStrategy.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventDispatcher.h"
+#include "game/foundation/EventName.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/Reg.h"
+#include "game/foundation/TimeUtil.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/navigation/SceneNavigator.h"
+
+namespace game {
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& node, bool active) {
+    if (auto* n = node.Get()) n->SetActive(active);
+}
+int RefillCost(int hearts) { return WalletManager::EnergyCost * (WalletManager::MaxHeartCount - hearts); }
+}  // namespace
+
+void EnergyDialog::Awake() {
+    if (auto* b = refillButton.Get()) b->onClick.AddListener([this] { OnRefillClicked(); });
+    if (auto* v = videoButton.Get(); v && v->Button) v->Button->onClick.AddListener([this] { OnVideoAdClicked(); });
+    if (auto* b = closeButton.Get()) b->onClick.AddListener([this] { OnCloseClicked(); });
+    if (auto* n = fullCloseButton.Get())
+        if (auto* b = n->GetComponent<engine::Button>()) b->onClick.AddListener([this] { OnCloseClicked(); });
+}
+
+void EnergyDialog::Show() {
+    Dialog::Show();
+    WalletManager& wallet = WalletManager::Instance();
+    const int hearts = wallet.Hearts();
+    const bool permanent = wallet.HeartsInfinite();
+    isInfinteLives_ = permanent || UserStrategy::IsInfiniteLifeTime();
+    SetActive(unlimitedPanel, isInfinteLives_);
+    SetActive(normalPanel, !isInfinteLives_);
+    if (isInfinteLives_) {
+        if (auto* t = unlimitedText.Get()) t->SetText(permanent ? UNLIMITED_TEXT : UNLIMITED_FOR_TEXT);
+        SetActive(engine::Ref<engine::GameObject>(countdownText ? countdownText->gameObject() : nullptr), !permanent);
+        counting_ = !permanent;
+        if (counting_) Update();
+    } else if (hearts == 0) {
+        SetActive(buttonGroup, true);
+    } else if (hearts < WalletManager::MaxHeartCount) {
+        ShrinkPanel();
+    }
+    if (!subscribed_) {
+        auto& bus = Reg::EventDispatcher();
+        bus.AddEventListener(EventName::RELIVE_VIDEO_LOADED, this, &EnergyDialog::OnReliveLoaded);
+        bus.AddEventListener(EventName::RELIVE_VIDEO_REWARDED, this, &EnergyDialog::OnReliveRewarded);
+        bus.AddEventListener(EventName::RELIVE_VIDEO_CLOSED, this, &EnergyDialog::OnReliveClosed);
+        GameEvents::EnergyChangeEvent().Add(this, &EnergyDialog::OnEnergyChange);
+        subscribed_ = true;
+    }
+    FillCounts(hearts);
+    AppRewardAd& relive = AppRewardAd::Relive();
+    const bool loaded = relive.IsLoadedWhenShow();
+    if (auto* v = videoButton.Get()) v->ShowLoading(!loaded);
+    if (!loaded) relive.LoadAd();
+    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? "Live_status_show" : "Live_empty_show");
+}
+
+void EnergyDialog::ShrinkPanel() {
+    SetActive(buttonGroup, false);
+    if (shrunk_) return;
+    shrunk_ = true;
+    if (auto* bg = panelBackground.Get()) {
+        auto& rt = bg->transform();
+        rt.sizeDelta.y -= DELTA_HEIGHT;
+        rt.anchoredPosition.y += DELTA_HEIGHT / 2;
+    }
+    if (auto* c = content.Get()) c->transform().anchoredPosition.y -= DELTA_HEIGHT / 2;
+}
+
+void EnergyDialog::FillCounts(int hearts) {
+    if (auto* t = heartText.Get()) t->SetText(std::to_string(hearts));
+    if (auto* t = refillCountText.Get()) t->SetText("+" + std::to_string(WalletManager::MaxHeartCount - hearts));
+    if (auto* t = refillCostText.Get()) t->SetText(std::to_string(RefillCost(hearts)));
+    const bool full = hearts >= WalletManager::MaxHeartCount;
+    if (full) {
+        if (auto* t = tipText.Get()) t->SetText(FULL_TIP);
+    }
+    SetActive(engine::Ref<engine::GameObject>(tipText ? tipText->gameObject() : nullptr), full);
+    SetActive(engine::Ref<engine::GameObject>(refillButton ? refillButton->gameObject() : nullptr), !full);
+    SetActive(engine::Ref<engine::GameObject>(videoButton ? videoButton->gameObject() : nullptr), !full);
+    SetActive(fullCloseButton, full);
+}
+
+void EnergyDialog::Update() {
+    if (!counting_) return;
+    time_ = UserStrategy::GetInfiniteLifeEndTime() - TimeUtil::GetCurrentServerUnixTimeStamp();
+    if (time_ <= 0) {
+        counting_ = false;
+        return;
+    }
+    if (auto* t = countdownText.Get()) t->SetText(TimeUtil::TimeFormatInMinSec(time_));
+}
+
+void EnergyDialog::OnDestroy() {
+    if (!subscribed_) return;
+    auto& bus = Reg::EventDispatcher();
+    bus.RemoveEventListener(EventName::RELIVE_VIDEO_LOADED, this, &EnergyDialog::OnReliveLoaded);
+    bus.RemoveEventListener(EventName::RELIVE_VIDEO_REWARDED, this, &EnergyDialog::OnReliveRewarded);
+    bus.RemoveEventListener(EventName::RELIVE_VIDEO_CLOSED, this, &EnergyDialog::OnReliveClosed);
+    GameEvents::EnergyChangeEvent().Remove(this, &EnergyDialog::OnEnergyChange);
+    subscribed_ = false;
+}
+
+void EnergyDialog::OnEnergyChange(int energy) { FillCounts(energy); }
+
+void EnergyDialog::OnRefillClicked() {
+    if (isClosing()) return;
+    WalletManager& wallet = WalletManager::Instance();
+    if (wallet.IsHeartsFull()) return;
+    const int cost = RefillCost(wallet.Hearts());
+    if (wallet.Coins() < cost) {
+        ShopDialogRequest::Open(false);
+        return;
+    }
+    wallet.AddCoins(-cost);
+    wallet.RefillHearts();
+    FirebaseAnalyticsUtil::SendEvent("game_over_1000");
+    FirebaseAnalyticsUtil::recordUserBehavior("Live_empty_cost_1000");
+    FillCounts(wallet.Hearts());
+}
+
+void EnergyDialog::OnVideoAdClicked() {
+    if (isClickVideoBtn_ || isClosing()) return;
+    AppRewardAd& relive = AppRewardAd::Relive();
+    if (!relive.IsLoadedWhenShow()) return;
+    isClickVideoBtn_ = true;
+    relive.ShowAd();
+    FirebaseAnalyticsUtil::recordUserBehavior("Live_empty_btn_click");
+}
+
+void EnergyDialog::OnReliveLoaded(const AppEvent<>&) {
+    if (auto* v = videoButton.Get()) v->ShowLoading(false);
+}
+
+void EnergyDialog::OnReliveRewarded(const AppEvent<std::string>&) { isRewarded_ = true; }
+
+void EnergyDialog::OnReliveClosed(const AppEvent<>&) {
+    if (isRewarded_ && !isClosing()) {
+        isRewarded_ = false;
+        WalletManager::Instance().AddHearts(1);
+        LevelManager& levels = LevelManager::Instance();
+        SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
+        Close();
+        FirebaseAnalyticsUtil::SendEvent("game_over_video");
+    }
+    isClickVideoBtn_ = false;
+    if (auto* v = videoButton.Get()) v->ShowLoading(!AppRewardAd::Relive().IsLoadedWhenShow());
+}
+
+void EnergyDialog::OnCloseClicked() {
+    if (isClosing()) return;
+    const int hearts = WalletManager::Instance().Hearts();
+    Close();
+    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? "Live_status_close" : "Live_empty_close");
+}
+
+}  // namespace game

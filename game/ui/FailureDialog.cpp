@@ -1,0 +1,222 @@
+#include "game/ui/FailureDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/sprite/Camera.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideoButton.h"
+#include "game/ads/VideoController.h"
+#include "game/economy/CoinGroup.h"
+#include "game/economy/EnergyGroup.h"
+#include "game/economy/HeartItem.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventDispatcher.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/EventName.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/PrefKeys.h"
+#include "game/foundation/Reg.h"
+#include "game/foundation/Timer.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/dialogs/ClickSound.h"
+#include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/navigation/SceneNavigator.h"
+
+namespace game {
+
+namespace {
+constexpr const char* FAIL_4_FLAG = "level_fail_4";
+constexpr float COUNT_DELAY = 0.6f;
+constexpr float OLD_COUNT_DROP = -160;
+}  // namespace
+
+void FailureDialog::Awake() {
+    if (auto* b = tryAgainButton.Get()) b->onClick.AddListener([this] { OnTryAgain(); });
+    if (auto* b = levelListButton.Get()) b->onClick.AddListener([this] { OnLevelListClicked(); });
+    if (auto* v = extraTimeButton.Get(); v && v->Button)
+        v->Button->onClick.AddListener([this] { OnExtraTimeBtnClick(); });
+}
+
+void FailureDialog::Show() {
+    Dialog::Show();
+    if (!subscribed_) {
+        GameEvents::EnergyChangeEvent().Add(this, &FailureDialog::OnEnergyChange);
+        auto& bus = Reg::EventDispatcher();
+        bus.AddEventListener(EventName::MORE_TIME_VIDEO_LOADED, this, &FailureDialog::OnMoreTimeLoaded);
+        bus.AddEventListener(EventName::MORE_TIME_VIDEO_REWARDED, this, &FailureDialog::OnMoreTimeRewarded);
+        bus.AddEventListener(EventName::MORE_TIME_VIDEO_CLOSED, this, &FailureDialog::OnMoreTimeClosed);
+        subscribed_ = true;
+    }
+    WalletManager& wallet = WalletManager::Instance();
+    const bool unlimited = wallet.IsHeartsInfinite();
+    if (auto* t = heartText.Get()) t->SetText(std::to_string(wallet.Hearts()));
+    AppRewardAd& moreTime = AppRewardAd::MoreTime();
+    const bool ready = moreTime.IsLoadedWhenShow();
+    ShowExtraTimeButton(ready);
+    // Without a request the loaded event would never come when no offer asked before.
+    if (!ready) moreTime.LoadAd();
+    if (auto* mark = unlimitedMark.Get()) mark->SetActive(unlimited);
+    if (auto* heart = heartImage.Get(); heart && unlimited) heart->SetEnabled(false);
+    PlayOpening();
+
+    const int before = wallet.Hearts();
+    const int left = wallet.ConsumeHeart();
+    heartTaken_ = left < before;
+    if (left == 0 && !wallet.IsHeartsInfinite()) {
+        DialogUtil::ShowDialog("EnergyDialog");
+        FirebaseAnalyticsUtil::SendEvent("game_over");
+    }
+    CountFailure();
+
+    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_show");
+    if (auto* lives = gameObject()->GetComponentInChildren<EnergyGroup>(true)) lives->SetLogTag("Timeisup_head_live");
+    if (auto* coins = gameObject()->GetComponentInChildren<CoinGroup>(true)) coins->SetLogTag("Timeisup_head_coins");
+}
+
+void FailureDialog::CountFailure() {
+    if (CPlayerPrefs::GetTotalFailCount() <= FAIL_COUNT_LIMIT) CPlayerPrefs::RecordTotalFailCount();
+    if (CPlayerPrefs::GetTotalFailCount() > FAIL_COUNT_LIMIT && !CPlayerPrefs::IsRecordLog(FAIL_4_FLAG)) {
+        FirebaseAnalyticsUtil::SendEvent(FAIL_4_FLAG);
+        CPlayerPrefs::SetRecordLog(FAIL_4_FLAG);
+    }
+}
+
+void FailureDialog::PlayOpening() {
+    for (auto& light : lights) {
+        if (auto* g = light.Get()) {
+            g->color.a = 0;
+            engine::TweenAlpha(*g, 1, 0.5f)->SetUpdate(true);
+        }
+    }
+    if (auto* t = title.Get()) {
+        auto* camera = engine::Camera::main();
+        const float aspect = camera ? camera->aspect() : 0.5625f;
+        const float height = aspect == 0.75f ? -2.0f : -0.2f;
+        engine::Vec3 target = t->transform().position();
+        target.y = height;
+        engine::TweenPosition(t->transform(), target, 0.8f)->SetEase(engine::Ease::OutBack)->SetUpdate(true);
+    }
+    if (auto* texts = titleTexts.Get()) {
+        texts->alpha = 0;
+        engine::TweenAlpha(*texts, 1, 3)->SetUpdate(true);
+    }
+    if (auto* group = buttonGroup.Get()) {
+        group->alpha = 0;
+        engine::TweenAlpha(*group, 1, 0.3f)->SetDelay(0.8f)->SetUpdate(true);
+    }
+}
+
+void FailureDialog::OnDestroy() {
+    if (!subscribed_) return;
+    GameEvents::EnergyChangeEvent().Remove(this, &FailureDialog::OnEnergyChange);
+    auto& bus = Reg::EventDispatcher();
+    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_LOADED, this, &FailureDialog::OnMoreTimeLoaded);
+    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_REWARDED, this, &FailureDialog::OnMoreTimeRewarded);
+    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_CLOSED, this, &FailureDialog::OnMoreTimeClosed);
+    subscribed_ = false;
+}
+
+void FailureDialog::AnimateHeartCount(engine::Component& owner, engine::Text& text, int energy) {
+    engine::Ref<engine::Text> label(&text);
+    Timer::ScheduleRealtime(
+        COUNT_DELAY,
+        [label, energy] {
+            engine::Text* t = label.Get();
+            if (!t) return;
+            engine::GameObject* node = t->gameObject();
+            // A copy of the old number drops away while the new one fades in.
+            engine::GameObject* old = engine::GameObject::Instantiate(*node, node->parent());
+            old->SetName(node->name() + "Old");
+            if (auto* oldText = old->GetComponent<engine::Text>()) {
+                engine::TweenAnchorPosY(old->transform(), OLD_COUNT_DROP, 1)->SetEase(engine::Ease::OutCirc)->SetUpdate(true);
+                engine::TweenAlpha(*oldText, 0, 1)
+                    ->SetEase(engine::Ease::OutCirc)
+                    ->SetUpdate(true)
+                    ->OnComplete([old = engine::Ref<engine::GameObject>(old)] {
+                        if (auto* o = old.Get()) engine::GameObject::Destroy(o);
+                    });
+            }
+            t->SetText(std::to_string(energy));
+            t->color.a = 0;
+            engine::TweenAlpha(*t, 1, 0.6f)->SetDelay(0.3f)->SetUpdate(true);
+        },
+        &owner);
+}
+
+void FailureDialog::OnEnergyChange(int energy) {
+    if (auto* t = heartText.Get()) AnimateHeartCount(*this, *t, energy);
+    if (auto* mark = unlimitedMark.Get(); mark && WalletManager::Instance().IsHeartsInfinite()) mark->SetActive(true);
+}
+
+void FailureDialog::ShowExtraTimeButton(bool ready) {
+    if (auto* v = extraTimeButton.Get()) {
+        v->ShowLoading(!ready);
+        if (v->Button) v->Button->interactable = ready;
+    }
+}
+
+void FailureDialog::OnTryAgain() {
+    if (isClosing()) return;
+    ClickSound::Play();
+    WalletManager& wallet = WalletManager::Instance();
+    if (wallet.Hearts() <= 0 && !wallet.IsHeartsInfinite()) {
+        DialogUtil::ShowDialog("EnergyDialog");
+        return;
+    }
+    LevelManager& levels = LevelManager::Instance();
+    SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
+    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_retry");
+}
+
+void FailureDialog::OnLevelListClicked() {
+    if (isClosing()) return;
+    SceneNavigator::GotoLevelList();
+    ClickSound::Play();
+    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_head_back");
+}
+
+bool FailureDialog::HandleBackEvent() {
+    OnLevelListClicked();
+    return true;
+}
+
+void FailureDialog::OnExtraTimeBtnClick() {
+    if (isClickVideoBtn_ || isClosing()) return;
+    if (VideoController::Instance().TryLookVideo(&AppRewardAd::MoreTime())) {
+        isClickVideoBtn_ = true;
+        ShowExtraTimeButton(false);
+    }
+}
+
+void FailureDialog::OnMoreTimeLoaded(const AppEvent<>&) {
+    if (!isClickVideoBtn_ && !isRewarded_) ShowExtraTimeButton(true);
+}
+
+void FailureDialog::OnMoreTimeRewarded(const AppEvent<std::string>&) { isRewarded_ = true; }
+
+void FailureDialog::OnMoreTimeClosed(const AppEvent<>&) {
+    isClickVideoBtn_ = false;
+    if (!isRewarded_) {
+        ShowExtraTimeButton(AppRewardAd::MoreTime().IsLoadedWhenShow());
+        return;
+    }
+    isRewarded_ = false;
+    if (isClosing()) return;
+    // Only a heart that was really taken comes back (none is taken while hearts are unlimited).
+    const bool giveBack = heartTaken_;
+    heartTaken_ = false;
+    Close();
+    if (giveBack) WalletManager::Instance().AddHearts(1);
+    GameEvents::GameAddTimeEvent().Invoke(static_cast<float>(ADD_TIME_SECONDS));
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/ui/dialogs/ContextDialog.h"
+#include "game/ui/dialogs/DialogContext.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class HeartItem;
+
+// The loss dialog opens with nothing to say.
+struct LoseEnergyDialogContext : DialogContext {};
+
+// The level is lost in the coin economy: a heart breaks; retry (an interstitial may come
+// first) or go home.
+class LoseEnergyDialog : public ContextDialog<LoseEnergyDialogContext> {
+public:
+    using Dialog::Close;
+    using Dialog::Show;
+
+    static constexpr float HEART_DELAY = 0.5f;
+    static constexpr float RELIVE_LOAD_DELAY = 60;
+
+    engine::Ref<engine::Text> heartText;
+    engine::Ref<engine::GameObject> unlimitedMark;
+    engine::Ref<HeartItem> heartImage;
+    engine::Ref<engine::Button> retryButton;
+    engine::Ref<engine::Button> closeButton;
+
+    void Show() override;
+    bool HandleBackEvent() override;
+
+    void OnRetryClick();
+    void OnCloseClicked();
+    void OnEnergyChange(int energy);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void TakeHeart();
+
+    bool subscribed_ = false;
+};
+
+}  // namespace game
