@@ -10,6 +10,7 @@
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/GameEvents.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
 
@@ -17,10 +18,12 @@ CoinGroup* CoinGroup::TopmostShown() { return TopmostShownComponent<CoinGroup>(C
 
 void CoinGroup::Awake() {
     if (!button) button = GetComponent<engine::Button>();
-    if (engine::Button* b = button.Get()) {
-        b->onClick.AddListener([self = engine::Ref<CoinGroup>(this)] {
-            if (self) self->OnClick();
-        });
+    for (const auto& target : {button, plusButton}) {
+        if (engine::Button* b = target.Get()) {
+            b->onClick.AddListener([self = engine::Ref<CoinGroup>(this)] {
+                if (self) self->OnClick();
+            });
+        }
     }
     Show(WalletManager::Instance().Coins());
     GameEvents::CoinChangeEvent().Add(this, &CoinGroup::OnCoinChange);
@@ -60,6 +63,7 @@ void CoinGroup::OnClick() {
     if (!logTag.empty()) FirebaseAnalyticsUtil::recordUserBehavior(logTag);
     // The level screen's counter pauses the level under the shop.
     if (logTag == "Play_coins") GameEvents::GamePauseEvent().Invoke();
+    DialogUtil::ShowDialog(SHOP_DIALOG);
 }
 
 }  // namespace game

@@ -16,12 +16,15 @@ namespace game {
 class CoinGroup final : public engine::Component {
 public:
     static constexpr float AnimationDuration = 0.5f;
+    static constexpr const char* SHOP_DIALOG = "ShopDialog";
 
     engine::Ref<engine::Text> coinText;
     // The icon coin fly-ins aim at.
     engine::Ref<engine::GameObject> coinIcon;
     // The tap target; the button on this node when unset.
     engine::Ref<engine::Button> button;
+    // The "+" badge, which does the same as the counter.
+    engine::Ref<engine::Button> plusButton;
     bool onClickEnabled = true;
     std::string logTag;
 

@@ -36,6 +36,7 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         .Field("coinText", &CoinGroup::coinText)
         .Field("coinIcon", &CoinGroup::coinIcon)
         .Field("button", &CoinGroup::button)
+        .Field("plusButton", &CoinGroup::plusButton)
         .Field("onClickEnabled", &CoinGroup::onClickEnabled)
         .Field("logTag", &CoinGroup::logTag);
     registry.Add<EnergyGroup>("EnergyGroup")
@@ -47,6 +48,7 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         .Field("countText", &EnergyGroup::countText)
         .Field("statusText", &EnergyGroup::statusText)
         .Field("button", &EnergyGroup::button)
+        .Field("plusButton", &EnergyGroup::plusButton)
         .Field("logTag", &EnergyGroup::logTag);
     registry.Add<EnergyCountDown>("EnergyCountDown").Field("label", &EnergyCountDown::label);
     registry.Add<HeartItem>("HeartItem")

@@ -13,6 +13,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
 
@@ -33,10 +34,12 @@ EnergyGroup* EnergyGroup::TopmostShown() { return TopmostShownComponent<EnergyGr
 
 void EnergyGroup::Awake() {
     if (!button) button = GetComponent<engine::Button>();
-    if (engine::Button* b = button.Get()) {
-        b->onClick.AddListener([self = engine::Ref<EnergyGroup>(this)] {
-            if (self) self->OnClick();
-        });
+    for (const auto& target : {button, plusButton}) {
+        if (engine::Button* b = target.Get()) {
+            b->onClick.AddListener([self = engine::Ref<EnergyGroup>(this)] {
+                if (self) self->OnClick();
+            });
+        }
     }
     if (engine::Text* status = statusText.Get()) layoutStatusSize_ = status->fontSize;
     Refresh();
@@ -88,6 +91,7 @@ void EnergyGroup::Refresh() {
 
 void EnergyGroup::OnClick() {
     if (!logTag.empty()) FirebaseAnalyticsUtil::recordUserBehavior(logTag);
+    DialogUtil::ShowDialog(ENERGY_DIALOG);
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ namespace game {
 // the unlimited look; opens the lives dialog when tapped.
 class EnergyGroup final : public engine::Component {
 public:
+    static constexpr const char* ENERGY_DIALOG = "EnergyDialog";
+
     engine::Ref<engine::Image> background;
     std::shared_ptr<engine::Sprite> normalSprite;
     std::shared_ptr<engine::Sprite> unlimitedSprite;
@@ -27,6 +29,8 @@ public:
     engine::Ref<engine::Text> countText;
     engine::Ref<engine::Text> statusText;
     engine::Ref<engine::Button> button;
+    // The "+" badge, which does the same as the counter.
+    engine::Ref<engine::Button> plusButton;
     std::string logTag;
 
     void SetLogTag(const std::string& tag) { logTag = tag; }
