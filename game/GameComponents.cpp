@@ -10,6 +10,7 @@
 #include "game/foundation/SyncTime.h"
 #include "game/levelplay/HintComponents.h"
 #include "game/levelplay/LevelplayComponents.h"
+#include "game/story/StoryComponents.h"
 #include "game/ui/OutOfTimeComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/navigation/NavigationComponents.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
         RegisterAdsComponents(registry);
         RegisterHintComponents(registry);
         RegisterOutOfTimeComponents(registry);
+        RegisterStoryComponents(registry);
     });
 }
 

@@ -1,0 +1,46 @@
+#include "game/story/StoryComponents.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "game/story/ClueCollection.h"
+#include "game/story/StoryTimeline.h"
+#include "game/story/UiParticles.h"
+
+namespace game {
+
+void RegisterStoryComponents(engine::ComponentRegistry& registry) {
+    registry.Add<UiParticles>("UiParticles")
+        .Base<engine::Graphic>()
+        .Field("sprite", &UiParticles::sprite)
+        .Field("burstCount", &UiParticles::burstCount)
+        .Field("emissionRate", &UiParticles::emissionRate)
+        .Field("duration", &UiParticles::duration)
+        .Field("lifetime", &UiParticles::lifetime)
+        .Field("lifetimeVariation", &UiParticles::lifetimeVariation)
+        .Field("speed", &UiParticles::speed)
+        .Field("speedVariation", &UiParticles::speedVariation)
+        .Field("direction", &UiParticles::direction)
+        .Field("spread", &UiParticles::spread)
+        .Field("gravity", &UiParticles::gravity)
+        .Field("startColor", &UiParticles::startColor)
+        .Field("endColor", &UiParticles::endColor)
+        .Field("startSize", &UiParticles::startSize)
+        .Field("endSize", &UiParticles::endSize)
+        .Field("spin", &UiParticles::spin)
+        .Field("simulateInWorld", &UiParticles::simulateInWorld)
+        .Field("playOnAwake", &UiParticles::playOnAwake)
+        .Field("unscaledTime", &UiParticles::unscaledTime);
+    registry.Add<StoryTimeline>("StoryTimeline")
+        .Field("steps", &StoryTimeline::steps)
+        .Field("length", &StoryTimeline::length)
+        .Field("unscaledTime", &StoryTimeline::unscaledTime)
+        .Field("destroyAtEnd", &StoryTimeline::destroyAtEnd);
+    registry.Add<ClueCollection>("ClueCollection")
+        .Field("background", &ClueCollection::background)
+        .Field("clueImage", &ClueCollection::clueImage)
+        .Field("title", &ClueCollection::title)
+        .Field("animDuration", &ClueCollection::animDuration);
+}
+
+}  // namespace game
