@@ -14,6 +14,8 @@ struct ChapterInfo {
     std::string Title;
     std::string EndChoice;
     std::string Keyword;  // only keyword chapters carry one
+    std::string Mission;  // the case's brief, shown when the case file opens
+    std::string Culprit;  // who did it, named when the case file closes
     std::vector<std::shared_ptr<LevelInfo>> LevelList;
 };
 

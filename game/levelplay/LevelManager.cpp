@@ -225,6 +225,8 @@ std::shared_ptr<ChapterInfo> LevelManager::ParseChapterInfo(const json& node, co
     chapter->Title = TextMember(node, "title");
     chapter->EndChoice = TextMember(node, "endChoice");
     chapter->Keyword = TextMember(node, "keyword");
+    chapter->Mission = TextMember(node, "mission");
+    chapter->Culprit = TextMember(node, "culprit");
     auto& resources = engine_.Get<engine::Resources>();
     const json& ids = ArrayMember(node, "levels", where);
     for (size_t i = 0; i < ids.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/story/ChoiceAnswer.h"
 #include "game/story/ClueCollection.h"
 #include "game/story/StoryTimeline.h"
 #include "game/story/UiParticles.h"
@@ -41,6 +42,13 @@ void RegisterStoryComponents(engine::ComponentRegistry& registry) {
         .Field("clueImage", &ClueCollection::clueImage)
         .Field("title", &ClueCollection::title)
         .Field("animDuration", &ClueCollection::animDuration);
+    registry.Add<ChoiceAnswer>("ChoiceAnswer")
+        .Field("choices", &ChoiceAnswer::choices)
+        .Field("cluesTarget", &ChoiceAnswer::cluesTarget)
+        .Field("wrongMarkPrefab", &ChoiceAnswer::wrongMarkPrefab)
+        .Field("correctMarkPrefab", &ChoiceAnswer::correctMarkPrefab)
+        .Field("answerOrder", &ChoiceAnswer::answerOrder)
+        .Field("rect", &ChoiceAnswer::rect);
 }
 
 }  // namespace game
