@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/story/ChoiceAnswer.h"
 #include "game/story/ClueCollection.h"
+#include "game/story/ClueFireworksAnim.h"
+#include "game/story/StoryEnding.h"
 #include "game/story/StoryTimeline.h"
 #include "game/story/UiParticles.h"
 
@@ -42,6 +44,8 @@ void RegisterStoryComponents(engine::ComponentRegistry& registry) {
         .Field("clueImage", &ClueCollection::clueImage)
         .Field("title", &ClueCollection::title)
         .Field("animDuration", &ClueCollection::animDuration);
+    registry.Add<ClueFireworksAnim>("ClueFireworksAnim").Field("effect", &ClueFireworksAnim::effect);
+    registry.Add<StoryEnding>("StoryEnding").Field("skipAfter", &StoryEnding::skipAfter).Method("Destroy", &StoryEnding::Destroy);
     registry.Add<ChoiceAnswer>("ChoiceAnswer")
         .Field("choices", &ChoiceAnswer::choices)
         .Field("cluesTarget", &ChoiceAnswer::cluesTarget)

@@ -153,6 +153,10 @@ void StoryTimeline::Start() {
     playing_ = true;
 }
 
+void StoryTimeline::Skip() {
+    if (auto* sequence = sequence_.Get(); sequence && playing_) sequence->Complete();
+}
+
 void StoryTimeline::Finish() {
     playing_ = false;
     finished_ = true;

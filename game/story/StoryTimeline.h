@@ -47,6 +47,8 @@ public:
     float TotalLength() const;
     bool isPlaying() const { return playing_; }
     bool isFinished() const { return finished_; }
+    // Jumps to the end, as if every step had played.
+    void Skip();
     // Runs once when the last step has ended, before the node is handed over.
     std::function<void()> onFinished;
 
