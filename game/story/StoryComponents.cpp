@@ -1,5 +1,6 @@
 #include "game/story/StoryComponents.h"
 
+#include "engine/core/EngineComponents.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,8 @@
 namespace game {
 
 void RegisterStoryComponents(engine::ComponentRegistry& registry) {
+    // The sparks inherit the engine's graphic fields, so those must be known first.
+    engine::RegisterEngineComponents();
     registry.Add<UiParticles>("UiParticles")
         .Base<engine::Graphic>()
         .Field("sprite", &UiParticles::sprite)

@@ -27,10 +27,6 @@ from cases import CASES  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 BUNDLES = os.path.join(ASSETS, "StreamingAssets", "AssetBundles")
-TITLE_FONT = "Fonts/RobotoSlab-Bold"
-BOLD_FONT = "Fonts/OpenSans-Bold"
-BODY_FONT = "Fonts/OpenSans-Regular"
-INK = "#1E2A44"
 
 
 def render(svg_text, png_path, w=None, h=None):
@@ -81,52 +77,8 @@ def zip_dir(folder, out):
                 z.writestr(info, f.read())
 
 
-# Template helpers --------------------------------------------------------------
-
-def node(name, pos=(0, 0), size=(0, 0), components=(), children=(), anchor=None, **rect):
-    r = {"pos": list(pos), "size": list(size)}
-    if anchor:
-        r["anchor"] = anchor
-    r.update(rect)
-    n = {"name": name, "rect": r}
-    if components:
-        n["components"] = list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(sprite=None, colour=None, raycast=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if colour:
-        c["color"] = colour
-    c["raycastTarget"] = raycast
-    c.update(kw)
-    return c
-
-
-def text(s, size, colour=INK, font=BODY_FONT, align="center", **kw):
-    c = {"type": "Text", "font": font, "text": s, "fontSize": size, "color": colour, "alignment": align,
-         "raycastTarget": False}
-    c.update(kw)
-    return c
-
-
-def step(node_path, action, at, duration=0, to=None, frm=None, ease=None, text_=None):
-    s = {"node": node_path, "action": action, "at": round(at, 3)}
-    if duration:
-        s["duration"] = round(duration, 3)
-    if to is not None:
-        s["to"] = to
-    if frm is not None:
-        s["from"] = frm
-    if ease:
-        s["ease"] = ease
-    if text_ is not None:
-        s["text"] = text_
-    return s
+from build_helpers import image, node, step, text, INK, TITLE_FONT, BOLD_FONT, BODY_FONT  # noqa: E402
+import layouts  # noqa: E402
 
 
 # Catalogue facts -----------------------------------------------------------------
@@ -385,6 +337,11 @@ def main():
         f = facts[case["endChoice"]]
         render(P.svg(P.SUSPECTS[case["culprit"]], with_backdrop=False), os.path.join(end, f"figure_{case['culprit']}.png"))
         write_json(os.path.join(end, f"End{f['last']:03d}.json"), ending_template(case, f))
+
+    write_json(os.path.join(ASSETS, "Dialogs", "CaseInfoDialog.json"), layouts.case_info_dialog())
+    write_json(os.path.join(ASSETS, "Dialogs", "ChoiceAnswerDialog.json"), layouts.choice_answer_dialog())
+    for path, doc in layouts.clue_templates().items():
+        write_json(os.path.join(ASSETS, path + ".json"), doc)
 
     effects = os.path.join(ASSETS, "Prefabs", "Effects")
     for name in ("stamp_guilty", "culprit_ring"):

@@ -51,8 +51,8 @@ TEST(BundleAssetsManager, AMissingBundleStaysUnavailableAndOnlyTheFailureAwareCa
     casebook::test::TestEngine te;
     int completed = 0, answered = 0;
     bool gotNull = false;
-    BundleAssetsManager::LoadAssetsBundle("synopses", [&] { ++completed; });
-    BundleAssetsManager::LoadBundle("synopses", [&](std::shared_ptr<engine::AssetBundle> b) {
+    BundleAssetsManager::LoadAssetsBundle("no_such_bundle", [&] { ++completed; });
+    BundleAssetsManager::LoadBundle("no_such_bundle", [&](std::shared_ptr<engine::AssetBundle> b) {
         ++answered;
         gotNull = b == nullptr;
     });
@@ -61,6 +61,6 @@ TEST(BundleAssetsManager, AMissingBundleStaysUnavailableAndOnlyTheFailureAwareCa
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(answered, 2);
     EXPECT_TRUE(gotNull);
-    EXPECT_FALSE(BundleAssetsManager::IsLoading("synopses"));
-    EXPECT_EQ(BundleAssetsManager::GetAssetBundle("synopses"), nullptr);
+    EXPECT_FALSE(BundleAssetsManager::IsLoading("no_such_bundle"));
+    EXPECT_EQ(BundleAssetsManager::GetAssetBundle("no_such_bundle"), nullptr);
 }
