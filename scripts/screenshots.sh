@@ -28,6 +28,12 @@ shots="
 SampleDialog          SampleDialogPreview    60
 WinDialog             WinDialogPreview       240
 WinDialogOffer        WinDialogOfferPreview  240
+TimeOutDialog         TimeOutDialogPreview   90
+FailureDialog         FailureDialogPreview   240
+LoseEnergyDialog      LoseEnergyDialogPreview 240
+EnergyDialog          EnergyDialogPreview    90
+EnergyDialogUnlimited EnergyDialogUnlimitedPreview 90
+TestAd                TestAdPreview          150
 "
 
 echo "$shots" | while read -r name scene frames; do

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdPreview.h"
 #include "game/ads/RewardedVideoButton.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterAdsComponents(engine::ComponentRegistry& registry) {
     registry.Add<RewardedVideoButton>("RewardedVideoButton")
         .Base<RewardedAdButton>()
         .Field("Button", &RewardedVideoButton::Button);
+    registry.Add<AdPreview>("AdPreview").Field("viewId", &AdPreview::viewId);
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ void EnergyDialog::Show() {
         SetActive(engine::Ref<engine::GameObject>(countdownText ? countdownText->gameObject() : nullptr), !permanent);
         counting_ = !permanent;
         if (counting_) Update();
+        // The unlimited panel has no buttons either.
+        ShrinkPanel();
     } else if (hearts == 0) {
         SetActive(buttonGroup, true);
     } else if (hearts < WalletManager::MaxHeartCount) {

@@ -11,6 +11,7 @@
 #include "game/ui/EnergyDialog.h"
 #include "game/ui/FailureDialog.h"
 #include "game/ui/LoseEnergyDialog.h"
+#include "game/ui/OutOfTimePreview.h"
 #include "game/ui/TimeOutDialog.h"
 
 namespace game {
@@ -58,6 +59,11 @@ void RegisterOutOfTimeComponents(engine::ComponentRegistry& registry) {
         .Field("videoButton", &EnergyDialog::videoButton)
         .Field("closeButton", &EnergyDialog::closeButton)
         .Field("fullCloseButton", &EnergyDialog::fullCloseButton);
+    registry.Add<OutOfTimePreview>("OutOfTimePreview")
+        .Field("dialogName", &OutOfTimePreview::dialogName)
+        .Field("hearts", &OutOfTimePreview::hearts)
+        .Field("coins", &OutOfTimePreview::coins)
+        .Field("unlimitedWindow", &OutOfTimePreview::unlimitedWindow);
 }
 
 }  // namespace game
