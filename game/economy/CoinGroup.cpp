@@ -10,7 +10,7 @@
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/GameEvents.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
-#include "game/ui/dialogs/DialogUtil.h"
+#include "game/ads/ShopDialogRequest.h"
 
 namespace game {
 
@@ -61,9 +61,10 @@ void CoinGroup::Show(int coins) {
 void CoinGroup::OnClick() {
     if (!onClickEnabled) return;
     if (!logTag.empty()) FirebaseAnalyticsUtil::recordUserBehavior(logTag);
-    // The level screen's counter pauses the level under the shop.
-    if (logTag == "Play_coins") GameEvents::GamePauseEvent().Invoke();
-    DialogUtil::ShowDialog(SHOP_DIALOG);
+    // The level screen's counter pauses the level under the shop, which resumes it.
+    const bool fromLevel = logTag == "Play_coins";
+    if (fromLevel) GameEvents::GamePauseEvent().Invoke();
+    ShopDialogRequest::Open(fromLevel);
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@ namespace game {
 class CoinGroup final : public engine::Component {
 public:
     static constexpr float AnimationDuration = 0.5f;
-    static constexpr const char* SHOP_DIALOG = "ShopDialog";
 
     engine::Ref<engine::Text> coinText;
     // The icon coin fly-ins aim at.

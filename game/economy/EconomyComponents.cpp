@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedVideoButton.h"
 #include "game/economy/AddCoinsAnimation.h"
 #include "game/economy/AddHeartsAnimation.h"
 #include "game/economy/AddHintsAnimation.h"
@@ -65,8 +66,7 @@ void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
         .Field("shadow", &WinDialog::shadow)
         .Field("rewardGroup", &WinDialog::rewardGroup)
         .Field("adButton", &WinDialog::adButton)
-        .Field("adLoading", &WinDialog::adLoading)
-        .Field("adVideoIcon", &WinDialog::adVideoIcon)
+        .Field("adButtonLook", &WinDialog::adButtonLook)
         .Field("btn1", &WinDialog::btn1)
         .Field("btn2", &WinDialog::btn2)
         .Field("backButton", &WinDialog::backButton)

@@ -13,13 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideoButton.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/AddCoinsAnimation.h"
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyGroup.h"
 #include "game/economy/RewardManager.h"
 #include "game/economy/WalletManager.h"
-#include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/AppEvent.h"
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/CPlayerPrefs.h"
@@ -58,16 +59,9 @@ void SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
     if (engine::Image* i = image.Get()) i->SetAlpha(alpha);
 }
 
-AndroidAdBridge* AdBridge() { return AndroidAdBridge::Instance(); }
+bool DoubleVideoReady() { return AppRewardAd::Double().IsLoadedWhenShow(); }
 
-bool DoubleVideoReady() {
-    AndroidAdBridge* bridge = AdBridge();
-    return bridge && bridge->IsAdLoadedWhenShow(WinDialog::DOUBLE_VIDEO_ID);
-}
-
-void RequestDoubleVideo() {
-    if (AndroidAdBridge* bridge = AdBridge()) bridge->LoadAd(WinDialog::DOUBLE_VIDEO_ID);
-}
+void RequestDoubleVideo() { AppRewardAd::Double().LoadAd(); }
 
 // The quiz catalogue is not part of the game yet, so no chapter has a hidden level.
 int HiddenLevelCount() { return 0; }
@@ -180,9 +174,15 @@ void WinDialog::FadeScaleIn(engine::GameObject* node, float delay) {
     auto* group = node->GetComponent<engine::CanvasGroup>();
     if (!group) group = node->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
+    // Not tappable until it starts to appear.
+    group->blocksRaycasts = false;
     node->transform().localScale = {0, 0};
+    engine::Ref<engine::CanvasGroup> groupRef(group);
     engine::Sequence* appear = engine().Get<engine::TweenManager>().NewSequence();
     appear->AppendInterval(delay)
+        ->AppendCallback([groupRef] {
+            if (groupRef) groupRef->blocksRaycasts = true;
+        })
         ->Append(engine::TweenScale(node->transform(), 1, APPEAR_SECONDS))
         ->Join(engine::TweenAlpha(*group, 1, APPEAR_SECONDS))
         ->SetUpdate(true)
@@ -206,8 +206,7 @@ void WinDialog::ShowRewardButton() {
 
 void WinDialog::SetAdButtonReady(bool ready) {
     // The button stays pressable while the video loads, so a press can say that it is not ready.
-    if (adLoading) adLoading->SetActive(!ready);
-    if (adVideoIcon) adVideoIcon->SetActive(ready);
+    if (RewardedAdButton* look = adButtonLook.Get()) look->ShowLoading(!ready);
     if (ready) {
         StartAttention();
     } else {
@@ -268,7 +267,7 @@ void WinDialog::OnRewardVideoClicked() {
         return;
     }
     isClickVideoBtn = true;
-    if (AndroidAdBridge* bridge = AdBridge()) bridge->ShowAd(DOUBLE_VIDEO_ID);
+    AppRewardAd::Double().ShowAd();
     FirebaseAnalyticsUtil::SendEvent("reward_finish");
     FirebaseAnalyticsUtil::recordUserBehavior(mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click"
                                                                                   : "Finsh_double_click");

@@ -21,6 +21,7 @@ class Text;
 namespace game {
 
 class CoinGroup;
+class RewardedAdButton;
 class EnergyGroup;
 struct ChapterInfo;
 template <class... Payload>
@@ -55,8 +56,7 @@ public:
     using Dialog::Close;
     using Dialog::Show;
 
-    // The rewarded placement of the win bonus, and the events the ads layer publishes for it.
-    static constexpr int DOUBLE_VIDEO_ID = 7;
+    // The events the ads layer publishes for the win bonus's video (AppRewardAd::Double()).
     static constexpr const char* DOUBLE_VIDEO_LOADED = "doubleVideoLoaded";
     static constexpr const char* DOUBLE_VIDEO_REWARDED = "doubleVideoRewarded";
     static constexpr const char* DOUBLE_VIDEO_CLOSED = "doubleVideoClosed";
@@ -67,9 +67,8 @@ public:
     engine::Ref<engine::Image> shadow;
     engine::Ref<engine::GameObject> rewardGroup;
     engine::Ref<engine::Button> adButton;
-    // The ad button's two looks: waiting for the video, and ready to play it.
-    engine::Ref<engine::GameObject> adLoading;
-    engine::Ref<engine::GameObject> adVideoIcon;
+    // The ad button's look: loading until the video is ready.
+    engine::Ref<RewardedAdButton> adButtonLook;
     engine::Ref<engine::Button> btn1;  // next level
     engine::Ref<engine::Button> btn2;  // level list
     engine::Ref<engine::Button> backButton;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
+#include "game/ads/RewardedVideoButton.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/AndroidAdBridge.h"
@@ -112,8 +113,7 @@ TEST_F(WinDialogTest, WithoutAdsTheOfferSaysItIsNotAvailableAndAsksForAVideo) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->offerShown());
     EXPECT_EQ(dialog->adRewardCoinText->text, "+240");
-    EXPECT_TRUE(dialog->adLoading->activeSelf());
-    EXPECT_FALSE(dialog->adVideoIcon->activeSelf());
+    EXPECT_TRUE(dialog->adButtonLook->isLoading());
     world->Advance(1.5);
     EXPECT_EQ(Alpha(dialog->btn1), 0);  // the leave buttons wait for the offer
     world->Advance(1.3);
@@ -141,7 +141,7 @@ TEST_F(WinDialogTest, AWatchedVideoPaysTheBonusOnceWhenItCloses) {
         VideoIsReady(false);
         Publish(WinDialog::DOUBLE_VIDEO_LOADED);
         VideoIsReady(true);
-        EXPECT_TRUE(dialog->adVideoIcon->activeSelf());
+        EXPECT_FALSE(dialog->adButtonLook->isLoading());
         world->Advance(0.5);
         dialog->adButton->onClick.Invoke();
         dialog->adButton->onClick.Invoke();  // one video per dialog

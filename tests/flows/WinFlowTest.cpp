@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "host/ScriptedHost.h"
+#include "tests/flows/support/Game.h"
+
+namespace {
+
+using casebook::test::Game;
+
+// The preview screens open the win dialog as the level screen does after a win: chapter 2
+// level 3 in the free-hint economy (no offer), and chapter 1 level 7 (the video offer).
+constexpr const char* PLAIN_WIN = "WinDialogPreview";
+constexpr const char* OFFER_WIN = "WinDialogOfferPreview";
+
+TEST(WinFlow, APlainWinPaysItsCoinsAndNextGoesToTheNextLevel) {
+    Game game = Game::FreshPlayer().AtScene(PLAIN_WIN);
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    EXPECT_EQ(game.Text("WinDialog/panel/Title/Level"), "Chapter 2 · Level 3");
+    EXPECT_FALSE(game.IsActive("WinDialog/panel/RewardGroup"));
+    game.Advance(0.5);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 0);  // the coins are still flying
+    game.Advance(1.0);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 24);
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Coins/Value"), "24");
+    game.Tap("WinDialog/panel/Next");
+    game.Advance(3);
+    EXPECT_EQ(game.SceneName(), "Game");
+    EXPECT_EQ(game.PrefInt("current_chapter"), 2);
+    EXPECT_EQ(game.PrefInt("current_lvl"), 4);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 24);
+}
+
+TEST(WinFlow, TheVideoOfferSaysAdsAreNotAvailableUntilAVideoIsReady) {
+    Game game = Game::FreshPlayer().AtScene(OFFER_WIN);
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    EXPECT_TRUE(game.IsActive("WinDialog/panel/RewardGroup"));
+    EXPECT_EQ(game.Text("WinDialog/panel/RewardGroup/Coins/Amount"), "+240");
+    EXPECT_TRUE(game.IsActive("WinDialog/panel/RewardGroup/AdButton/Loading"));
+    game.Advance(1.0);
+    game.Host().TakeCalls();
+    const Game::Answer tap = game.Tap("WinDialog/panel/RewardGroup/AdButton");
+    EXPECT_EQ(tap["hit"], "WinDialog/panel/RewardGroup/AdButton") << tap.dump();
+    const auto toasts = game.Host().CallsOf("HostPlayerActivity", "showToast");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].args, (game::HostArgs{"Ads is not available, try again later."}));
+    EXPECT_FALSE(game.Host().CallsOf("adbridge.HostAdBridge", "loadAd").empty());
+    EXPECT_TRUE(game.Host().CallsOf("adbridge.HostAdBridge", "showAd").empty());
+    game.Advance(3);
+    EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), 0);  // no plain coins on an offered level
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+}
+
+TEST(WinFlow, AWatchedVideoPaysTheBonusWhenItCloses) {
+    Game game = Game::FreshPlayer().AtScene(OFFER_WIN);
+    game.Host().Answer("adbridge.HostAdBridge", "isAdLoadedWhenShow", true);
+    game.Host().Inject("AndroidAdBridge", "OnAdLoaded", "7");
+    game.Advance(1.0);
+    EXPECT_TRUE(game.IsActive("WinDialog/panel/RewardGroup/AdButton/Video"));
+    game.Tap("WinDialog/panel/RewardGroup/AdButton");
+    ASSERT_EQ(game.Host().CallsOf("adbridge.HostAdBridge", "showAd").size(), 1u);
+    game.Host().Inject("AndroidAdBridge", "OnAdRewarded", "7");
+    game.Advance(0.1);
+    EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), 0);  // paid only when the video closes
+    game.Host().Inject("AndroidAdBridge", "OnAdClosed", "7");
+    game.Advance(1.5);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 240);
+    EXPECT_FALSE(game.IsActive("WinDialog/panel/RewardGroup/AdButton"));
+}
+
+TEST(WinFlow, TheBackKeyLeavesForTheLevelList) {
+    Game game = Game::FreshPlayer().AtScene(PLAIN_WIN);
+    game.Advance(1.5);
+    game.Back();
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));  // the dialog keeps the key and leaves
+    game.Advance(3);
+    EXPECT_EQ(game.SceneName(), "LevelList");
+}
+
+TEST(WinFlow, TheRatingIsAskedAtTheFirstWinFromChapterOneLevelSix) {
+    Game game = Game::FreshPlayer().AtScene(OFFER_WIN);  // chapter 1 level 7
+    EXPECT_EQ(game.PrefInt("is_rate_us"), 1);
+}
+
+}  // namespace
