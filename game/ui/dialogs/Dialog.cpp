@@ -45,7 +45,8 @@ void Dialog::Show(Action onComplete, float delay) {
 void Dialog::SlideIn(Action onComplete) {
     delayedSlideIn_ = {};
     engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
-    if (engine::Image* bg = background.Get()) sequence->Append(engine::TweenAlpha(*bg, SHOWN_BACKGROUND_ALPHA, BACKGROUND_FADE_SECONDS));
+    if (engine::Image* bg = background.Get())
+        sequence->Append(engine::TweenAlpha(*bg, SHOWN_BACKGROUND_ALPHA, BACKGROUND_FADE_SECONDS));
     if (IsWithAnim && panel) {
         sequence->Join(engine::TweenAnchorPosY(panel->transform(), SlideDistance(), SLIDE_IN_SECONDS)
                            ->SetRelative()
@@ -93,7 +94,8 @@ float Dialog::SlideDistance() {
     float referenceWidth = 1080;
     if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->referenceResolution.x > 0)
         referenceWidth = canvas->referenceResolution.x;
-    float canvasHeight = screen.x > 0 ? static_cast<float>(screen.y) / (static_cast<float>(screen.x) / referenceWidth) : 0;
+    float canvasHeight =
+        screen.x > 0 ? static_cast<float>(screen.y) / (static_cast<float>(screen.x) / referenceWidth) : 0;
     moveHeight_ = panelHeight * 0.5f + canvasHeight * 0.5f + SLIDE_MARGIN;
     return moveHeight_;
 }

@@ -6,7 +6,8 @@
 namespace game {
 
 void DialogOpener::Awake() {
-    if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { DialogUtil::ShowDialog(dialogName); });
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick.AddListener([this] { DialogUtil::ShowDialog(dialogName); });
 }
 
 void DialogOpener::Start() {

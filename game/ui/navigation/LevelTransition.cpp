@@ -44,8 +44,8 @@ void LevelTransition::PlayGoneAnim(std::function<void()> onComplete) {
     double wait = engine().time().realtimeSinceStartup() - transitionStartTime_ - MIN_TRANSITION_DURATION;
     if (wait > 0) {
         Timer::Schedule(
-            static_cast<float>(wait), [this, onComplete = std::move(onComplete)]() mutable { PlayExit(std::move(onComplete)); },
-            this);
+            static_cast<float>(wait),
+            [this, onComplete = std::move(onComplete)]() mutable { PlayExit(std::move(onComplete)); }, this);
     } else {
         PlayExit(std::move(onComplete));
     }
@@ -55,12 +55,14 @@ void LevelTransition::PlayExit(std::function<void()> onComplete) {
     engine::Sequence* exit = engine().Get<engine::TweenManager>().NewSequence();
     if (engine::Text* t = title.Get()) {
         exit->Insert(0, engine::TweenAlpha(*t, 0, EXIT_SECONDS));
-        exit->Insert(0, engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
+        exit->Insert(
+            0, engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
     }
     if (engine::Text* t = subTitle.Get()) {
         exit->Insert(SUBTITLE_EXIT_DELAY, engine::TweenAlpha(*t, 0, EXIT_SECONDS));
-        exit->Insert(SUBTITLE_EXIT_DELAY,
-                     engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
+        exit->Insert(
+            SUBTITLE_EXIT_DELAY,
+            engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
     }
     if (engine::GameObject* bar = progressBar.Get()) {
         engine::CanvasGroup* group = bar->GetComponent<engine::CanvasGroup>();

@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::GameObject> progress;     // the moving segment
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> subTitle;
-    float speed = 500;                            // layout units per second
+    float speed = 500;  // layout units per second
 
     // Plays the exit (after the wait) and then runs `onComplete`.
     void PlayGoneAnim(std::function<void()> onComplete);

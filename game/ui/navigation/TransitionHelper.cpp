@@ -86,9 +86,11 @@ void TransitionHelper::CrossFade(const std::string& sceneName, bool forLevel) {
     engine::Ref<engine::GameObject> overlayRef(overlay);
     engine::Ref<engine::Graphic> imageRef(image);
     engine::Ref<TransitionHelper> self(this);
-    engine::TweenAlpha(*image, 1, PageTransitionDuration)->SetUpdate(true)->OnComplete([self, sceneName, overlayRef, imageRef, forLevel] {
-        if (self) self->OnFadedIn(sceneName, overlayRef, imageRef, forLevel);
-    });
+    engine::TweenAlpha(*image, 1, PageTransitionDuration)
+        ->SetUpdate(true)
+        ->OnComplete([self, sceneName, overlayRef, imageRef, forLevel] {
+            if (self) self->OnFadedIn(sceneName, overlayRef, imageRef, forLevel);
+        });
 }
 
 void TransitionHelper::OnFadedIn(std::string sceneName, engine::Ref<engine::GameObject> overlay,

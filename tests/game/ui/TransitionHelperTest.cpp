@@ -55,7 +55,8 @@ protected:
     }
     int Helpers() {
         int n = 0;
-        assets->scenes().persistent().ForEachNode([&](engine::GameObject& g) { n += g.GetComponent<TransitionHelper>() != nullptr; });
+        assets->scenes().persistent().ForEachNode(
+            [&](engine::GameObject& g) { n += g.GetComponent<TransitionHelper>() != nullptr; });
         return n;
     }
 
@@ -171,15 +172,20 @@ TEST_F(TransitionHelperTest, EveryNavigationGoesToItsSceneWithItsOverlay) {
         {"GotoLevelList", [] { SceneNavigator::GotoLevelList(); }, "LevelList", false},
         {"GotoLevel", [] { SceneNavigator::GotoLevel(1, 3); }, "Game", true},
         {"GoChristmasHome", [] { SceneNavigator::GoChristmasHome(); }, "ChristmasHome", false},
-        {"GotoChristmasGame", [] { SceneNavigator::GotoChristmasGame(game::GamePlayMode::Normal); }, "ChristmasGame", false},
+        {"GotoChristmasGame", [] { SceneNavigator::GotoChristmasGame(game::GamePlayMode::Normal); }, "ChristmasGame",
+         false},
         {"GotoChristmasLevel 1", [] { SceneNavigator::GotoChristmasLevel(2, 1); }, "ChristmasGame", false},
         {"GotoChristmasLevel 2", [] { SceneNavigator::GotoChristmasLevel(2, 2); }, "ChristmasGame", true},
         {"GotoHiddenLevel", [] { EXPECT_TRUE(SceneNavigator::GotoHiddenLevel()); }, "NewModeGame", false},
     };
     std::vector<std::string> recorded;
     auto& hooks = game::LevelHooks::Current();
-    hooks.setChristmasLevel = [&](int c, int l) { recorded.push_back("christmas " + std::to_string(c) + "-" + std::to_string(l)); };
-    hooks.setPlayMode = [&](game::GamePlayMode m) { recorded.push_back("mode " + std::to_string(static_cast<int>(m))); };
+    hooks.setChristmasLevel = [&](int c, int l) {
+        recorded.push_back("christmas " + std::to_string(c) + "-" + std::to_string(l));
+    };
+    hooks.setPlayMode = [&](game::GamePlayMode m) {
+        recorded.push_back("mode " + std::to_string(static_cast<int>(m)));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(assets->scenes().LoadSceneNow("A"));

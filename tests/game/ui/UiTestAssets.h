@@ -47,17 +47,27 @@ inline void RegisterUiTestTypes() {
     });
 }
 
+// Replaces every "$name" in a JSON text.
+inline std::string Fill(std::string text, const std::string& name, const std::string& value) {
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+        text.replace(at, name.size(), value);
+    return text;
+}
+
 // A dialog layout: root canvas, a dim background and a centred panel of the given height.
 inline std::string DialogJson(const std::string& type, float panelHeight, bool withAnim = true,
                               const std::string& extraFields = "") {
-    return R"({"format": 1, "name": "D", "rect": {"anchor": "stretch"},
+    std::string json = R"({"format": 1, "name": "D", "rect": {"anchor": "stretch"},
         "components": [{"type": "Canvas", "sortLayer": "dialog"},
-                       {"type": ")" + type + R"(", "background": "background", "panel": "panel", "IsWithAnim": )" +
-           (withAnim ? "true" : "false") + extraFields + R"(}],
+                       {"type": "$type", "background": "background", "panel": "panel", "IsWithAnim": $anim $extra}],
         "children": [
           {"name": "background", "rect": {"anchor": "stretch"}, "components": [{"type": "Image", "color": "#000000DB"}]},
-          {"name": "panel", "rect": {"pos": [0, 40], "size": [800, )" + std::to_string(panelHeight) + R"(]},
+          {"name": "panel", "rect": {"pos": [0, 40], "size": [800, $height]},
            "components": [{"type": "Image", "color": "#2C3E63"}]}]})";
+    json = Fill(json, "$type", type);
+    json = Fill(json, "$anim", withAnim ? "true" : "false");
+    json = Fill(json, "$extra", extraFields);
+    return Fill(json, "$height", std::to_string(panelHeight));
 }
 
 // An engine on a scratch assets folder holding the test dialogs, with the game's types
@@ -99,10 +109,10 @@ public:
         Write("Prefabs/Services/TransitionHelper.json", R"({"format": 1, "name": "TransitionHelper",
             "components": [{"type": "TransitionHelper", "plainOverlay": "Prefabs/Transition/Plain",
                             "levelOverlay": "Prefabs/Transition/Level"}]})");
-        for (const char* scene : {"A", "B", "Home", "LevelList", "Game", "NewModeGame", "ChristmasHome", "ChristmasGame"}) {
-            Write(std::string("Scenes/") + scene + ".json", std::string(R"({"format": 1, "name": "S", "children": [
-                {"name": ")") + scene + R"(", "components": [{"type": "DontDestroyLoader", "services": ["Prefabs/Services/TransitionHelper"]}]}]})");
-        }
+        const std::string withLoader = R"({"format": 1, "name": "S", "children": [{"name": "$scene",
+            "components": [{"type": "DontDestroyLoader", "services": ["Prefabs/Services/TransitionHelper"]}]}]})";
+        for (std::string scene : {"A", "B", "Home", "LevelList", "Game", "NewModeGame", "ChristmasHome", "ChristmasGame"})
+            Write("Scenes/" + scene + ".json", Fill(withLoader, "$scene", scene));
         Write("Scenes/C.json", R"({"format": 1, "name": "S", "children": [{"name": "C"}]})");
     }
 
