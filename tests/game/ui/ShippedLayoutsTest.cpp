@@ -12,12 +12,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 #include "game/GameSetup.h"
+#include "game/levelplay/LevelManager.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
 #include "game/ui/dialogs/LoadingDialog.h"
 #include "game/ui/dialogs/SampleDialog.h"
 #include "game/ui/navigation/DontDestroyLoader.h"
+#include "game/ui/navigation/LevelTransition.h"
+#include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
 #include "tests/support/TestEngine.h"
 
@@ -116,6 +120,23 @@ TEST_F(ShippedLayoutsTest, EverySceneMakesTheTransitionHelperOnceAndKeepsIt) {
         EXPECT_EQ(game::TransitionHelper::Instance(), helper);
         EXPECT_EQ(te->scenes().persistent().rootCount(), 1u);
     }
+}
+
+TEST_F(ShippedLayoutsTest, GotoLevelStoresTheLevelBeforeTheFadeSoTheCardShowsIt) {
+    ASSERT_TRUE(te->scenes().LoadSceneNow("Home"));
+    game::SceneNavigator::GotoLevel(2, 5);
+    game::LevelManager& levels = game::LevelManager::Instance();
+    EXPECT_EQ(levels.CurrentChapter(), 2);
+    EXPECT_EQ(levels.CurrentLevel(), 5);
+    engine::GameObject* overlay = te->scenes().persistent().FindByPath(game::TransitionHelper::OVERLAY_NAME);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Find("RawImage")->GetComponent<engine::Graphic>()->alpha(), 0);
+    auto* card = overlay->GetComponentInChildren<game::LevelTransition>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->title->text, levels.GetChapter(2)->Title);
+    EXPECT_EQ(card->subTitle->text, "Level 5");
+    te->Advance(3);
+    EXPECT_EQ(te->scenes().activeName(), "Game");
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/levelplay/LevelManager.h"
+#include "tests/flows/support/Game.h"
+
+namespace {
+
+using casebook::test::Game;
+
+// Lets the running transition finish and says where it ended.
+std::string Settle(Game& game) {
+    game.Advance(3);
+    EXPECT_EQ(game.Do("scene")["transition"], false);
+    return game.SceneName();
+}
+
+TEST(NavigationFlow, ThePlayerWalksThroughEveryScreenAndBack) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    game.Tap("Canvas/Buttons/LevelsButton");
+    EXPECT_EQ(game.Do("scene")["transition"], true);
+    EXPECT_EQ(Settle(game), "LevelList");
+
+    game.Tap("Canvas/Buttons/Level1Button");
+    EXPECT_EQ(Settle(game), "Game");
+    game.Tap("Canvas/Buttons/QuizButton");
+    EXPECT_EQ(Settle(game), "NewModeGame");
+    game.Back();
+    EXPECT_EQ(Settle(game), "Home");
+
+    game.Tap("Canvas/Buttons/ChristmasButton");
+    EXPECT_EQ(Settle(game), "ChristmasHome");
+    game.Tap("Canvas/Buttons/PlayButton");
+    EXPECT_EQ(Settle(game), "ChristmasGame");
+    game.Tap("Canvas/BackButton");
+    EXPECT_EQ(Settle(game), "ChristmasHome");
+    game.Back();
+    EXPECT_EQ(Settle(game), "Home");
+
+    // The home screen has no back handling of its own yet: the key changes nothing.
+    game.Back();
+    EXPECT_EQ(game.Do("scene")["transition"], false);
+    EXPECT_EQ(Settle(game), "Home");
+}
+
+TEST(NavigationFlow, ALevelButtonStoresTheLevelBeforeTheFadeAndTheCardShowsIt) {
+    Game game = Game::FreshPlayer().AtScene("LevelList");
+    game.Tap("Canvas/Buttons/Level2Button");
+    // Stored while the old screen is still up, so the level screen and the card read it.
+    EXPECT_EQ(game.PrefInt("current_lvl"), 2);
+    EXPECT_EQ(game.SceneName(), "LevelList");
+    const std::string chapterTitle = game.engine().Get<game::LevelManager>().GetChapter(1)->Title;
+    EXPECT_EQ(game.Text("InternalTransitionObject/Card/Title"), chapterTitle);
+    EXPECT_EQ(game.Text("InternalTransitionObject/Card/SubTitle"), "Level 2");
+    EXPECT_EQ(Settle(game), "Game");
+    EXPECT_FALSE(game.Exists("InternalTransitionObject"));
+}
+
+TEST(NavigationFlow, ChristmasLevelOneFadesPlainlyAndTheOthersShowTheLevelCard) {
+    Game game = Game::FreshPlayer().AtScene("ChristmasHome");
+    game.Tap("Canvas/Buttons/PlayButton");
+    EXPECT_TRUE(game.Exists("InternalTransitionObject/RawImage"));
+    EXPECT_FALSE(game.Exists("InternalTransitionObject/Card"));
+    EXPECT_EQ(Settle(game), "ChristmasGame");
+
+    game.Tap("Canvas/BackButton");
+    EXPECT_EQ(Settle(game), "ChristmasHome");
+    game.Tap("Canvas/Buttons/Level2Button");
+    EXPECT_TRUE(game.Exists("InternalTransitionObject/Card"));
+    EXPECT_EQ(Settle(game), "ChristmasGame");
+}
+
+TEST(NavigationFlow, TheLayerCoversTheScreenSoTapsDuringAFadeGoNowhere) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    game.Tap("Canvas/Buttons/LevelsButton");
+    game.Advance(0.1);
+    Game::Answer tap = game.Tap("Canvas/Buttons/ChristmasButton");
+    EXPECT_EQ(tap["covered"], true);
+    EXPECT_EQ(Settle(game), "LevelList");
+}
+
+}  // namespace
