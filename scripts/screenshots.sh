@@ -1,8 +1,11 @@
 #!/bin/sh
-# Takes the documentation's headless screenshots of scenes and dialogs with the casebook
-# program (SDL offscreen driver, software renderer) into docs/screenshots/.
+# Takes the documentation's headless screenshots of screens and dialogs into
+# docs/screenshots/, playing each one's steps through the automation driver
+# (casebook --headless --drive, drawn offscreen by the SDL software renderer).
 #   scripts/screenshots.sh [build-dir]     (default: build/release, then build/dev)
-# Add a line to the list below for each new screen or dialog: output name, scene, frames.
+# Add a line to the list below for each new screen or dialog: output name, first scene,
+# and the driver commands (docs/driver.md) that bring it on screen, separated by ';'
+# (a preview scene that opens its dialog by itself needs only `frames N`).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,27 +22,37 @@ if [ ! -x "$program" ]; then
 fi
 
 out="$root/docs/screenshots"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# name                scene                  frames (1/60 s each; dialogs need 0.6 s to slide in)
-shots="
-SampleDialog          SampleDialogPreview    60
-WinDialog             WinDialogPreview       240
-WinDialogOffer        WinDialogOfferPreview  240
-TimeOutDialog         TimeOutDialogPreview   90
-FailureDialog         FailureDialogPreview   240
-LoseEnergyDialog      LoseEnergyDialogPreview 240
-EnergyDialog          EnergyDialogPreview    90
-EnergyDialogUnlimited EnergyDialogUnlimitedPreview 90
-TestAd                TestAdPreview          150
-"
+# name          | scene     | steps (dialogs need 0.6 s to slide in, a fade 0.3 s)
+shots='
+SampleDialog    | Home      | tap Canvas/Buttons/SampleButton; advance 0.7
+LevelCard       | LevelList | tap Canvas/Buttons/Level2Button; advance 0.62
+WinDialog       | WinDialogPreview      | frames 240
+WinDialogOffer  | WinDialogOfferPreview | frames 240
+TimeOutDialog   | TimeOutDialogPreview  | frames 90
+FailureDialog   | FailureDialogPreview  | frames 240
+LoseEnergyDialog | LoseEnergyDialogPreview | frames 240
+EnergyDialog    | EnergyDialogPreview   | frames 90
+EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
+TestAd          | TestAdPreview         | frames 150
+WinDialog       | WinDialogPreview      | advance 4
+WinDialogOffer  | WinDialogOfferPreview | advance 4
+'
 
-echo "$shots" | while read -r name scene frames; do
+echo "$shots" | while IFS='|' read -r name scene steps; do
+  name=$(echo "$name" | tr -d ' ')
+  scene=$(echo "$scene" | tr -d ' ')
   [ -n "$name" ] || continue
+  { echo "$steps" | tr ';' '\n' | sed 's/^ *//'; echo "screenshot $out/$name.png"; echo quit; } >"$work/steps"
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$program" --headless --scene "$scene" --frames "$frames" --size 540x960 \
-      --assets "$root/assets" --data-dir "$data" --screenshot "$out/$name.png" >/dev/null
+    "$program" --headless --drive --scene "$scene" --size 540x960 --seed 1 \
+      --assets "$root/assets" --data-dir "$work/data-$name" <"$work/steps" >"$work/answers" 2>"$work/log" || {
+    echo "screenshots: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
+  if grep -q '"ok":false' "$work/answers"; then
+    echo "screenshots: $name: a step failed:" >&2; grep '"ok":false' "$work/answers" >&2; exit 1
+  fi
   echo "screenshots: $out/$name.png"
 done

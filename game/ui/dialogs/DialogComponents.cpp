@@ -30,9 +30,7 @@ void RegisterDialogComponents(engine::ComponentRegistry& registry) {
     registry.Add<BaseController>("BaseController");
     registry.Add<LabelText>("LabelText").Field("label", &LabelText::label).Field("text", &LabelText::text);
     registry.Add<DialogCloseButton>("DialogCloseButton");
-    registry.Add<DialogOpener>("DialogOpener")
-        .Field("dialogName", &DialogOpener::dialogName)
-        .Field("openOnStart", &DialogOpener::openOnStart);
+    registry.Add<DialogOpener>("DialogOpener").Field("dialogName", &DialogOpener::dialogName);
 }
 
 }  // namespace game

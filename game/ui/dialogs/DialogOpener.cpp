@@ -10,8 +10,4 @@ void DialogOpener::Awake() {
         button->onClick.AddListener([this] { DialogUtil::ShowDialog(dialogName); });
 }
 
-void DialogOpener::Start() {
-    if (openOnStart) DialogUtil::ShowDialog(dialogName);
-}
-
 }  // namespace game
