@@ -48,7 +48,7 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
   [ -n "$name" ] || continue
   { echo "$steps" | tr ';' '\n' | sed 's/^ *//'; echo "screenshot $out/$name.png"; echo quit; } >"$work/steps"
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$program" --headless --drive --scene "$scene" --size 540x960 --seed 1 \
+    "$program" --headless --drive --host dev --scene "$scene" --size 540x960 --seed 1 \
       --assets "$root/assets" --data-dir "$work/data-$name" <"$work/steps" >"$work/answers" 2>"$work/log" || {
     echo "screenshots: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
   if grep -q '"ok":false' "$work/answers"; then
