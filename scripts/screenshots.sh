@@ -26,20 +26,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# name          | scene     | steps (dialogs need 0.6 s to slide in, a fade 0.3 s)
+# name                | scene                        | steps (a dialog slides in in 0.6 s, a fade takes 0.3 s)
 shots='
-SampleDialog    | Home      | tap Canvas/Buttons/SampleButton; advance 0.7
-LevelCard       | LevelList | tap Canvas/Buttons/Level2Button; advance 0.62
-WinDialog       | WinDialogPreview      | frames 240
-WinDialogOffer  | WinDialogOfferPreview | frames 240
-TimeOutDialog   | TimeOutDialogPreview  | frames 90
-FailureDialog   | FailureDialogPreview  | frames 240
-LoseEnergyDialog | LoseEnergyDialogPreview | frames 240
-EnergyDialog    | EnergyDialogPreview   | frames 90
+SampleDialog          | Home                         | tap Canvas/Buttons/SampleButton; advance 0.7
+LevelCard             | LevelList                    | tap Canvas/Buttons/Level2Button; advance 0.62
+WinDialog             | WinDialogPreview             | frames 240
+WinDialogOffer        | WinDialogOfferPreview        | frames 240
+TimeOutDialog         | TimeOutDialogPreview         | frames 90
+FailureDialog         | FailureDialogPreview         | frames 240
+LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240
+EnergyDialog          | EnergyDialogPreview          | frames 90
 EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
-TestAd          | TestAdPreview         | frames 150
-WinDialog       | WinDialogPreview      | advance 4
-WinDialogOffer  | WinDialogOfferPreview | advance 4
+TestAd                | TestAdPreview                | frames 150
 '
 
 echo "$shots" | while IFS='|' read -r name scene steps; do
