@@ -32,6 +32,8 @@ SampleDialog          | Home                         | tap Canvas/Buttons/Sample
 LevelCard             | LevelList                    | tap Canvas/Buttons/Level2Button; advance 0.62
 WinDialog             | WinDialogPreview             | frames 240
 WinDialogOffer        | WinDialogOfferPreview        | frames 240
+GiftRemindDialog      | GiftRemindDialogPreview      | frames 60
+GetCoinsDialog        | GetCoinsDialogPreview        | frames 60
 TimeOutDialog         | TimeOutDialogPreview         | frames 90
 FailureDialog         | FailureDialogPreview         | frames 240
 LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240

@@ -12,6 +12,8 @@
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyCountDown.h"
 #include "game/economy/EnergyGroup.h"
+#include "game/economy/GetCoinsDialog.h"
+#include "game/economy/GiftRemindDialog.h"
 #include "game/economy/HeartItem.h"
 #include "game/ui/WinDialog.h"
 #include "game/ui/WinDialogPreview.h"
@@ -84,6 +86,23 @@ void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
         .Field("flashShadow", &WinDialog::flashShadow)
         .Field("coinGroupButton", &WinDialog::coinGroupButton)
         .Field("energyGroupButton", &WinDialog::energyGroupButton);
+    registry.Add<GiftRemindDialog>("GiftRemindDialog")
+        .Base<Dialog>()
+        .Field("image", &GiftRemindDialog::image)
+        .Field("countBg", &GiftRemindDialog::countBg)
+        .Field("titleText", &GiftRemindDialog::titleText)
+        .Field("remindText", &GiftRemindDialog::remindText)
+        .Field("messageText", &GiftRemindDialog::messageText)
+        .Field("btnText", &GiftRemindDialog::btnText)
+        .Field("claimBtn", &GiftRemindDialog::claimBtn)
+        .Field("cashSprite", &GiftRemindDialog::cashSprite);
+    registry.Add<GetCoinsDialog>("GetCoinsDialog")
+        .Base<Dialog>()
+        .Field("checkedObject", &GetCoinsDialog::checkedObject)
+        .Field("checkButton", &GetCoinsDialog::checkButton)
+        .Field("watchButton", &GetCoinsDialog::watchButton)
+        .Field("closeButton", &GetCoinsDialog::closeButton)
+        .Field("isChecked", &GetCoinsDialog::isChecked);
     registry.Add<WinDialogPreview>("WinDialogPreview")
         .Field("chapter", &WinDialogPreview::chapter)
         .Field("level", &WinDialogPreview::level)
