@@ -12,6 +12,7 @@
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyCountDown.h"
 #include "game/economy/EnergyGroup.h"
+#include "game/economy/EconomyDialogPreview.h"
 #include "game/economy/GetCoinsDialog.h"
 #include "game/economy/GiftRemindDialog.h"
 #include "game/economy/HeartItem.h"
@@ -103,6 +104,9 @@ void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
         .Field("watchButton", &GetCoinsDialog::watchButton)
         .Field("closeButton", &GetCoinsDialog::closeButton)
         .Field("isChecked", &GetCoinsDialog::isChecked);
+    registry.Add<EconomyDialogPreview>("EconomyDialogPreview")
+        .Field("dialogName", &EconomyDialogPreview::dialogName)
+        .Field("giftCoins", &EconomyDialogPreview::giftCoins);
     registry.Add<WinDialogPreview>("WinDialogPreview")
         .Field("chapter", &WinDialogPreview::chapter)
         .Field("level", &WinDialogPreview::level)
