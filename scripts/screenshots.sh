@@ -40,6 +40,13 @@ LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240
 EnergyDialog          | EnergyDialogPreview          | frames 90
 EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
 TestAd                | TestAdPreview                | frames 150
+CaseFileOpen          | CaseFileOpenPreview          | frames 100
+CaseFileReplay        | CaseFileReplayPreview        | frames 100
+CaseFileClosed        | CaseFileClosedPreview        | frames 100
+Verdict               | VerdictPreview               | frames 90
+VerdictSolved         | VerdictSolvedPreview         | frames 250
+Ending                | EndingPreview                | frames 420
+Synopsis              | SynopsisPreview              | frames 230
 '
 
 echo "$shots" | while IFS='|' read -r name scene steps; do

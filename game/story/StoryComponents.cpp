@@ -3,13 +3,19 @@
 #include "engine/core/EngineComponents.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/story/CaseInfoDialog.h"
 #include "game/story/ChoiceAnswer.h"
+#include "game/story/ChoiceAnswerDialog.h"
 #include "game/story/ClueCollection.h"
 #include "game/story/ClueFireworksAnim.h"
 #include "game/story/StoryEnding.h"
+#include "game/story/StoryPreview.h"
 #include "game/story/StoryTimeline.h"
 #include "game/story/UiParticles.h"
+#include "game/ui/dialogs/Dialog.h"
 
 namespace game {
 
@@ -56,6 +62,34 @@ void RegisterStoryComponents(engine::ComponentRegistry& registry) {
         .Field("correctMarkPrefab", &ChoiceAnswer::correctMarkPrefab)
         .Field("answerOrder", &ChoiceAnswer::answerOrder)
         .Field("rect", &ChoiceAnswer::rect);
+    registry.Add<CaseInfoDialog>("CaseInfoDialog")
+        .Base<Dialog>()
+        .Field("topBanner", &CaseInfoDialog::topBanner)
+        .Field("fileCover", &CaseInfoDialog::fileCover)
+        .Field("tile", &CaseInfoDialog::tile)
+        .Field("mission", &CaseInfoDialog::mission)
+        .Field("missionText", &CaseInfoDialog::missionText)
+        .Field("caseClosed", &CaseInfoDialog::caseClosed)
+        .Field("culpritText", &CaseInfoDialog::culpritText)
+        .Field("passed", &CaseInfoDialog::passed)
+        .Field("continueButton", &CaseInfoDialog::continueButton)
+        .Field("levelListButton", &CaseInfoDialog::levelListButton)
+        .Field("doneBackgroundSprite", &CaseInfoDialog::doneBackgroundSprite)
+        .Field("doneClueBgSprite", &CaseInfoDialog::doneClueBgSprite)
+        .Field("cluesRow", &CaseInfoDialog::cluesRow)
+        .Field("cluesImages", &CaseInfoDialog::cluesImages)
+        .Field("imagePrefab", &CaseInfoDialog::imagePrefab)
+        .Field("imageCollectedPrefab", &CaseInfoDialog::imageCollectedPrefab);
+    registry.Add<StoryPreview>("StoryPreview")
+        .Field("view", &StoryPreview::view)
+        .Field("chapter", &StoryPreview::chapter)
+        .Field("levelsWon", &StoryPreview::levelsWon);
+    registry.Add<ChoiceAnswerDialog>("ChoiceAnswerDialog")
+        .Base<Dialog>()
+        .Field("container", &ChoiceAnswerDialog::container)
+        .Field("clues", &ChoiceAnswerDialog::clues)
+        .Field("imagePrefab", &ChoiceAnswerDialog::imagePrefab)
+        .Field("imageCollectedPrefab", &ChoiceAnswerDialog::imageCollectedPrefab);
 }
 
 }  // namespace game

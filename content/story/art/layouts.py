@@ -57,10 +57,11 @@ def case_info_dialog():
     ])
     closed = node("CaseClosed", anchor="stretch", children=[
         node("Caption", (0, 545), (860, 44), [text("EVIDENCE IN THE FILE", 30, colour=KRAFT_DARK, font=BOLD_FONT)]),
-        node("Paper", (0, -330), (880, 340), [image("UI/Case/mission_paper", imageType="sliced")], [
-            node("Heading", (20, 104), (700, 44), [text("THE CULPRIT", 30, colour=RED, font=BOLD_FONT)]),
-            node("Culprit", (20, 30), (760, 70), [text("", 46, font=TITLE_FONT, bestFit=True, minSize=30, maxSize=46)]),
-            node("Line", (20, -50), (760, 50), [text("Every clue is in the file. Well done, detective.", 32, colour="#4F5668")]),
+        node("Paper", (-150, -330), (600, 340), [image("UI/Case/mission_paper", imageType="sliced")], [
+            node("Heading", (10, 104), (460, 44), [text("THE CULPRIT", 30, colour=RED, font=BOLD_FONT)]),
+            node("Culprit", (10, 18), (460, 110), [text("", 44, font=TITLE_FONT, lineSpacing=1.1, bestFit=True,
+                                                        minSize=28, maxSize=44)]),
+            node("Line", (10, -90), (460, 44), [text("Every clue is in the file.", 28, colour="#4F5668")]),
         ]),
     ])
     panel = node("panel", (0, -20), (1000, 1640), [image("UI/Case/folder_cover", raycast=True, imageType="sliced")], [
@@ -69,7 +70,7 @@ def case_info_dialog():
         node("Title", (0, -170), (880, 80), [text("", 52, font=TITLE_FONT, bestFit=True, minSize=34, maxSize=52)], anchor="top"),
         node("Rule", (0, 600), (760, 4), [image(colour="#C1281B99")]),
         clues, mission, closed,
-        node("Stamp", (150, -300), (600, 280), [image("UI/Case/stamp_closed")], active=False),
+        node("Stamp", (300, -330), (420, 196), [image("UI/Case/stamp_closed")], active=False),
         round_button("LevelList", "levels", (-340, -650)),
         primary_button("Continue", "CONTINUE", (90, -650)),
     ])

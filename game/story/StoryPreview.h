@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// Opens one story presentation as soon as its screen starts, with the player's progress
+// moved there first: the preview scenes of the documentation's screenshots.
+class StoryPreview : public engine::Component {
+public:
+    // "caseStart", "caseEnd", "choice", "choiceSolved", "ending" or "synopsis".
+    std::string view = "caseStart";
+    int chapter = 1;
+    // Levels of the chapter already won before the opening case file shows.
+    int levelsWon = 0;
+
+protected:
+    void Start() override;
+
+private:
+    void WinUpTo(int chapterNumber, int levelsOfIt);
+    void OpenChoice(bool solve);
+};
+
+}  // namespace game
