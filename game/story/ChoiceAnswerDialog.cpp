@@ -57,9 +57,13 @@ void ChoiceAnswerDialog::Close() { Close(nullptr); }
 void ChoiceAnswerDialog::Close(Action onComplete) {
     if (winOpened_) return;
     winOpened_ = true;
-    Dialog::Close(std::move(onComplete));
-    const ChoiceAnswerDialogContext& c = dialogContext;
-    DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(c.Chapter, c.Level, c.IsVideoAdCheat, c.IsChapterEnd));
+    // The win dialog opens once this one has left the stack: opened above it, it would be
+    // taken off the stack with it and no longer get the back key.
+    const ChoiceAnswerDialogContext c = dialogContext;
+    Dialog::Close([c, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(c.Chapter, c.Level, c.IsVideoAdCheat, c.IsChapterEnd));
+    });
 }
 
 void ChoiceAnswerDialog::AnswerRight() { Close(); }

@@ -37,7 +37,8 @@ public:
     engine::PrefabRef imageCollectedPrefab;
 
     void Show() override;
-    // Closes the dialog and opens the win dialog (once, however often it is called).
+    // Closes the dialog and, when it has slid out, opens the win dialog (once, however
+    // often it is called).
     void Close() override;
     void Close(Action onComplete) override;
 
