@@ -33,17 +33,24 @@ PictureArea* GameArea::MakeCopy(engine::GameObject* container) {
     return copy->GetComponent<PictureArea>();
 }
 
-void GameArea::SetGameSession(std::shared_ptr<GameSession> session, const Patches* patches) {
+void GameArea::SetGameSession(std::shared_ptr<GameSession> session, const LevelPictureLoader::Pictures* pictures) {
     gameSession_ = std::move(session);
     if (!gameSession_) return;
     const int levelId = gameSession_->RawLevel.Id;
     upArea_ = MakeCopy(upContainer.Get());
     downArea_ = MakeCopy(downContainer.Get());
+    auto setAnswers = [&](PictureArea& area) {
+        if (pictures) {
+            area.SetAnswers(levelId, gameSession_->Answers, pictures->photo);
+        } else {
+            area.SetAnswers(levelId, gameSession_->Answers);
+        }
+    };
     if (PictureArea* up = upArea_.Get()) {
-        up->SetAnswers(levelId, gameSession_->Answers);
-        up->ShowDiffs(patches ? &patches->textures : nullptr);
+        setAnswers(*up);
+        up->ShowDiffs(pictures ? &pictures->patches : nullptr);
     }
-    if (PictureArea* down = downArea_.Get()) down->SetAnswers(levelId, gameSession_->Answers);
+    if (PictureArea* down = downArea_.Get()) setAnswers(*down);
     guideHandPos_.clear();
     for (size_t i = 0; i < gameSession_->Answers->size(); ++i) guideHandPos_.push_back(static_cast<int>(i));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/levelplay/LevelPictureLoader.h"
 
 namespace engine {
 class Texture;
@@ -21,11 +22,6 @@ struct PictureAnswer;
 // share the session's answers, and the first level's guide markers point at them.
 class GameArea : public engine::Component {
 public:
-    // Pictures decoded ahead for a level: its photo comes through the pack, its patches here.
-    struct Patches {
-        std::vector<std::shared_ptr<engine::Texture>> textures;
-    };
-
     // Height of the top and the bottom bar on the 1080-unit-wide layout.
     static constexpr float BAR_HEIGHT = 206;
     static constexpr float MIN_FREE_RATIO = 1.3666667f;
@@ -35,8 +31,9 @@ public:
     engine::Ref<engine::GameObject> upContainer;
     engine::Ref<engine::GameObject> downContainer;
 
-    // Builds both copies of the session's picture (the upper one with its patches).
-    void SetGameSession(std::shared_ptr<GameSession> session, const Patches* patches = nullptr);
+    // Builds both copies of the session's picture (the upper one with its patches), from
+    // pictures decoded ahead when given, else from the loaded picture pack.
+    void SetGameSession(std::shared_ptr<GameSession> session, const LevelPictureLoader::Pictures* pictures = nullptr);
     // Closes the hint magnifier on both copies.
     void HideHint();
     void BlockClick(bool isBlock);

@@ -48,23 +48,33 @@ void PictureArea::OnDestroy() {
 engine::RectTransform& PictureArea::shownRect() const { return transform(); }
 
 void PictureArea::SetAnswers(int levelId, std::shared_ptr<std::vector<PictureAnswer>> answers) {
+    std::shared_ptr<engine::Texture> photo;
+    auto bundle = BundleAssetsManager::GetAssetBundle(BundleAssetsManager::PackName(levelId));
+    const std::string asset = BundleAssetsManager::PictureAssetName(levelId);
+    if (bundle && bundle->Contains(asset)) {
+        photo = bundle->LoadTexture(asset);
+        if (!photo) engine::log::Warning("{}: {} is not a picture; the level shows its thumbnail", bundle->name(), asset);
+    }
+    SetAnswers(levelId, std::move(answers), std::move(photo));
+}
+
+void PictureArea::SetAnswers(int levelId, std::shared_ptr<std::vector<PictureAnswer>> answers,
+                             std::shared_ptr<engine::Texture> photo) {
     levelId_ = levelId;
     answers_ = std::move(answers);
-    auto bundle = BundleAssetsManager::GetAssetBundle(BundleAssetsManager::PackName(levelId));
-    if (!bundle) return;
-    const std::string asset = BundleAssetsManager::PictureAssetName(levelId);
-    if (!bundle->Contains(asset)) return;
-    auto texture = bundle->LoadTexture(asset);  // decoded ahead by the level's loader, so cached
-    if (!texture) {
-        engine::log::Warning("{}: {} is not a picture; the level shows its thumbnail", bundle->name(), asset);
-        return;
-    }
+    ShowPicture(std::move(photo));
+}
+
+void PictureArea::ShowPicture(std::shared_ptr<engine::Texture> photo) {
+    if (!photo) return;
     if (engine::GameObject* own = image ? image->gameObject() : nullptr) {
-        engine::GameObject::Destroy(own);
         own->SetActive(false);
+        engine::GameObject::Destroy(own);
     }
-    auto* raw = gameObject()->AddComponent<engine::RawImage>();
-    raw->texture = std::move(texture);
+    image.Reset();
+    auto* raw = gameObject()->GetComponent<engine::RawImage>();
+    if (!raw) raw = gameObject()->AddComponent<engine::RawImage>();
+    raw->texture = std::move(photo);
     rawImage_ = raw;
 }
 

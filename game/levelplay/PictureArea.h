@@ -39,6 +39,9 @@ public:
     // Stores the shared differences and shows the level's photo from its picture pack
     // (the template's own picture stays when the pack or the photo is not available).
     void SetAnswers(int levelId, std::shared_ptr<std::vector<PictureAnswer>> answers);
+    // The same with the photo decoded ahead (null: the template's own picture stays).
+    void SetAnswers(int levelId, std::shared_ptr<std::vector<PictureAnswer>> answers,
+                    std::shared_ptr<engine::Texture> photo);
     // Lays the difference patches over the answer rectangles and shows them; `prepared`
     // holds patches decoded ahead (one per rectangle, null where decoding failed).
     void ShowDiffs(const std::vector<std::shared_ptr<engine::Texture>>* prepared = nullptr);
@@ -83,6 +86,7 @@ protected:
 
 private:
     void OnClickMatched(int order);
+    void ShowPicture(std::shared_ptr<engine::Texture> photo);
     void TrackTouches();
     void TryStartPinch(const engine::Touch& t0, const engine::Touch& t1);
     void StepPinch(const engine::Touch& t0, const engine::Touch& t1);

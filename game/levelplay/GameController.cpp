@@ -1,0 +1,452 @@
+#include "game/levelplay/GameController.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/platform/Platform.h"
+#include "engine/res/AssetBundle.h"
+#include "engine/res/Resources.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ads/UserStrategy.h"
+#include "game/economy/GiftManager.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/foundation/PrefKeys.h"
+#include "game/foundation/SceneInstances.h"
+#include "game/foundation/Timer.h"
+#include "game/levelplay/AnswerPosition.h"
+#include "game/levelplay/BottomBar.h"
+#include "game/levelplay/BundleAssetsManager.h"
+#include "game/levelplay/CustomUtil.h"
+#include "game/levelplay/DifferencesListItem.h"
+#include "game/levelplay/GameArea.h"
+#include "game/levelplay/LevelHandOffs.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/levelplay/PictureArea.h"
+#include "game/levelplay/SoundManager.h"
+#include "game/services/AnalyticHelper.h"
+#include "game/services/AppStartBridge.h"
+#include "game/services/ConfigController.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+
+namespace game {
+
+namespace {
+// The level ids whose synopsis has played in this run.
+class SynopsisRecord final : public engine::EngineModule {
+public:
+    explicit SynopsisRecord(engine::Engine&) {}
+    std::set<int> played;
+};
+
+// The one level screen of the scene, so the driver and autoplay can find it.
+class CurrentLevelScreen final : public engine::EngineModule {
+public:
+    explicit CurrentLevelScreen(engine::Engine&) {}
+    engine::Ref<GameController> screen;
+};
+}  // namespace
+
+GameController* GameController::Current() {
+    engine::Engine* e = engine::Engine::Current();
+    auto* record = e ? e->Find<CurrentLevelScreen>() : nullptr;
+    return record ? record->screen.Get() : nullptr;
+}
+
+void GameController::Awake() {
+    engine().Get<CurrentLevelScreen>().screen = this;
+    EnsureServices();
+    if (engine::Button* b = pauseButton.Get()) b->onClick.AddListener([this] { OnPauseClick(); });
+    if (engine::Button* b = hintButton.Get()) b->onClick.AddListener([this] { OnHintClick(); });
+    if (engine::Button* b = freeHintButton.Get()) {
+        b->onClick.AddListener([this] { OnFreeHintClick(); });
+        b->gameObject()->SetActive(false);
+    }
+    // The floating purchase offer belongs to the purchase offers, which show it themselves.
+    if (engine::GameObject* offer = specialOfferEntry.Get()) offer->SetActive(false);
+}
+
+void GameController::EnsureServices() {
+    // The long-lived services come with the first scene; a level opened directly (tests,
+    // the driver) makes the ones it needs so sound and picture packs work the same way.
+    if (!SoundManager::Instance()) {
+        if (engine::GameObject* prefab = engine().Get<engine::Resources>().LoadPrefab("Prefabs/SoundManager")) {
+            engine::GameObject* copy = engine::GameObject::Instantiate(*prefab);
+            engine::GameObject::DontDestroyOnLoad(copy);
+        }
+    }
+    if (!BundleAssetsManager::Instance()) {
+        engine::GameObject* node = engine::GameObject::Create("BundleAssetsManager");
+        node->AddComponent<BundleAssetsManager>();
+        engine::GameObject::DontDestroyOnLoad(node);
+    }
+}
+
+void GameController::Start() {
+    timeTotal_ = static_cast<float>(ConfigController::GetLevelTime());
+    timeDecreaseOnWrong_ = static_cast<float>(ConfigController::GetPunishTime());
+    if (!SoundManager::IsMusicQuiet()) SoundManager::PlayLevelMusic();
+    Timer::Schedule(PAGE_TRANSITION_DURATION, [this] {
+        if (gameState_ != GameState::GameOver && built_) gameState_ = GameState::Ready;
+    }, this);
+
+    LevelManager& levels = LevelManager::Instance();
+    chapter_ = levels.CurrentChapter();
+    chapterInfo_ = levels.GetCurrentChapter();
+    level_ = levels.CurrentLevel();
+    levelInfo_ = chapterInfo_ ? LevelManager::GetLevelInfo(*chapterInfo_, level_) : nullptr;
+    if (!chapterInfo_ || !levelInfo_) {
+        engine::log::Error("the level screen has no level to show: {}", levels.LoadError());
+        gameState_ = GameState::GameOver;
+        if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+        return;
+    }
+    gameSession_ = levels.CreateSession(*chapterInfo_, *levelInfo_);
+    if (!gameSession_->RawLevel.PicturePrefab) {
+        engine::log::Error("level {} cannot be shown: its template {}.json did not load", levelInfo_->Id,
+                           GameLevel::TemplatePath(levelInfo_->Id));
+        gameState_ = GameState::GameOver;
+        if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+        return;
+    }
+    // The bar waits (paused) for the pictures, decoded on a worker; a pack still loading
+    // is waited for, a pack that is not there leaves the template's thumbnail.
+    if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+    gameState_ = GameState::Pause;
+    LevelPictureLoader::Load(levelInfo_->Id, static_cast<int>(gameSession_->Answers->size()), *this,
+                             [this](LevelPictureLoader::Pictures pictures) { Build(std::move(pictures)); });
+}
+
+void GameController::Build(LevelPictureLoader::Pictures pictures) {
+    if (GameArea* area = gameArea.Get()) area->SetGameSession(gameSession_, &pictures);
+    built_ = true;
+    gameState_ = GameState::Ready;
+    if (BottomBar* bar = bottomBar.Get()) {
+        bar->SetDifferencesCount(static_cast<int>(gameSession_->Answers->size()));
+        bar->OnTimeoutAction = [this] { OnTimeout(); };
+        bar->Resume();
+    }
+    Subscribe();
+    // The one-video hint placement is preloaded by the hint feature's advertisement.
+    ShowSynopsisAndCaseFile();
+    if (chapter_ == 1 && level_ == 1) {
+        ShowGuideHand(-1);
+    } else {
+        TryShowIapGuide();
+    }
+    UserStrategy::ShowNotificationGuide();
+    UserStrategy::Run().retryCountForAd += 1;
+    UserStrategy::RecordCurPlayLevel();
+}
+
+void GameController::Subscribe() {
+    auto& events = GameEvents::Instance();
+    events.gameWinEvent.Add(this, &GameController::OnWin);
+    events.gameResumeEvent.Add(this, &GameController::OnGameResume);
+    events.gamePauseEvent.Add(this, &GameController::OnGamePause);
+    events.clickMatchedEvent.Add(this, &GameController::OnMatchedEvent);
+    events.clickWrongEvent.Add(this, &GameController::OnWrongEvent);
+    events.clickMatchedPositionEvent.Add(this, &GameController::OnMatchedPositionEvent);
+    events.gameAddTimeEvent.Add(this, &GameController::OnAddTimeVideoRewarded);
+    subscribed_ = true;
+}
+
+void GameController::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    auto* events = engine().Find<GameEvents>();
+    if (!events) return;
+    events->gameWinEvent.RemoveAll(this);
+    events->gameResumeEvent.RemoveAll(this);
+    events->gamePauseEvent.RemoveAll(this);
+    events->clickMatchedEvent.RemoveAll(this);
+    events->clickWrongEvent.RemoveAll(this);
+    events->clickMatchedPositionEvent.RemoveAll(this);
+    events->gameAddTimeEvent.RemoveAll(this);
+}
+
+void GameController::OnDestroy() {
+    Unsubscribe();
+    if (auto* record = engine().Find<CurrentLevelScreen>(); record && record->screen.Get() == this)
+        record->screen.Reset();
+}
+
+void GameController::ShowSynopsisAndCaseFile() {
+    auto& played = engine().Get<SynopsisRecord>().played;
+    const int id = levelInfo_->Id;
+    float delay = 0.65f;
+    auto synopses = BundleAssetsManager::GetAssetBundle(BundleAssetsManager::SYNOPSES);
+    const std::string asset = fmt::format("Synopsis_{:03}", id);
+    const bool wanted = NORMAL_SYNOPSIS.count(id) > 0 ||
+                        (!AppStartBridge::ReferKeyword().empty() && !UserStrategy::IsReferNewMode());
+    if (!played.count(id) && synopses && synopses->Contains(asset) && wanted) {
+        if (engine::GameObject* synopsis = synopses->LoadPrefab(asset); synopsis && canvas) {
+            engine::GameObject::Instantiate(*synopsis, canvas.Get());
+            played.insert(id);
+            delay = 5.35f;
+        }
+    }
+    if (level_ != 1) return;
+    // The bar waits for the case file's continue button only when the case file opened.
+    if (LevelHandOffs::ShowCaseFile(chapter_, delay)) {
+        if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+    }
+}
+
+void GameController::ShowGuideHand(int order) {
+    if (guideOver_) return;
+    GameArea* area = gameArea.Get();
+    if (!area) return;
+    if (!guideHand_[0] && !guideHand_[1]) {
+        engine::GameObject* prefab = guideHandPrefab.Get();
+        if (!prefab) return;
+        for (auto& marker : guideHand_) {
+            engine::GameObject* m = engine::GameObject::Instantiate(*prefab, area->gameObject());
+            marker = m;
+            if (m->childCount() > 0) m->GetChild(0)->SetActive(true);
+            m->transform().localScale = {1, 1};
+            engine::Sequence* s = engine().Get<engine::TweenManager>().NewSequence();
+            if (m->childCount() > 0) {
+                engine::GameObject& hand = *m->GetChild(0);
+                CustomUtil::SetGroupAlpha(hand, 0);
+                s->Append(CustomUtil::DoGroupFade(hand, 1, 2))->Append(CustomUtil::DoGroupFade(hand, 0, 0.1f));
+            }
+            for (int i = 0; i < 3; ++i) {
+                s->Append(engine::TweenScale(m->transform(), 1.2f, 0.5f));
+                s->Append(engine::TweenScale(m->transform(), 1.0f, 0.5f));
+            }
+            s->SetLoops(-1)->SetTarget(m);
+        }
+    }
+    area->SetGuideHand(guideHand_, order < 0 ? 0 : order);
+    if (!guideHand_[0].IsAlive() && !guideHand_[1].IsAlive()) guideOver_ = true;
+    for (auto& marker : guideHand_)
+        if (marker && marker->isDestroying()) guideOver_ = true;
+}
+
+void GameController::TryShowIapGuide() {
+    if (!UserStrategy::ShouldHintCostCoin()) return;
+    if (!LevelHandOffs::IsIapGuideDue()) {
+        OnResume();
+        return;
+    }
+    OnPause();
+}
+
+void GameController::Update() {
+    if (engine().input().GetKeyDown(engine::Key::Back)) HandleBackEvent();
+}
+
+bool GameController::HandleBackEvent() {
+    OnPauseClick();
+    return true;
+}
+
+void GameController::LateUpdate() {
+    if (waitToShowHintBtnAnim_ > 0) {
+        waitToShowHintBtnAnim_ -= engine().time().deltaTime();
+        return;
+    }
+    LevelHandOffs::PlayHintButtonAnim();
+}
+
+void GameController::SetPaused(bool paused) {
+    if (BottomBar* bar = bottomBar.Get()) {
+        if (paused) {
+            bar->Pause();
+        } else {
+            bar->Resume();
+        }
+    }
+    if (GameArea* area = gameArea.Get()) area->BlockClick(paused);
+}
+
+void GameController::OnPause() {
+    gameState_ = GameState::Pause;
+    SetPaused(true);
+}
+
+void GameController::OnResume() {
+    if (gameState_ == GameState::GameOver) return;
+    gameState_ = GameState::Ready;
+    SetPaused(false);
+}
+
+void GameController::OnPauseClick() {
+    if (gameState_ != GameState::Ready) return;
+    BottomBar* bar = bottomBar.Get();
+    const bool consumesHeart = bar && bar->GetElapsedTime() >= CONSUMES_HEART_SECONDS;
+    FirebaseAnalyticsUtil::recordUserBehavior("Play_pause");
+    // Until the pause dialog exists nothing opens, and the level plays on.
+    if (!LevelHandOffs::OpenPauseDialog(consumesHeart)) return;
+    OnPause();
+}
+
+void GameController::OnMatchedEvent(int order) {
+    SoundManager::RightSound();
+    LevelHandOffs::StopHintButtonAnim();
+    waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM;
+    matchCount_ += 1;
+    const int d = LevelManager::Instance().GetDisplayLevel();
+    if (matchCount_ == 1)
+        LevelHandOffs::PreloadAds(GiftManager::IsShowRewardButton(d), UserStrategy::ShouldShowInterstialAd(d));
+    if (chapter_ == 1 && level_ == 1) ShowGuideHand(order);
+    FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_ok_" + std::to_string(matchCount_));
+}
+
+void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition) {
+    const Clue* clue = nullptr;
+    for (const Clue& c : levelInfo_->Clues) {
+        if (c.Order == answerPosition.Order) {
+            clue = &c;
+            break;
+        }
+    }
+    std::shared_ptr<engine::Sprite> clueSprite;
+    float fireworksDelay = 0;
+    if (clue) {
+        clueSprite = clue->GetSprite();
+        collectClueTime_ = engine().time().realtimeSinceStartup();
+        engine::Ref<engine::GameObject> screenCanvas = canvas;
+        Timer::Schedule(0.3f, [screenCanvas, clueSprite] {
+            if (engine::GameObject* c = screenCanvas.Get()) LevelHandOffs::CollectClue(*c, clueSprite);
+        }, this);
+        LevelManager& levels = LevelManager::Instance();
+        if (levels.GetDisplayLevel() > levels.GetPassedDisplayLevel()) UserStrategy::OnClueFound();
+        fireworksDelay = 2.2f;
+    }
+    DifferencesListItem* item = bottomBar ? bottomBar->Bingo(clueSprite) : nullptr;
+    engine::Ref<engine::GameObject> from = answerPosition.AnswerTransform;
+    engine::Ref<DifferencesListItem> to = item;
+    Timer::Schedule(fireworksDelay, [from, to] { LevelHandOffs::ShowClueFireworks(from.Get(), to.Get()); }, this);
+}
+
+void GameController::OnWrongEvent() {
+    if (timeDecreaseOnWrong_ > 0 && timeTotal_ / timeDecreaseOnWrong_ > static_cast<float>(wrongCount_)) {
+        if (engine::GameObject* prefab = reduceTimerPrefab.Get(); prefab && canvas)
+            engine::GameObject::Instantiate(*prefab, canvas.Get());
+    }
+    if (CPlayerPrefs::GetTotalWrongCount() <= 4) CPlayerPrefs::RecordTotalWrongCount();
+    if (!CPlayerPrefs::IsRecordLog("level_error_5") && CPlayerPrefs::GetTotalWrongCount() > 4) {
+        FirebaseAnalyticsUtil::SendEvent("level_error_5");
+        CPlayerPrefs::SetRecordLog("level_error_5");
+    }
+    SoundManager::WrongSound();
+    if (BottomBar* bar = bottomBar.Get(); bar && !bar->isOver()) bar->Wrong();
+    engine().Get<engine::Platform>().Vibrate();
+    wrongCount_ += 1;
+    LevelHandOffs::PlayHintButtonAnim();
+    if (wrongCount_ <= 9) FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_error_" + std::to_string(wrongCount_));
+}
+
+void GameController::OnFail() {
+    if (gameState_ == GameState::GameOver) return;
+    gameState_ = GameState::GameOver;
+    if (GameArea* area = gameArea.Get()) {
+        area->BlockClick(true);
+        area->HideHint();
+    }
+    if (BottomBar* bar = bottomBar.Get()) bar->OnFail();
+    Timer::Schedule(FAIL_DELAY, [this] {
+        SoundManager::FailSound();
+        const bool coinEconomy = UserStrategy::ShouldHintCostCoin();
+        if (!coinEconomy && (timeOutHasShown_ || WalletManager::Instance().Coins() < TIME_OUT_OFFER_COINS)) {
+            LevelHandOffs::OpenDialog("FailureDialog", chapter_, level_);
+        } else {
+            if (!coinEconomy) timeOutHasShown_ = true;
+            LevelHandOffs::OpenDialog("TimeOutDialog", chapter_, level_);
+        }
+    }, this);
+    std::vector<bool> found;
+    for (const PictureAnswer& a : *gameSession_->Answers) found.push_back(a.Matched);
+    AnalyticHelper::LogFail(wrongCount_, watchHintAdCount_, chapter_, level_, levelInfo_->Id, found);
+}
+
+void GameController::OnAddTimeVideoRewarded(float extraTime) {
+    if (BottomBar* bar = bottomBar.Get()) bar->PlayAddTimeAnim(true, extraTime);
+    gameState_ = GameState::Ready;
+    OnResume();
+}
+
+void GameController::OnWin() {
+    if (gameState_ == GameState::GameOver) return;
+    gameState_ = GameState::GameOver;
+    if (GameArea* area = gameArea.Get()) {
+        area->BlockClick(true);
+        area->HideHint();
+    }
+    if (BottomBar* bar = bottomBar.Get()) bar->OnWin();
+    LevelManager& levels = LevelManager::Instance();
+    const int d = levels.GetDisplayLevel();
+    const double elapsed = engine().time().realtimeSinceStartup() - collectClueTime_;
+    const float delay = elapsed < TIME_DELAY_AFTER_COLLECT_CLUE
+                            ? static_cast<float>(TIME_DELAY_AFTER_COLLECT_CLUE - elapsed) + WIN_PAUSE
+                            : WIN_PAUSE;
+    Timer::Schedule(std::max(0.0f, delay - 1.5f), [this, d] { ShowInterstitialAdOrHintAd(d); }, this);
+    const bool isChapterEnd = chapterInfo_ && level_ == static_cast<int>(chapterInfo_->LevelList.size());
+    Timer::Schedule(delay, [this, isChapterEnd] {
+        SoundManager::WinSound();
+        if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_)) return;
+        LevelHandOffs::OpenDialog("WinDialog", chapter_, level_);
+    }, this);
+    levels.Win();
+    SendWinReports(d);
+}
+
+void GameController::SendWinReports(int d) {
+    const int watched = showVideoAdAfterWin_ ? 1 : watchHintAdCount_;
+    BottomBar* bar = bottomBar.Get();
+    const int used = bar ? bar->GetElapsedTime() : 0;
+    PlatformUtils::ReportRealTimeEvent("level_finish", fmt::format("L{:03}_{:03}", d, levelInfo_->Id),
+                                       fmt::format("{}@{}@{}", wrongCount_, watched, used));
+    nlohmann::json report = {{"wrong_count", wrongCount_},
+                             {"watch_video_count", watched},
+                             {"total_time_used", used},
+                             {"refer_mode", PlatformUtils::GetReferNewMode()},
+                             {"refer_key_word", PlatformUtils::GetReferKeywordOrNone().value_or("")}};
+    const std::string text = report.dump();
+    if (PlatformUtils::IsSecondDay()) FirebaseAnalyticsUtil::SendEvent("level_finish_2d", text);
+    FirebaseAnalyticsUtil::SendEvent("level_finish", text);
+    if (d == 20 || d == 35 || d == 45 || d == 70) {
+        const std::string flag = CPlayerPrefs::GetRecordLog("level_finish", std::to_string(d));
+        if (!CPlayerPrefs::IsRecordLog(flag)) {
+            FirebaseAnalyticsUtil::SendEvent(flag, text);
+            CPlayerPrefs::SetRecordLog(flag);
+        }
+    }
+    const char* fbEvent = d == 10 ? "fb_mobile_add_payment_info"
+                          : d == 25 ? "fb_mobile_rate"
+                          : d == 35 ? "fb_mobile_level_achieved"
+                          : d == 70 ? "fb_mobile_spent_credits"
+                                    : nullptr;
+    if (fbEvent) {
+        const std::string flag = CPlayerPrefs::GetRecordLog("fb_level_finish", std::to_string(d));
+        if (!CPlayerPrefs::IsRecordLog(flag)) {
+            PlatformUtils::LogFBEvent(fbEvent);
+            CPlayerPrefs::SetRecordLog(flag);
+        }
+    }
+}
+
+void GameController::ShowInterstitialAdOrHintAd(int d) {
+    // A hint owed against a later video is the hint feature's; the interstitial is the ads'.
+    if (!GiftManager::IsShowRewardButton(d)) {
+        LevelHandOffs::ShowPostWinAd(*this, d);
+        FirebaseAnalyticsUtil::recordUserBehavior("Finish_interstitial_ad_show");
+    }
+    if (d % 10 == 0) UserStrategy::Run().retryCountForAd = 0;
+}
+
+}  // namespace game

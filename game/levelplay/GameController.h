@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/levelplay/GameState.h"
+#include "game/levelplay/LevelPictureLoader.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class BottomBar;
+class GameArea;
+class GameSession;
+struct AnswerPosition;
+struct ChapterInfo;
+struct LevelInfo;
+
+// Runs one story level of the "Game" scene from its first frame to the win or the time-out:
+// builds the picture pair and the timer bar, keeps the level's state, and decides what a
+// find, a miss, a pause, a time-out and a win do.
+class GameController : public engine::Component {
+public:
+    static constexpr float TIME_DELAY_AFTER_COLLECT_CLUE = 2.8f;
+    static constexpr float TIME_WAIT_SHOW_HINT_BTN_ANIM = 10;
+    static constexpr float PAGE_TRANSITION_DURATION = 0.3f;
+    static constexpr float WIN_PAUSE = 2.2f;
+    static constexpr float FAIL_DELAY = 0.6f;
+    static constexpr int TIME_OUT_OFFER_COINS = 200;
+    static constexpr int CONSUMES_HEART_SECONDS = 30;
+    static inline const std::set<int> NORMAL_SYNOPSIS = {81, 69};
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> canvas;
+    engine::Ref<GameArea> gameArea;
+    engine::Ref<BottomBar> bottomBar;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Button> hintButton;
+    engine::Ref<engine::Button> freeHintButton;
+    engine::PrefabRef hintTipPrefab;
+    engine::PrefabRef reduceTimerPrefab;
+    engine::Ref<engine::GameObject> specialOfferEntry;
+    engine::PrefabRef guideHandPrefab;
+
+    void OnPauseClick();
+    void OnPause();
+    void OnResume();
+    void OnTimeout() { OnFail(); }
+    void OnFail();
+    void OnWin();
+    // The hint feature decides what these do; until then the buttons are inert.
+    void OnHintClick() {}
+    void OnFreeHintClick() {}
+    // The back key: the pause dialog.
+    bool HandleBackEvent();
+
+    GameState gameState() const { return gameState_; }
+    int chapter() const { return chapter_; }
+    int level() const { return level_; }
+    int wrongCount() const { return wrongCount_; }
+    int matchCount() const { return matchCount_; }
+    // The level's picture pair has been built (it waits for its photo first).
+    bool isBuilt() const { return built_; }
+    const std::shared_ptr<GameSession>& gameSession() const { return gameSession_; }
+    std::shared_ptr<const LevelInfo> levelInfo() const { return levelInfo_; }
+    const std::array<engine::Ref<engine::GameObject>, 2>& guideHand() const { return guideHand_; }
+    float waitToShowHintBtnAnim() const { return waitToShowHintBtnAnim_; }
+    // The level screen now running, or null.
+    static GameController* Current();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void EnsureServices();
+    void Build(LevelPictureLoader::Pictures pictures);
+    void Subscribe();
+    void Unsubscribe();
+    void ShowSynopsisAndCaseFile();
+    void ShowGuideHand(int order);
+    void TryShowIapGuide();
+    void OnMatchedEvent(int order);
+    void OnMatchedPositionEvent(const AnswerPosition& answerPosition);
+    void OnWrongEvent();
+    void OnAddTimeVideoRewarded(float extraTime);
+    void OnGameResume() { OnResume(); }
+    void OnGamePause() { OnPause(); }
+    void ShowInterstitialAdOrHintAd(int displayLevel);
+    void SendWinReports(int displayLevel);
+    void SetPaused(bool paused);
+
+    float timeTotal_ = 120;
+    float timeDecreaseOnWrong_ = 30;
+    std::shared_ptr<GameSession> gameSession_;
+    int chapter_ = 0;
+    int level_ = 0;
+    std::shared_ptr<const ChapterInfo> chapterInfo_;
+    std::shared_ptr<const LevelInfo> levelInfo_;
+    GameState gameState_ = GameState::Ready;
+    int wrongCount_ = 0;
+    int matchCount_ = 0;
+    double collectClueTime_ = 0;
+    float waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM;
+    std::array<engine::Ref<engine::GameObject>, 2> guideHand_;
+    bool guideOver_ = false;
+    bool timeOutHasShown_ = false;
+    bool isVideoAdCheat_ = false;
+    bool showVideoAdAfterWin_ = false;
+    int watchHintAdCount_ = 0;
+    bool built_ = false;
+    bool subscribed_ = false;
+};
+
+}  // namespace game
