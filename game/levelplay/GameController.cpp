@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/GiftManager.h"
 #include "game/economy/WalletManager.h"
@@ -67,7 +68,6 @@ GameController* GameController::Current() {
 
 void GameController::Awake() {
     engine().Get<CurrentLevelScreen>().screen = this;
-    EnsureServices();
     if (engine::Button* b = pauseButton.Get()) b->onClick.AddListener([this] { OnPauseClick(); });
     if (engine::Button* b = hintButton.Get()) b->onClick.AddListener([this] { OnHintClick(); });
     if (engine::Button* b = freeHintButton.Get()) {
@@ -76,22 +76,6 @@ void GameController::Awake() {
     }
     // The floating purchase offer belongs to the purchase offers, which show it themselves.
     if (engine::GameObject* offer = specialOfferEntry.Get()) offer->SetActive(false);
-}
-
-void GameController::EnsureServices() {
-    // The long-lived services come with the first scene; a level opened directly (tests,
-    // the driver) makes the ones it needs so sound and picture packs work the same way.
-    if (!SoundManager::Instance()) {
-        if (engine::GameObject* prefab = engine().Get<engine::Resources>().LoadPrefab("Prefabs/SoundManager")) {
-            engine::GameObject* copy = engine::GameObject::Instantiate(*prefab);
-            engine::GameObject::DontDestroyOnLoad(copy);
-        }
-    }
-    if (!BundleAssetsManager::Instance()) {
-        engine::GameObject* node = engine::GameObject::Create("BundleAssetsManager");
-        node->AddComponent<BundleAssetsManager>();
-        engine::GameObject::DontDestroyOnLoad(node);
-    }
 }
 
 void GameController::Start() {
@@ -113,6 +97,9 @@ void GameController::Start() {
         if (BottomBar* bar = bottomBar.Get()) bar->Pause();
         return;
     }
+    if (engine::Text* title = titleText.Get()) title->SetText(fmt::format("Case {} · {}/{}", chapter_, level_, chapterInfo_->LevelList.size()));
+    OnCoinChange(WalletManager::Instance().Coins());
+    GameEvents::Instance().coinChangeEvent.Add(this, &GameController::OnCoinChange);
     gameSession_ = levels.CreateSession(*chapterInfo_, *levelInfo_);
     if (!gameSession_->RawLevel.PicturePrefab) {
         engine::log::Error("level {} cannot be shown: its template {}.json did not load", levelInfo_->Id,
@@ -177,7 +164,12 @@ void GameController::Unsubscribe() {
     events->gameAddTimeEvent.RemoveAll(this);
 }
 
+void GameController::OnCoinChange(int coins) {
+    if (engine::Text* t = coinText.Get()) t->SetText(std::to_string(coins));
+}
+
 void GameController::OnDestroy() {
+    if (auto* events = engine().Find<GameEvents>()) events->coinChangeEvent.RemoveAll(this);
     Unsubscribe();
     if (auto* record = engine().Find<CurrentLevelScreen>(); record && record->screen.Get() == this)
         record->screen.Reset();
@@ -319,6 +311,7 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
     if (clue) {
         clueSprite = clue->GetSprite();
         collectClueTime_ = engine().time().realtimeSinceStartup();
+        clueCollected_ = true;
         engine::Ref<engine::GameObject> screenCanvas = canvas;
         Timer::Schedule(0.3f, [screenCanvas, clueSprite] {
             if (engine::GameObject* c = screenCanvas.Get()) LevelHandOffs::CollectClue(*c, clueSprite);
@@ -390,7 +383,9 @@ void GameController::OnWin() {
     if (BottomBar* bar = bottomBar.Get()) bar->OnWin();
     LevelManager& levels = LevelManager::Instance();
     const int d = levels.GetDisplayLevel();
-    const double elapsed = engine().time().realtimeSinceStartup() - collectClueTime_;
+    // Without a clue found there is no presentation to wait for, however early in the run.
+    const double elapsed = clueCollected_ ? engine().time().realtimeSinceStartup() - collectClueTime_
+                                          : TIME_DELAY_AFTER_COLLECT_CLUE;
     const float delay = elapsed < TIME_DELAY_AFTER_COLLECT_CLUE
                             ? static_cast<float>(TIME_DELAY_AFTER_COLLECT_CLUE - elapsed) + WIN_PAUSE
                             : WIN_PAUSE;

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Text;
 }
 
 namespace game {
@@ -48,6 +49,8 @@ public:
     engine::PrefabRef reduceTimerPrefab;
     engine::Ref<engine::GameObject> specialOfferEntry;
     engine::PrefabRef guideHandPrefab;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> coinText;
 
     void OnPauseClick();
     void OnPause();
@@ -83,7 +86,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void EnsureServices();
     void Build(LevelPictureLoader::Pictures pictures);
     void Subscribe();
     void Unsubscribe();
@@ -99,6 +101,7 @@ private:
     void ShowInterstitialAdOrHintAd(int displayLevel);
     void SendWinReports(int displayLevel);
     void SetPaused(bool paused);
+    void OnCoinChange(int coins);
 
     float timeTotal_ = 120;
     float timeDecreaseOnWrong_ = 30;
@@ -111,6 +114,7 @@ private:
     int wrongCount_ = 0;
     int matchCount_ = 0;
     double collectClueTime_ = 0;
+    bool clueCollected_ = false;
     float waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM;
     std::array<engine::Ref<engine::GameObject>, 2> guideHand_;
     bool guideOver_ = false;

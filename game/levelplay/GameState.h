@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/ui/navigation/GamePlayMode.h"
+
 namespace game {
 
 // Where a level stands: playing, paused, or over (won or out of time).
 enum class GameState { Ready = 0, Pause = 1, GameOver = 2 };
-
-// How the level screen plays; the Christmas screen reads it.
-enum class GamePlayMode { Normal = 0 };
 
 // Settings the scene navigation hands to the next level screen.
 struct GameControllerParams {

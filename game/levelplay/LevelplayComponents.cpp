@@ -14,6 +14,8 @@
 #include "game/levelplay/HintReduceTimerAnim.h"
 #include "game/levelplay/RotationPivot.h"
 #include "game/levelplay/SoundManager.h"
+#include "game/levelplay/SparkleBurst.h"
+#include "game/levelplay/StoryAssetsManager.h"
 #include "game/levelplay/CorrectAnim.h"
 #include "game/levelplay/GameArea.h"
 #include "game/levelplay/PictureArea.h"
@@ -34,7 +36,13 @@ void RegisterLevelplayComponents(engine::ComponentRegistry& registry) {
     registry.Add<CorrectAnim>("CorrectAnim").Field("speed", &CorrectAnim::speed).Field("circleImg", &CorrectAnim::circleImg);
     registry.Add<ShakeDisappear>("ShakeDisappear").Field("holdSeconds", &ShakeDisappear::holdSeconds);
     registry.Add<BundleAssetsManager>("BundleAssetsManager");
+    registry.Add<StoryAssetsManager>("StoryAssetsManager");
     registry.Add<RotationPivot>("RotationPivot");
+    registry.Add<SparkleBurst>("SparkleBurst")
+        .Field("sprite", &SparkleBurst::sprite)
+        .Field("count", &SparkleBurst::count)
+        .Field("distance", &SparkleBurst::distance)
+        .Field("duration", &SparkleBurst::duration);
     registry.Add<DifferencesListItem>("DifferencesListItem")
         .Field("bgImg", &DifferencesListItem::bgImg)
         .Field("bgSprites", &DifferencesListItem::bgSprites)
@@ -68,7 +76,9 @@ void RegisterLevelplayComponents(engine::ComponentRegistry& registry) {
         .Field("hintTipPrefab", &GameController::hintTipPrefab)
         .Field("reduceTimerPrefab", &GameController::reduceTimerPrefab)
         .Field("specialOfferEntry", &GameController::specialOfferEntry)
-        .Field("guideHandPrefab", &GameController::guideHandPrefab);
+        .Field("guideHandPrefab", &GameController::guideHandPrefab)
+        .Field("titleText", &GameController::titleText)
+        .Field("coinText", &GameController::coinText);
     registry.Add<SoundManager>("SoundManager")
         .Field("homeBGM", &SoundManager::homeBGM)
         .Field("levelBGM", &SoundManager::levelBGM)

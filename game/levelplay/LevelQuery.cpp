@@ -1,0 +1,59 @@
+#include "game/levelplay/LevelQuery.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "game/levelplay/BottomBar.h"
+#include "game/levelplay/GameArea.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/GameSession.h"
+#include "game/levelplay/LevelInfo.h"
+#include "game/levelplay/PictureArea.h"
+
+namespace game {
+
+std::string LevelSnapshot::ToJson() const {
+    nlohmann::json j = {{"present", present}};
+    if (present) {
+        j["ready"] = ready;
+        j["chapter"] = chapter;
+        j["level"] = level;
+        j["id"] = id;
+        j["state"] = state;
+        j["timeLeft"] = timeLeft;
+        j["wrong"] = wrongCount;
+        auto& list = j["differences"] = nlohmann::json::array();
+        for (const auto& d : differences) list.push_back({{"x", d.screen.x}, {"y", d.screen.y}, {"found", d.found}});
+    }
+    return j.dump();
+}
+
+LevelSnapshot LevelQuery::Take(engine::Engine& engine) {
+    LevelSnapshot s;
+    GameController* screen = GameController::Current();
+    if (!screen) return s;
+    s.present = true;
+    s.ready = screen->isBuilt();
+    s.chapter = screen->chapter();
+    s.level = screen->level();
+    if (auto info = screen->levelInfo()) s.id = info->Id;
+    switch (screen->gameState()) {
+        case GameState::Ready: s.state = "ready"; break;
+        case GameState::Pause: s.state = "pause"; break;
+        case GameState::GameOver: s.state = "over"; break;
+    }
+    if (BottomBar* bar = screen->bottomBar.Get()) s.timeLeft = bar->timeLeft();
+    s.wrongCount = screen->wrongCount();
+    GameArea* area = screen->gameArea.Get();
+    PictureArea* up = area ? area->upArea() : nullptr;
+    if (!up || !screen->gameSession()) return s;
+    const float height = static_cast<float>(engine.Get<engine::Platform>().ScreenHeight());
+    for (const PictureAnswer& answer : *screen->gameSession()->Answers) {
+        const engine::Vec2 p = up->PictureToScreen(answer.Position);
+        s.differences.push_back({{p.x, height - p.y}, answer.Matched});
+    }
+    return s;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// What the level screen shows now, for the driver's "level" query, autoplay and tests:
+// the level, its state and time, and where each difference is on screen.
+struct LevelSnapshot {
+    struct Difference {
+        engine::Vec2 screen;  // pixels from the screen's top-left corner, on the upper picture
+        bool found = false;
+    };
+    bool present = false;  // a level screen is running
+    bool ready = false;    // its pictures are built
+    int chapter = 0;
+    int level = 0;
+    int id = 0;
+    std::string state;  // "ready", "pause" or "over"
+    float timeLeft = 0;
+    int wrongCount = 0;
+    std::vector<Difference> differences;
+
+    // The snapshot as one JSON object.
+    std::string ToJson() const;
+};
+
+// Reads the running level screen.
+class LevelQuery {
+public:
+    static LevelSnapshot Take(engine::Engine& engine);
+};
+
+}  // namespace game
