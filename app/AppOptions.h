@@ -32,8 +32,12 @@ struct AppOptions {
     std::string adsDelay;                 // the development host's test ads: seconds before one loads, or "never"
     std::optional<uint64_t> seed;         // every random draw of the engine
     bool help = false;
+    std::optional<int> autoplay;          // headless: story levels to play through the real flow
+    std::filesystem::path shotsDir;       // autoplay: also write a screenshot of each level here
+    std::filesystem::path levelShotsDir;  // headless: the level screen's documentation screenshots
 
     static constexpr int MAX_FRAMES = 1000000;
+    static constexpr int MAX_AUTOPLAY = 10000;
 
     // Parses the arguments after the program name; empty with `error` set when they make no sense.
     static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);

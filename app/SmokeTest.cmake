@@ -2,6 +2,10 @@
 # standard output and error together match PATTERN.
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
+# A run that must start from a fresh player names its data folder in CLEAN.
+if(CLEAN)
+  file(REMOVE_RECURSE "${CLEAN}")
+endif()
 execute_process(COMMAND "${PROGRAM}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT "${code}" STREQUAL "${CODE}")

@@ -48,7 +48,24 @@ void DrawListBuilder::Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     Triangle(a, c, d);
 }
 
-void DrawListBuilder::Rectangle(const Rect& r, Vec2 uvTL, Vec2 uvBR, uint32_t rgba) {
+void DrawListBuilder::Rectangle(const Rect& original, Vec2 uvTL, Vec2 uvBR, uint32_t rgba) {
+    Rect r = original;
+    if (clipped_ && matrix_.b == 0 && matrix_.c == 0 && matrix_.a != 0 && matrix_.d != 0 && r.width > 0 &&
+        r.height > 0) {
+        // Cut an unrotated rectangle to the clip here, with its texture coordinates, so
+        // backends never rasterize the parts a mask hides (large zoomed pictures).
+        const float x0 = (clip_.x - matrix_.tx) / matrix_.a, x1 = (clip_.x + clip_.width - matrix_.tx) / matrix_.a;
+        const float y0 = (clip_.y - matrix_.ty) / matrix_.d, y1 = (clip_.y + clip_.height - matrix_.ty) / matrix_.d;
+        const Rect visible = Rect::MinMax({std::max(r.x, std::min(x0, x1)), std::max(r.y, std::min(y0, y1))},
+                                          {std::min(r.x + r.width, std::max(x0, x1)),
+                                           std::min(r.y + r.height, std::max(y0, y1))});
+        if (!(visible.width > 0) || !(visible.height > 0)) return;
+        auto u = [&](float x) { return uvTL.x + (x - original.x) / original.width * (uvBR.x - uvTL.x); };
+        auto v = [&](float y) { return uvBR.y + (y - original.y) / original.height * (uvTL.y - uvBR.y); };
+        uvTL = {u(visible.x), v(visible.y + visible.height)};
+        uvBR = {u(visible.x + visible.width), v(visible.y)};
+        r = visible;
+    }
     uint32_t bl = Vertex({r.x, r.y}, {uvTL.x, uvBR.y}, rgba);
     uint32_t tl = Vertex({r.x, r.y + r.height}, uvTL, rgba);
     uint32_t tr = Vertex({r.x + r.width, r.y + r.height}, {uvBR.x, uvTL.y}, rgba);

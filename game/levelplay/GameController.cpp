@@ -69,7 +69,15 @@ GameController* GameController::Current() {
 void GameController::Awake() {
     engine().Get<CurrentLevelScreen>().screen = this;
     if (engine::Button* b = pauseButton.Get()) b->onClick.AddListener([this] { OnPauseClick(); });
-    if (engine::Button* b = hintButton.Get()) b->onClick.AddListener([this] { OnHintClick(); });
+    if (engine::Button* b = hintButton.Get()) {
+        b->onClick.AddListener([this] { OnHintClick(); });
+        // The badge counts free hints; with none it is not shown.
+        if (engine::GameObject* badge = b->gameObject()->Find("Badge")) {
+            const int free = UserStrategy::GetFreeHint();
+            badge->SetActive(free > 0);
+            if (auto* t = badge->GetComponentInChildren<engine::Text>(true)) t->SetText(std::to_string(free));
+        }
+    }
     if (engine::Button* b = freeHintButton.Get()) {
         b->onClick.AddListener([this] { OnFreeHintClick(); });
         b->gameObject()->SetActive(false);

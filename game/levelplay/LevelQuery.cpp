@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/GameArea.h"
 #include "game/levelplay/GameController.h"
@@ -23,10 +26,30 @@ std::string LevelSnapshot::ToJson() const {
         j["state"] = state;
         j["timeLeft"] = timeLeft;
         j["wrong"] = wrongCount;
+        j["picture"] = {upperPicture.x, upperPicture.y, upperPicture.width, upperPicture.height};
         auto& list = j["differences"] = nlohmann::json::array();
         for (const auto& d : differences) list.push_back({{"x", d.screen.x}, {"y", d.screen.y}, {"found", d.found}});
     }
     return j.dump();
+}
+
+engine::Vec2 LevelSnapshot::MissPoint() const {
+    engine::Vec2 best{upperPicture.x + upperPicture.width / 2, upperPicture.y + upperPicture.height / 2};
+    float bestDistance = -1;
+    const int steps = 24;
+    for (int i = 1; i < steps; ++i) {
+        for (int k = 1; k < steps; ++k) {
+            const engine::Vec2 p{upperPicture.x + upperPicture.width * static_cast<float>(i) / steps,
+                                 upperPicture.y + upperPicture.height * static_cast<float>(k) / steps};
+            float nearest = 1e9f;
+            for (const auto& d : differences) nearest = std::min(nearest, engine::Vec2::Distance(p, d.screen));
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                best = p;
+            }
+        }
+    }
+    return best;
 }
 
 LevelSnapshot LevelQuery::Take(engine::Engine& engine) {
@@ -49,6 +72,12 @@ LevelSnapshot LevelQuery::Take(engine::Engine& engine) {
     PictureArea* up = area ? area->upArea() : nullptr;
     if (!up || !screen->gameSession()) return s;
     const float height = static_cast<float>(engine.Get<engine::Platform>().ScreenHeight());
+    if (engine::GameObject* frame = up->gameObject()->parent()) {
+        auto corners = frame->transform().GetWorldCorners();
+        const engine::Vec2 a = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+        const engine::Vec2 b = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+        s.upperPicture = {a.x, height - b.y, b.x - a.x, b.y - a.y};
+    }
     for (const PictureAnswer& answer : *screen->gameSession()->Answers) {
         const engine::Vec2 p = up->PictureToScreen(answer.Position);
         s.differences.push_back({{p.x, height - p.y}, answer.Matched});

@@ -1,0 +1,177 @@
+#include "app/Autoplay.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <thread>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gfx/Texture.h"
+#include "game/economy/WalletManager.h"
+#include "game/levelplay/BottomBar.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/GameSession.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelQuery.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Real seconds a level screen may take to come up (its photo decodes on a worker).
+constexpr double OPEN_TIMEOUT_SECONDS = 30;
+// Game seconds between two taps, and after the last find (the win pause is 2.2 s).
+constexpr double TAP_GAP_SECONDS = 0.35;
+constexpr double AFTER_WIN_SECONDS = 2.5;
+}  // namespace
+
+Autoplay::Autoplay(engine::Engine& engine, std::ostream& out, Options options)
+    : engine_(engine), out_(out), options_(std::move(options)) {}
+
+bool Autoplay::OpenLevel(engine::Engine& engine, int chapter, int level, std::string& error) {
+    game::LevelManager& levels = game::LevelManager::Instance();
+    if (!levels.LoadError().empty()) {
+        error = levels.LoadError();
+        return false;
+    }
+    levels.SetCurrentLevel(chapter, level);
+    game::GameController* before = game::GameController::Current();
+    engine.scenes().LoadSceneAsync("Game");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(OPEN_TIMEOUT_SECONDS);
+    for (;;) {
+        engine.RunFrames(1);
+        game::GameController* now = game::GameController::Current();
+        if (now && now != before && now->isBuilt()) return true;
+        if (std::chrono::steady_clock::now() > deadline) {
+            error = fmt::format("level {}-{} did not come up (see the log)", chapter, level);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Autoplay::Tap(engine::Engine& engine, engine::Vec2 topLeft) {
+    const float height = static_cast<float>(engine.backend().ScreenSize().y);
+    engine.injector().Tap({topLeft.x, height - topLeft.y});
+    engine.RunFrames(engine.injector().PendingFrames() + 1);
+}
+
+bool Autoplay::WritePng(engine::Engine& engine, const fs::path& file, std::string& error) {
+    engine::Texture frame(1, 1);
+    if (!engine.backend().CaptureScreen(frame)) {
+        error = "the level screen drew no frame to capture";
+        return false;
+    }
+    std::vector<uint8_t> png = frame.EncodePng();
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    if (png.empty() || !stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
+        !stream.flush()) {
+        error = "cannot write the screenshot '" + file.string() + "'";
+        return false;
+    }
+    return true;
+}
+
+int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir, std::ostream& out) {
+    std::string error;
+    int failures = 0;
+    auto shot = [&](const char* name) {
+        const fs::path file = dir / name;
+        if (WritePng(engine, file, error)) {
+            out << "screenshot: " << file.string() << "\n";
+        } else {
+            out << "casebook: " << error << "\n";
+            ++failures;
+        }
+    };
+    if (!OpenLevel(engine, 1, 2, error)) {
+        out << "casebook: " << error << "\n";
+        return 1;
+    }
+    engine.Advance(0.5);
+    shot("level-start.png");
+    game::LevelSnapshot snap = game::LevelQuery::Take(engine);
+    Tap(engine, snap.differences.at(0).screen);
+    engine.Advance(0.3);
+    Tap(engine, snap.differences.at(3).screen);
+    engine.Advance(0.3);
+    Tap(engine, snap.MissPoint());
+    engine.Advance(0.3);
+    shot("level-two-found-one-miss.png");
+    const float height = static_cast<float>(engine.backend().ScreenSize().y);
+    const engine::Rect frame = snap.upperPicture;
+    const engine::Vec2 centre{frame.x + frame.width * 0.35f, height - (frame.y + frame.height * 0.45f)};
+    engine.injector().Pinch(centre, frame.width * 0.2f, frame.width * 0.85f, 20);
+    engine.RunFrames(engine.injector().PendingFrames() + 1);
+    engine.Advance(0.3);
+    shot("level-zoomed.png");
+    engine.injector().Pinch(centre, frame.width * 0.85f, frame.width * 0.1f, 20);
+    engine.RunFrames(engine.injector().PendingFrames() + 1);
+    // One more miss takes the time into its last minute; its mark goes before the shot.
+    Tap(engine, snap.MissPoint());
+    engine.Advance(1.55);
+    shot("level-warning.png");
+    return failures ? 1 : 0;
+}
+
+int Autoplay::Run() {
+    int won = 0, lost = 0, played = 0;
+    int code = 0;
+    for (int n = 0; n < options_.levels; ++n) {
+        game::LevelManager& levels = game::LevelManager::Instance();
+        const int chapter = levels.CurrentChapter();
+        const int level = levels.CurrentLevel();
+        std::string error;
+        if (!OpenLevel(engine_, chapter, level, error)) {
+            out_ << "autoplay: " << error << "\n";
+            code = 1;
+            break;
+        }
+        game::GameController* screen = game::GameController::Current();
+        game::LevelSnapshot snap = game::LevelQuery::Take(engine_);
+        for (int m = 0; m < options_.missesPerLevel; ++m) {
+            Tap(engine_, snap.MissPoint());
+            engine_.Advance(TAP_GAP_SECONDS);
+        }
+        for (size_t i = 0; i < snap.differences.size(); ++i) {
+            game::LevelSnapshot now = game::LevelQuery::Take(engine_);
+            if (now.state == "over") break;
+            if (now.differences[i].found) continue;
+            Tap(engine_, now.differences[i].screen);
+            engine_.Advance(TAP_GAP_SECONDS);
+            if (i == 1 && !options_.shotsDir.empty()) {
+                const fs::path file = options_.shotsDir / fmt::format("level_{}_{:02}.png", chapter, level);
+                if (WritePng(engine_, file, error)) {
+                    out_ << "screenshot: " << file.string() << "\n";
+                } else {
+                    out_ << "autoplay: " << error << "\n";
+                }
+            }
+        }
+        engine_.Advance(AFTER_WIN_SECONDS);
+        game::LevelSnapshot end = game::LevelQuery::Take(engine_);
+        int found = 0;
+        for (const auto& d : end.differences) found += d.found;
+        const bool didWin = found == static_cast<int>(end.differences.size()) && end.state == "over";
+        ++played;
+        (didWin ? won : lost) += 1;
+        const int used = screen->bottomBar ? screen->bottomBar->GetElapsedTime() : 0;
+        const auto& wallet = game::WalletManager::Instance();
+        out_ << fmt::format("level {}-{} id={} {} time={} found={}/{} wrong={} coins={} hearts={}\n", chapter, level,
+                            end.id, didWin ? "won" : "lost", used, found, end.differences.size(), end.wrongCount,
+                            wallet.Coins(), wallet.Hearts());
+        out_.flush();
+        if (!didWin) break;  // the failure flow belongs to the out-of-time dialogs
+    }
+    out_ << fmt::format("autoplay: played={} won={} lost={}\n", played, won, lost);
+    return code;
+}
+
+}  // namespace app

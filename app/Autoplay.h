@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Plays story levels headless through the real flow: the level screen opens the current
+// level, taps go through the input injector at the places the level query reports (with a
+// deliberate miss per level), and the win moves the stored progress on. Until the win
+// dialog exists, the next level is opened here the way its next button will.
+class Autoplay {
+public:
+    struct Options {
+        int levels = 1;
+        std::filesystem::path shotsDir;  // empty: no screenshots
+        int missesPerLevel = 1;
+    };
+
+    Autoplay(engine::Engine& engine, std::ostream& out, Options options);
+
+    // Plays the levels, one line each and a summary; 0 when every level could be played.
+    int Run();
+
+    // Makes (chapter, level) current, loads the level screen and waits until its pictures
+    // are built; false with `error` set when no level screen came up.
+    static bool OpenLevel(engine::Engine& engine, int chapter, int level, std::string& error);
+    // Taps a point given in pixels from the screen's top-left corner, and lets it arrive.
+    static void Tap(engine::Engine& engine, engine::Vec2 topLeftPixels);
+    // The level screen's documentation screenshots (start, two finds and a miss, zoomed,
+    // the warning look) into `dir`; one "screenshot:" line each; 0 when all were written.
+    static int WriteLevelScreenshots(engine::Engine& engine, const std::filesystem::path& dir, std::ostream& out);
+    // Writes the last drawn frame as a PNG file.
+    static bool WritePng(engine::Engine& engine, const std::filesystem::path& file, std::string& error);
+
+private:
+    engine::Engine& engine_;
+    std::ostream& out_;
+    Options options_;
+};
+
+}  // namespace app
