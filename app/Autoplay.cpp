@@ -17,6 +17,8 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
+#include "game/ui/navigation/SceneNavigator.h"
+#include "game/ui/navigation/TransitionHelper.h"
 
 namespace app {
 
@@ -39,14 +41,14 @@ bool Autoplay::OpenLevel(engine::Engine& engine, int chapter, int level, std::st
         error = levels.LoadError();
         return false;
     }
-    levels.SetCurrentLevel(chapter, level);
     game::GameController* before = game::GameController::Current();
-    engine.scenes().LoadSceneAsync("Game");
+    game::SceneNavigator::GotoLevel(chapter, level);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(OPEN_TIMEOUT_SECONDS);
     for (;;) {
         engine.RunFrames(1);
         game::GameController* now = game::GameController::Current();
-        if (now && now != before && now->isBuilt()) return true;
+        // Ready once its pictures are built and the transition's layer no longer covers it.
+        if (now && now != before && now->isBuilt() && !game::TransitionHelper::IsTransitioning()) return true;
         if (std::chrono::steady_clock::now() > deadline) {
             error = fmt::format("level {}-{} did not come up (see the log)", chapter, level);
             return false;
@@ -82,6 +84,7 @@ bool Autoplay::WritePng(engine::Engine& engine, const fs::path& file, std::strin
 int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir, std::ostream& out) {
     std::string error;
     int failures = 0;
+    StartFirstScene(engine);
     auto shot = [&](const char* name) {
         const fs::path file = dir / name;
         if (WritePng(engine, file, error)) {
@@ -121,7 +124,14 @@ int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir,
     return failures ? 1 : 0;
 }
 
+void Autoplay::StartFirstScene(engine::Engine& engine) {
+    // The home screen is where a run starts: its loader makes the long-lived services.
+    if (engine.scenes().activeName() != game::SceneNavigator::HOME) engine.scenes().LoadSceneNow(game::SceneNavigator::HOME);
+    engine.RunFrames(1);
+}
+
 int Autoplay::Run() {
+    StartFirstScene(engine_);
     int won = 0, lost = 0, played = 0;
     int code = 0;
     for (int n = 0; n < options_.levels; ++n) {

@@ -37,6 +37,8 @@ public:
     // The level screen's documentation screenshots (start, two finds and a miss, zoomed,
     // the warning look) into `dir`; one "screenshot:" line each; 0 when all were written.
     static int WriteLevelScreenshots(engine::Engine& engine, const std::filesystem::path& dir, std::ostream& out);
+    // Opens the home screen unless a scene runs already.
+    static void StartFirstScene(engine::Engine& engine);
     // Writes the last drawn frame as a PNG file.
     static bool WritePng(engine::Engine& engine, const std::filesystem::path& file, std::string& error);
 

@@ -63,3 +63,11 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
   fi
   echo "screenshots: $out/$name.png"
 done
+
+# The level screen: at the start, after two finds and a miss, zoomed, and in the warning
+# look, played through the real flow on a fresh player.
+level_data=$(mktemp -d)
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "$program" --level-screenshots "$out" --size 540x960 --assets "$root/assets" --data-dir "$level_data" |
+  sed 's/^screenshot: /screenshots: /'
+rm -rf "$level_data"

@@ -25,10 +25,12 @@ TEST(NavigationFlow, ThePlayerWalksThroughEveryScreenAndBack) {
 
     game.Tap("Canvas/Buttons/Level1Button");
     EXPECT_EQ(Settle(game), "Game");
-    game.Tap("Canvas/Buttons/QuizButton");
-    EXPECT_EQ(Settle(game), "NewModeGame");
+    // The level screen leaves through its dialogs (pause, win, out of time); the back key
+    // asks for the pause dialog and stays on the level.
     game.Back();
-    EXPECT_EQ(Settle(game), "Home");
+    EXPECT_EQ(Settle(game), "Game");
+    game.Restart();
+    EXPECT_EQ(game.SceneName(), "Home");
 
     game.Tap("Canvas/Buttons/ChristmasButton");
     EXPECT_EQ(Settle(game), "ChristmasHome");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/gfx/Sprite.h"
@@ -19,7 +21,8 @@ std::string FoundText(LevelWorld& w) { return w.bar().foundCount->text; }
 
 TEST(LevelFlow, FindsMarkBothCopiesFillTheListAndTheLastOneWins) {
     LevelWorld w;
-    w.Open(1, 2);  // level id 10, no clue
+    w.Open(1, 2);
+    ASSERT_TRUE(w.controller()->levelInfo()->Clues.empty()) << "the test wants a level without a clue";
     const int total = w.DifferenceCount();
     ASSERT_EQ(total, 5);
     EXPECT_EQ(FoundText(w), "(0/5)");
@@ -69,7 +72,7 @@ TEST(LevelFlow, FindsMarkBothCopiesFillTheListAndTheLastOneWins) {
     auto finish = w.host().CallsOf("analytics.AnalyticsHelper", "sendRealTimeEvents");
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(std::get<std::string>(finish[0].args[0]), "level_finish");
-    EXPECT_EQ(std::get<std::string>(finish[0].args[1]), "L002_010");
+    EXPECT_EQ(std::get<std::string>(finish[0].args[1]), fmt::format("L002_{:03}", LevelWorld::IdAt(1, 2)));
     EXPECT_EQ(std::get<std::string>(finish[0].args[2]).substr(0, 4), "0@0@");
     bool sent = false;
     for (const auto& c : w.host().CallsOf("analytics.FirebaseAnalyticsHelper", "sendEvent"))
@@ -168,7 +171,7 @@ TEST(LevelFlow, TimeOutEndsTheLevelOnceAndPlaysTheFailSound) {
     auto fails = w.host().CallsOf("analytics.AnalyticsHelper", "sendRealTimeEvents");
     ASSERT_FALSE(fails.empty());
     EXPECT_EQ(std::get<std::string>(fails[0].args[0]), "level_fail");
-    EXPECT_EQ(std::get<std::string>(fails[0].args[1]), "L002_010");
+    EXPECT_EQ(std::get<std::string>(fails[0].args[1]), fmt::format("L002_{:03}", LevelWorld::IdAt(1, 2)));
 }
 
 TEST(LevelFlow, AWrongTapWithTwentySecondsLeftRunsTheTimeOutInTheNextFrame) {
@@ -299,10 +302,14 @@ TEST(LevelFlow, NoGuideOnOtherLevels) {
 
 TEST(LevelFlow, WinPauseWaitsForTheLastCluesPresentation) {
     LevelWorld w;
-    w.Open(1, 4);  // level id 3: difference 2 reveals the burnt candle
-    ASSERT_EQ(w.controller()->levelInfo()->Id, 3);
-    for (int order : {1, 3, 4, 5}) w.TapDifference(order);
-    w.TapDifference(2);
+    // The first level of the first chapter (after the guide's level) whose find reveals a clue.
+    int level = 2;
+    while (LevelManager::GetLevelInfo(*LevelManager::Instance().GetChapter(1), level)->Clues.empty()) ++level;
+    w.Open(1, level);
+    const int clueOrder = w.controller()->levelInfo()->Clues.at(0).Order;
+    for (int order = 1; order <= w.DifferenceCount(); ++order)
+        if (order != clueOrder) w.TapDifference(order);
+    w.TapDifference(clueOrder);
     EXPECT_EQ(w.Snap().state, "over");
     // The clue fills its slot later than a star would.
     auto* slot = w.bar().differencesItems()[4].Get();
@@ -341,7 +348,7 @@ TEST(LevelFlow, LevelQueryReportsTheDifferencesOnScreen) {
     EXPECT_TRUE(s.present);
     EXPECT_EQ(s.chapter, 1);
     EXPECT_EQ(s.level, 2);
-    EXPECT_EQ(s.id, 10);
+    EXPECT_EQ(s.id, LevelWorld::IdAt(1, 2));
     ASSERT_EQ(s.differences.size(), 5u);
     for (const auto& d : s.differences) {
         EXPECT_GE(d.screen.x, 0);
@@ -349,7 +356,7 @@ TEST(LevelFlow, LevelQueryReportsTheDifferencesOnScreen) {
         EXPECT_LT(d.screen.y, 800);  // the upper picture is in the upper half
     }
     const std::string json = s.ToJson();
-    EXPECT_NE(json.find("\"id\":10"), std::string::npos);
+    EXPECT_NE(json.find(fmt::format("\"id\":{}", s.id)), std::string::npos);
     EXPECT_NE(json.find("\"found\":false"), std::string::npos);
 }
 

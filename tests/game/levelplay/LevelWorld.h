@@ -10,8 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/res/TemplateScenes.h"
-#include "game/GameComponents.h"
+#include "game/GameSetup.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/GameArea.h"
@@ -29,8 +28,7 @@ namespace casebook::test {
 class LevelWorld {
 public:
     explicit LevelWorld(engine::Vec2i screen = {1080, 1920}) : te_(screen) {
-        game::RegisterGameComponents();
-        engine::InstallTemplateScenes(te_.engine());
+        game::SetupGame(te_.engine());
         host_ = &InstallScriptedHost(te_.engine());
     }
 
@@ -53,6 +51,11 @@ public:
         }
         ASSERT_TRUE(controller() && controller()->isBuilt()) << "the level's pictures were never built";
         engine().RunFrames(1);
+    }
+
+    // The level id at a chapter position of the shipped catalogue.
+    static int IdAt(int chapter, int level) {
+        return game::LevelManager::GetLevelInfo(*game::LevelManager::Instance().GetChapter(chapter), level)->Id;
     }
 
     game::GameController* controller() { return game::GameController::Current(); }

@@ -17,7 +17,7 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void MakeInstance() {
         game::RegisterGameComponents();
-        engine::GameObject* prefab = te->Get<engine::Resources>().LoadPrefabOrThrow("Prefabs/SoundManager");
+        engine::GameObject* prefab = te->Get<engine::Resources>().LoadPrefabOrThrow("Prefabs/Services/SoundManager");
         engine::GameObject::Instantiate(*prefab);
         te->RunFrames(1);
     }

@@ -113,12 +113,13 @@ TEST_F(ShippedLayoutsTest, EverySceneMakesTheTransitionHelperOnceAndKeepsIt) {
     EXPECT_EQ(helper->gameObject()->scene(), &te->scenes().persistent());
     EXPECT_TRUE(helper->plainOverlay);
     EXPECT_TRUE(helper->levelOverlay);
+    const size_t services = te->scenes().persistent().rootCount();
     for (const char* scene : {"LevelList", "Game", "NewModeGame", "ChristmasHome", "ChristmasGame", "Home"}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(te->scenes().LoadSceneNow(scene));
         te->RunFrames(1);
         EXPECT_EQ(game::TransitionHelper::Instance(), helper);
-        EXPECT_EQ(te->scenes().persistent().rootCount(), 1u);
+        EXPECT_EQ(te->scenes().persistent().rootCount(), services);
     }
 }
 
