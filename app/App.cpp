@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/AppSession.h"
+#include "app/Autoplay.h"
 #include "app/ScreenshotRenderer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -30,12 +31,14 @@ int App::Fail(const std::string& message) {
 }
 
 int App::Run() {
+    if (options_.autoplay) return RunAutoplay(*options_.autoplay, options_.shotsDir);
+    if (!options_.levelShotsDir.empty()) return RunLevelScreenshots(options_.levelShotsDir);
     if (options_.mode == AppOptions::Mode::Window) return RunWindow();
     if (options_.mode == AppOptions::Mode::Headless) return RunHeadless(options_.screenshot.empty());
     std::string reason;
     if (engine::SdlBackend::DisplayAvailable(&reason)) return RunWindow();
     out_ << "casebook: " << reason << "; running the headless demo instead\n";
-    return RunHeadless(true);
+    return RunAutoplay(DEMO_LEVELS, {});
 }
 
 std::unique_ptr<AppSession> App::StartSession(std::unique_ptr<engine::Backend> backend,
@@ -64,6 +67,34 @@ int App::RunWindow() {
         if (spent < MIN_FRAME_TIME) std::this_thread::sleep_for(MIN_FRAME_TIME - spent);
     }
     return 0;
+}
+
+std::unique_ptr<AppSession> App::StartOffscreenSession(std::string& error) {
+    engine::SdlBackendOptions backendOptions;
+    backendOptions.mode = engine::SdlBackendOptions::Mode::Offscreen;
+    backendOptions.size = options_.size.value_or(HEADLESS_SIZE);
+    backendOptions.audio = false;
+    auto backend = engine::SdlBackend::Create(backendOptions, &error);
+    if (!backend) return nullptr;
+    return AppSession::Create(options_, executable_, std::move(backend), std::make_shared<engine::ManualClock>(), error);
+}
+
+int App::RunAutoplay(int levels, const fs::path& shotsDir) {
+    std::string error;
+    auto session = StartOffscreenSession(error);
+    if (!session) return Fail(error);
+    Autoplay::Options options;
+    options.levels = levels;
+    // The demo keeps its screenshots in the data folder.
+    options.shotsDir = shotsDir.empty() && !options_.autoplay ? session->dataDir() / DEMO_SHOTS_DIR : shotsDir;
+    return Autoplay(session->engine(), out_, options).Run();
+}
+
+int App::RunLevelScreenshots(const fs::path& dir) {
+    std::string error;
+    auto session = StartOffscreenSession(error);
+    if (!session) return Fail(error);
+    return Autoplay::WriteLevelScreenshots(session->engine(), dir, out_);
 }
 
 int App::RunHeadless(bool demo) {

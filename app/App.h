@@ -33,10 +33,17 @@ public:
     static constexpr int SCREENSHOT_FRAMES = 30;
     static constexpr int DEMO_FRAMES = 180;
     static constexpr const char* DEMO_SCREENSHOT = "demo.png";
+    // Without a display the program plays this many levels, a screenshot of each in the data folder.
+    static constexpr int DEMO_LEVELS = 3;
+    static constexpr const char* DEMO_SHOTS_DIR = "autoplay";
 
 private:
     int RunWindow();
     int RunHeadless(bool demo);
+    // Autoplay (and the level screenshots) on the offscreen renderer and a manual clock.
+    int RunAutoplay(int levels, const std::filesystem::path& shotsDir);
+    int RunLevelScreenshots(const std::filesystem::path& dir);
+    std::unique_ptr<AppSession> StartOffscreenSession(std::string& error);
     std::unique_ptr<AppSession> StartSession(std::unique_ptr<engine::Backend> backend,
                                              std::shared_ptr<engine::Clock> clock, std::string& error);
     int Fail(const std::string& message);

@@ -137,6 +137,21 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            int levels = 0;
+            if (!ParseInt(v, levels) || levels < 1 || levels > MAX_AUTOPLAY) {
+                error = "--autoplay wants a number of levels from 1 to " + std::to_string(MAX_AUTOPLAY) + " (got '" +
+                        std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.autoplay = levels;
+        } else if (arg == "--shots") {
+            if (!value(v)) return std::nullopt;
+            options.shotsDir = std::filesystem::path(v);
+        } else if (arg == "--level-screenshots") {
+            if (!value(v)) return std::nullopt;
+            options.levelShotsDir = std::filesystem::path(v);
         } else {
             error = "unknown argument '" + std::string(args[i]) + "'";
             return std::nullopt;
@@ -165,6 +180,17 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
     if (!options.screenshot.empty()) {
         if (options.mode == Mode::Window) {
             error = "--screenshot is taken headless; it cannot go with --window";
+            return std::nullopt;
+        }
+        options.mode = Mode::Headless;
+    }
+    if (!options.shotsDir.empty() && !options.autoplay) {
+        error = "--shots writes autoplay's screenshots; it needs --autoplay";
+        return std::nullopt;
+    }
+    if (options.autoplay || !options.levelShotsDir.empty()) {
+        if (options.mode == Mode::Window || options.drive) {
+            error = "autoplay and the level screenshots run headless on their own; they cannot go with --window or --drive";
             return std::nullopt;
         }
         options.mode = Mode::Headless;
@@ -200,6 +226,9 @@ std::string AppOptions::Usage() {
            "  --refer KEYWORD       the install referral keyword\n"
            "  --ads-delay S|never   development host: seconds before a test ad loads (default 1), or never\n"
            "  --seed N              seed of every random draw\n"
+           "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"
+           "  --shots DIR           with --autoplay: write a screenshot of each level into DIR\n"
+           "  --level-screenshots DIR  headless: write the level screen's documentation screenshots\n"
            "  --help                this text\n";
 }
 

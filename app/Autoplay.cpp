@@ -1,9 +1,10 @@
 #include "app/Autoplay.h"
 
+#include "app/ScreenshotRenderer.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
-#include <fstream>
 #include <ostream>
 #include <thread>
 
@@ -69,16 +70,7 @@ bool Autoplay::WritePng(engine::Engine& engine, const fs::path& file, std::strin
         error = "the level screen drew no frame to capture";
         return false;
     }
-    std::vector<uint8_t> png = frame.EncodePng();
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (png.empty() || !stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
-        !stream.flush()) {
-        error = "cannot write the screenshot '" + file.string() + "'";
-        return false;
-    }
-    return true;
+    return ScreenshotRenderer::WritePng(frame, file, error);
 }
 
 int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir, std::ostream& out) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@
 #include "game/levelplay/GameArea.h"
 #include "game/levelplay/LevelHandOffs.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelQuery.h"
 #include "game/levelplay/PictureArea.h"
 #include "game/levelplay/SoundManager.h"
 #include "game/services/AnalyticHelper.h"
@@ -68,6 +70,10 @@ GameController* GameController::Current() {
 
 void GameController::Awake() {
     engine().Get<CurrentLevelScreen>().screen = this;
+    engine::Engine* e = &engine();
+    engine().Get<engine::Automation>().Register(
+        LevelQuery::COMMAND, [e](const engine::Automation::Args&) { return LevelQuery::Take(*e).ToJsonObject(); },
+        LevelQuery::COMMAND, this);
     if (engine::Button* b = pauseButton.Get()) b->onClick.AddListener([this] { OnPauseClick(); });
     if (engine::Button* b = hintButton.Get()) {
         b->onClick.AddListener([this] { OnHintClick(); });

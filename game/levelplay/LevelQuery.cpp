@@ -16,7 +16,9 @@
 
 namespace game {
 
-std::string LevelSnapshot::ToJson() const {
+std::string LevelSnapshot::ToJson() const { return ToJsonObject().dump(); }
+
+nlohmann::json LevelSnapshot::ToJsonObject() const {
     nlohmann::json j = {{"present", present}};
     if (present) {
         j["ready"] = ready;
@@ -30,7 +32,7 @@ std::string LevelSnapshot::ToJson() const {
         auto& list = j["differences"] = nlohmann::json::array();
         for (const auto& d : differences) list.push_back({{"x", d.screen.x}, {"y", d.screen.y}, {"found", d.found}});
     }
-    return j.dump();
+    return j;
 }
 
 engine::Vec2 LevelSnapshot::MissPoint() const {

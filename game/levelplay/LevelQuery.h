@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ struct LevelSnapshot {
     // the picture allows (where a deliberate miss goes).
     engine::Vec2 MissPoint() const;
 
-    // The snapshot as one JSON object.
+    // The snapshot as one JSON object (the driver's "level" answer).
+    nlohmann::json ToJsonObject() const;
     std::string ToJson() const;
 };
 
@@ -41,6 +44,8 @@ struct LevelSnapshot {
 class LevelQuery {
 public:
     static LevelSnapshot Take(engine::Engine& engine);
+    // The automation command "level" answers with the snapshot while a level screen runs.
+    static constexpr const char* COMMAND = "level";
 };
 
 }  // namespace game

@@ -32,11 +32,10 @@ public:
 
     OutOfTimeFixture() {
         game::SetupGame(te.engine());
-        auto* services = engine::GameObject::Create("Services");
-        engine::GameObject::DontDestroyOnLoad(services);
-        services->AddComponent<game::SyncTime>()->OnTimestampSynced(std::to_string(T));
-        services->AddComponent<game::CountDownCenter>();
-        services->AddComponent<game::AndroidAdBridge>();
+        // The first screen's loader makes the long-lived services, as in a run of the game.
+        te->scenes().LoadSceneNow("Home");
+        te->RunFrames(1);
+        game::SyncTime::Instance()->OnTimestampSynced(std::to_string(T));
         game::GameEvents::GameAddTimeEvent().Add(&addTimeOwner, std::function<void(float)>([this](float s) {
             added.push_back(s);
         }));
