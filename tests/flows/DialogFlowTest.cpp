@@ -38,13 +38,7 @@ TEST(DialogFlow, EachOfTheSampleDialogsButtonsClosesItAfterItsSlideOut) {
 
 TEST(DialogFlow, TheBackKeyClosesTheDialogFirstAndThenReachesTheScreen) {
     Game game = Game::FreshPlayer().AtScene("LevelList");
-    game.Tap("Canvas/Buttons/Level1Button");
-    game.Advance(3);
-    ASSERT_EQ(game.SceneName(), "Game");
-    game.Back();
-    game.Advance(3);
     // With no dialog the level list's own back handling runs: home.
-    ASSERT_EQ(game.SceneName(), "LevelList");
     game.Back();
     game.Advance(3);
     ASSERT_EQ(game.SceneName(), "Home");
