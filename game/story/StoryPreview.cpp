@@ -17,6 +17,16 @@
 
 namespace game {
 
+namespace {
+// The bundle opened at once (a preview must not depend on when the background load ends).
+std::shared_ptr<engine::AssetBundle> OpenBundle(engine::Engine& engine, const std::string& name) {
+    auto& resources = engine.Get<engine::Resources>();
+    auto bundle = engine::AssetBundle::Open(resources.root() / "StreamingAssets" / "AssetBundles" / name, name);
+    if (bundle) bundle->SetFallback(&resources);
+    return bundle;
+}
+}  // namespace
+
 void StoryPreview::WinUpTo(int chapterNumber, int levelsOfIt) {
     LevelManager& levels = LevelManager::Instance();
     const int target = levelsOfIt + 10 * (chapterNumber - 1);
@@ -44,35 +54,28 @@ void StoryPreview::Start() {
             engine::GameObject::Instantiate(*prefab);
     } else if (view == "synopsis") {
         const int first = chapterInfo->LevelList.front()->Id;
-        BundleAssetsManager::LoadAssetsBundle(BundleAssetsManager::SYNOPSES, [first] {
-            auto bundle = BundleAssetsManager::GetAssetBundle(BundleAssetsManager::SYNOPSES);
-            if (engine::GameObject* prefab = bundle ? bundle->LoadPrefab(fmt::format("Synopsis_{:03}", first)) : nullptr)
-                engine::GameObject::Instantiate(*prefab);
-        });
+        bundle_ = OpenBundle(engine(), BundleAssetsManager::SYNOPSES);
+        if (engine::GameObject* prefab = bundle_ ? bundle_->LoadPrefab(fmt::format("Synopsis_{:03}", first)) : nullptr)
+            engine::GameObject::Instantiate(*prefab);
     }
 }
 
 void StoryPreview::OpenChoice(bool solve) {
-    const int number = chapter;
-    engine::Ref<StoryPreview> self = this;
-    BundleAssetsManager::LoadAssetsBundle(BundleAssetsManager::CHOICE_ANSWER, [self, number, solve] {
-        auto bundle = BundleAssetsManager::GetAssetBundle(BundleAssetsManager::CHOICE_ANSWER);
-        auto chapterInfo = LevelManager::Instance().GetChapter(number);
-        if (!bundle || !chapterInfo || !self) return;
-        engine::GameObject* prefab = bundle->LoadPrefab(ChapterEndPresenter::ChoiceAssetName(chapterInfo->EndChoice));
-        if (!prefab) return;
-        auto* dialog = dynamic_cast<ChoiceAnswerDialog*>(DialogUtil::ShowDialogWithContext(
-            ChoiceAnswerDialog::NAME,
-            ChoiceAnswerDialogContext(number, static_cast<int>(chapterInfo->LevelList.size()), false, true, prefab)));
-        if (!dialog || !solve) return;
-        engine::Ref<ChoiceAnswerDialog> opened = dialog;
-        Timer::Schedule(1.0f, [opened] {
-            ChoiceAnswer* q = opened ? opened->question() : nullptr;
-            if (!q || q->answerOrder < 1 || q->answerOrder > static_cast<int>(q->choices.size())) return;
-            if (auto* right = q->choices[static_cast<size_t>(q->answerOrder - 1)].Get())
-                q->Answer(right->transform().anchoredPosition);
-        }, self.Get());
-    });
+    auto chapterInfo = LevelManager::Instance().GetChapter(chapter);
+    bundle_ = OpenBundle(engine(), BundleAssetsManager::CHOICE_ANSWER);
+    if (!bundle_ || !chapterInfo) return;
+    engine::GameObject* prefab = bundle_->LoadPrefab(ChapterEndPresenter::ChoiceAssetName(chapterInfo->EndChoice));
+    if (!prefab) return;
+    auto* dialog = dynamic_cast<ChoiceAnswerDialog*>(DialogUtil::ShowDialogWithContext(
+        ChoiceAnswerDialog::NAME,
+        ChoiceAnswerDialogContext(chapter, static_cast<int>(chapterInfo->LevelList.size()), false, true, prefab)));
+    if (!dialog || !solve) return;
+    engine::Ref<ChoiceAnswerDialog> opened = dialog;
+    Timer::Schedule(1.0f, [opened] {
+        ChoiceAnswer* q = opened ? opened->question() : nullptr;
+        if (!q || q->answerOrder < 1 || q->answerOrder > static_cast<int>(q->choices.size())) return;
+        if (auto* right = q->choices[static_cast<size_t>(q->answerOrder - 1)].Get()) q->Answer(right->transform().anchoredPosition);
+    }, this);
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+
+namespace engine {
+class AssetBundle;
+}
 
 namespace game {
 
@@ -22,6 +27,7 @@ protected:
 private:
     void WinUpTo(int chapterNumber, int levelsOfIt);
     void OpenChoice(bool solve);
+    std::shared_ptr<engine::AssetBundle> bundle_;  // keeps the templates' pictures for the preview's life
 };
 
 }  // namespace game
