@@ -1,5 +1,7 @@
 #include "engine/ui/DrawListBuilder.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace engine {
@@ -71,6 +73,16 @@ void DrawListBuilder::Rectangle(const Rect& original, Vec2 uvTL, Vec2 uvBR, uint
     uint32_t tr = Vertex({r.x + r.width, r.y + r.height}, {uvBR.x, uvTL.y}, rgba);
     uint32_t br = Vertex({r.x + r.width, r.y}, uvBR, rgba);
     Quad(bl, tl, tr, br);
+}
+
+void DrawListBuilder::PixelAlignedRectangle(const Rect& local, Vec2 uvTL, Vec2 uvBR, uint32_t rgba) {
+    Rect r = local;
+    if (matrix_.b == 0 && matrix_.c == 0 && matrix_.a != 0 && matrix_.d != 0) {
+        const Vec2 corner = matrix_.Apply({r.x, r.y + r.height});
+        r.x += (std::round(corner.x) - corner.x) / matrix_.a;
+        r.y += (std::round(corner.y) - corner.y) / matrix_.d;
+    }
+    Rectangle(r, uvTL, uvBR, rgba);
 }
 
 Rect DrawListBuilder::PixelBounds(const Rect& r) const {

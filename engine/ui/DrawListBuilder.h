@@ -30,6 +30,9 @@ public:
     void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     // An axis-aligned local rectangle; uvTopLeft belongs to its upper-left corner.
     void Rectangle(const Rect& local, Vec2 uvTopLeft, Vec2 uvBottomRight, uint32_t rgba);
+    // A rectangle whose corner lands on a whole screen pixel when the transform is unrotated,
+    // so glyph bitmaps rasterized at screen size map one texel to one pixel and stay crisp.
+    void PixelAlignedRectangle(const Rect& local, Vec2 uvTopLeft, Vec2 uvBottomRight, uint32_t rgba);
     // Screen-pixel bounds of a local rectangle under the current matrix.
     Rect PixelBounds(const Rect& local) const;
 

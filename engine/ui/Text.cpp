@@ -162,7 +162,7 @@ void Text::Populate(GraphicDrawContext& ctx, const Rect& rect) {
             c.a *= ctx.groupAlpha * color.a;
             rgba = Pack(c);
         }
-        ctx.mesh.Rectangle(q, g->uvTopLeft, g->uvBottomRight, rgba);
+        ctx.mesh.PixelAlignedRectangle(q, g->uvTopLeft, g->uvBottomRight, rgba);
     }
 }
 

@@ -154,4 +154,18 @@ TEST(Text, GlyphQuadsAreScaledToTheScreenButMeasuredInCanvasUnits) {
     }
 }
 
+TEST(Text, GlyphQuadsStartOnWholeScreenPixels) {
+    // An odd screen width and an off-grid position put the pen between pixels.
+    TextScene ui({721, 1283});
+    auto* text = ui.Label("Crisp", {400, 100});
+    text->transform().anchoredPosition = {0.37f, -0.21f};
+    const engine::DrawList& list = ui.Draw();
+    ASSERT_EQ(list.vertices.size(), 5u * 4u);
+    for (size_t q = 0; q < 5; ++q) {
+        const engine::Vec2 corner = list.vertices[q * 4 + 1].position;  // each quad's top-left
+        EXPECT_FLOAT_EQ(corner.x, std::round(corner.x)) << "glyph " << q;
+        EXPECT_FLOAT_EQ(corner.y, std::round(corner.y)) << "glyph " << q;
+    }
+}
+
 }  // namespace
