@@ -18,6 +18,8 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
+#include "engine/sprite/Camera.h"
+#include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
 
@@ -31,6 +33,10 @@ constexpr double OPEN_TIMEOUT_SECONDS = 30;
 // Game seconds between two taps, and after the last find (the win pause is 2.2 s).
 constexpr double TAP_GAP_SECONDS = 0.35;
 constexpr double AFTER_WIN_SECONDS = 2.5;
+// A chapter's first level opens its case file (after a synopsis, 5.35 s, else 0.65 s) and
+// waits for its continue button; the file slides in for 0.6 s and out for 0.6 s.
+constexpr double CASE_FILE_WAIT_SECONDS = 6.5;
+constexpr double CASE_FILE_CLOSE_SECONDS = 0.7;
 }  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, std::ostream& out, Options options)
@@ -56,6 +62,17 @@ bool Autoplay::OpenLevel(engine::Engine& engine, int chapter, int level, std::st
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+void Autoplay::ContinueCaseFile(engine::Engine& engine) {
+    engine::GameObject* button = nullptr;
+    for (game::Dialog* dialog : game::Dialog::OpenDialogs())
+        if (dialog->gameObject()->name() == "CaseInfoDialog") button = dialog->gameObject()->Find("panel/Continue");
+    if (!button) return;
+    engine.Advance(CASE_FILE_WAIT_SECONDS);
+    const engine::Vec2 at = engine::Camera::main()->WorldToScreenPoint(button->transform().position());
+    Tap(engine, {at.x, static_cast<float>(engine.backend().ScreenSize().y) - at.y});
+    engine.Advance(CASE_FILE_CLOSE_SECONDS);
 }
 
 void Autoplay::Tap(engine::Engine& engine, engine::Vec2 topLeft) {
@@ -137,6 +154,7 @@ int Autoplay::Run() {
             break;
         }
         game::GameController* screen = game::GameController::Current();
+        ContinueCaseFile(engine_);
         game::LevelSnapshot snap = game::LevelQuery::Take(engine_);
         for (int m = 0; m < options_.missesPerLevel; ++m) {
             Tap(engine_, snap.MissPoint());

@@ -34,6 +34,8 @@ public:
     static bool OpenLevel(engine::Engine& engine, int chapter, int level, std::string& error);
     // Taps a point given in pixels from the screen's top-left corner, and lets it arrive.
     static void Tap(engine::Engine& engine, engine::Vec2 topLeftPixels);
+    // When the level opened its chapter's case file, waits for it and taps its continue button.
+    static void ContinueCaseFile(engine::Engine& engine);
     // The level screen's documentation screenshots (start, two finds and a miss, zoomed,
     // the warning look) into `dir`; one "screenshot:" line each; 0 when all were written.
     static int WriteLevelScreenshots(engine::Engine& engine, const std::filesystem::path& dir, std::ostream& out);

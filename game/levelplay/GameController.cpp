@@ -35,6 +35,7 @@
 #include "game/levelplay/DifferencesListItem.h"
 #include "game/levelplay/GameArea.h"
 #include "game/levelplay/LevelHandOffs.h"
+#include "game/ui/dialogs/Dialog.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
 #include "game/levelplay/PictureArea.h"
@@ -199,7 +200,8 @@ void GameController::ShowSynopsisAndCaseFile() {
                         (!AppStartBridge::ReferKeyword().empty() && !UserStrategy::IsReferNewMode());
     if (!played.count(id) && synopses && synopses->Contains(asset) && wanted) {
         if (engine::GameObject* synopsis = synopses->LoadPrefab(asset); synopsis && canvas) {
-            engine::GameObject::Instantiate(*synopsis, canvas.Get());
+            // A root of its own, so its overlay canvas draws above the case file waiting behind it.
+            engine::GameObject::Instantiate(*synopsis);
             played.insert(id);
             delay = 5.35f;
         }
@@ -252,7 +254,8 @@ void GameController::TryShowIapGuide() {
 }
 
 void GameController::Update() {
-    if (engine().input().GetKeyDown(engine::Key::Back)) HandleBackEvent();
+    // The top dialog gets the back key first (the case file leaves, the verdict ends).
+    if (engine().input().GetKeyDown(engine::Key::Back) && !Dialog::TryCloseDialog()) HandleBackEvent();
 }
 
 bool GameController::HandleBackEvent() {
@@ -407,7 +410,7 @@ void GameController::OnWin() {
     const bool isChapterEnd = chapterInfo_ && level_ == static_cast<int>(chapterInfo_->LevelList.size());
     Timer::Schedule(delay, [this, isChapterEnd] {
         SoundManager::WinSound();
-        if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_)) return;
+        if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_, isVideoAdCheat_)) return;
         LevelHandOffs::OpenDialog("WinDialog", chapter_, level_);
     }, this);
     levels.Win();

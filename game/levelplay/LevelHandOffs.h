@@ -28,8 +28,9 @@ public:
     static void CollectClue(engine::GameObject& canvas, std::shared_ptr<engine::Sprite> clue);
     // The fireworks from a found mark to its slot; the story's clue presentation fills this.
     static void ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to);
-    // The verdict question, ending or closing case file; the story's endings fill this. False: none shown.
-    static bool ShowEndingOrChoiceAnswer(int chapter, int level);
+    // The verdict question, ending or closing case file, each leading to the win dialog
+    // (told whether a video was cut short). False: none shown.
+    static bool ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat);
     // The interstitial after a win; the advertisement placements fill this.
     static void ShowPostWinAd(engine::Component& owner, int displayLevel);
     // Preloads of the double-reward video, the interstitial and the hint video; the

@@ -23,7 +23,8 @@ TEST(NavigationFlow, ThePlayerWalksThroughEveryScreenAndBack) {
     EXPECT_EQ(game.Do("scene")["transition"], true);
     EXPECT_EQ(Settle(game), "LevelList");
 
-    game.Tap("Canvas/Buttons/Level1Button");
+    // Level 2: the first level of a chapter opens its case file, which takes the back key.
+    game.Tap("Canvas/Buttons/Level2Button");
     EXPECT_EQ(Settle(game), "Game");
     // The level screen leaves through its dialogs (pause, win, out of time); the back key
     // asks for the pause dialog and stays on the level.

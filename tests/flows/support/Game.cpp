@@ -30,6 +30,14 @@ GameSetup&& GameSetup::WithScreen(engine::Vec2i size) && {
     screen_ = size;
     return std::move(*this);
 }
+GameSetup&& GameSetup::WithReferral(std::string keyword) && {
+    options_.referKeyword = std::move(keyword);
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithAssets(std::filesystem::path dir) && {
+    options_.assetsDir = std::move(dir);
+    return std::move(*this);
+}
 GameSetup&& GameSetup::WithDriverLimits(app::DriverLimits limits) && {
     limits_ = limits;
     return std::move(*this);

@@ -40,6 +40,10 @@ public:
     GameSetup&& WithSeed(uint64_t seed) &&;
     GameSetup&& WithHost(app::AppOptions::Host host) &&;
     GameSetup&& WithScreen(engine::Vec2i size) &&;
+    // The install referral keyword the host reports.
+    GameSetup&& WithReferral(std::string keyword) &&;
+    // Shipped content from another folder than the project's assets.
+    GameSetup&& WithAssets(std::filesystem::path dir) &&;
     GameSetup&& WithDriverLimits(app::DriverLimits limits) &&;
     // A stored value the player already has.
     GameSetup&& WithPref(std::string key, int value) &&;

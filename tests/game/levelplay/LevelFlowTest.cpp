@@ -272,6 +272,7 @@ TEST(LevelFlow, ADragOfEightUnitsStillTapsTwelveDoesNot) {
 TEST(LevelFlow, FirstLevelGuidePointsUntilFewerThanThreeRemain) {
     LevelWorld w;
     w.Open(1, 1);
+    w.ContinueCaseFile();
     auto& hands = w.controller()->guideHand();
     ASSERT_TRUE(hands[0] && hands[1]);
     EXPECT_EQ(hands[0]->parent(), w.up().gameObject());

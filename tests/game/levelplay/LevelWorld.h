@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sprite/Camera.h"
 #include "game/GameSetup.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/levelplay/BottomBar.h"
@@ -18,6 +19,7 @@
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
 #include "game/levelplay/PictureArea.h"
+#include "game/ui/dialogs/Dialog.h"
 #include "tests/game/foundation/TestSupport.h"
 #include "tests/support/TestEngine.h"
 
@@ -94,6 +96,17 @@ public:
         return {};
     }
     void TapMiss() { Tap(MissPoint()); }
+    // A chapter's first level opens the case file: waits for it to slide in and taps its
+    // continue button, as the player does before the level goes on.
+    void ContinueCaseFile() {
+        Advance(1.3);
+        auto dialogs = game::Dialog::OpenDialogs();
+        ASSERT_FALSE(dialogs.empty()) << "no case file opened";
+        engine::GameObject* button = dialogs.back()->gameObject()->Find("panel/Continue");
+        ASSERT_NE(button, nullptr);
+        Tap(engine::Camera::main()->WorldToScreenPoint(button->transform().position()));
+        Advance(0.7);
+    }
     void Flush() {
         engine().RunFrames(engine().injector().PendingFrames() + 1);
     }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/levelplay/BundleAssetsManager.h"
+#include "game/ui/navigation/SceneNavigator.h"
+#include "tests/flows/support/Game.h"
+#include "tests/support/TestEngine.h"
+
+namespace casebook::test {
+
+// The shipped assets with some files left out: a scratch folder of links to everything
+// else, for flows that play without a piece of story content.
+class AssetsWithout {
+public:
+    explicit AssetsWithout(std::vector<std::string> missing) : missing_(std::move(missing)) {
+        Mirror(CASEBOOK_ASSETS_DIR, dir_.path(), "");
+    }
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+private:
+    void Mirror(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& prefix) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const std::string rel = prefix + entry.path().filename().string();
+            bool gone = false, inside = false;
+            for (const std::string& m : missing_) {
+                gone |= m == rel;
+                inside |= m.rfind(rel + "/", 0) == 0;
+            }
+            if (gone) continue;
+            if (inside) {
+                std::filesystem::create_directory(to / entry.path().filename());
+                Mirror(entry.path(), to / entry.path().filename(), rel + "/");
+            } else {
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            }
+        }
+    }
+    std::vector<std::string> missing_;
+    TempDir dir_;
+};
+
+// Goes to a story level as the level list does and waits (in real time: the photo decodes
+// on a worker) until the level query reports its pictures built and the fade has ended.
+inline Game::Answer OpenLevel(Game& game, int chapter, int level) {
+    game::SceneNavigator::GotoLevel(chapter, level);
+    Game::Answer answer;
+    for (int i = 0; i < 3000; ++i) {
+        game.Frames(1);
+        answer = game.Try("level");
+        if (answer.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return answer;
+}
+
+// Waits (in real time) until the home screen's background loads have brought a bundle in.
+inline bool WaitForBundle(Game& game, const std::string& name) {
+    for (int i = 0; i < 2000 && !game::BundleAssetsManager::GetAssetBundle(name); ++i) {
+        game.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return game::BundleAssetsManager::GetAssetBundle(name) != nullptr;
+}
+
+// Taps the difference of that order (1-based) on the upper picture.
+inline void TapDifference(Game& game, int order) {
+    const auto d = game.Do("level")["differences"][static_cast<size_t>(order - 1)];
+    game.TapAt(d["x"].get<float>(), d["y"].get<float>());
+}
+
+// Finds every difference still to find, a third of a second apart.
+inline void FindAll(Game& game) {
+    const auto differences = game.Do("level")["differences"];
+    for (size_t i = 0; i < differences.size(); ++i) {
+        if (game.Do("level")["differences"][i]["found"].get<bool>()) continue;
+        TapDifference(game, static_cast<int>(i) + 1);
+        game.Advance(0.35);
+    }
+}
+
+}  // namespace casebook::test

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/levelplay/BottomBar.h"
+#include "game/levelplay/ClueCacheManager.h"
+#include "game/levelplay/DifferencesListItem.h"
+#include "game/levelplay/GameController.h"
+#include "tests/flows/StoryFlowSupport.h"
+
+namespace {
+
+using casebook::test::AssetsWithout;
+using casebook::test::FindAll;
+using casebook::test::Game;
+using casebook::test::OpenLevel;
+using casebook::test::TapDifference;
+using casebook::test::WaitForBundle;
+
+bool Showing(Game& game, const std::string& name) { return !game.Do("find " + name)["paths"].empty(); }
+
+// Chapter 1 of the shipped story: its third level hides the brass button under its fifth
+// difference; its last level (id 9) has no clue and ships an ending scene.
+constexpr int CLUE_LEVEL = 3;
+constexpr int CLUE_ORDER = 5;
+constexpr int LAST_LEVEL = 10;
+
+TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("current_chapter", 1).WithPref("current_lvl", CLUE_LEVEL)
+                    .WithPref("passed_lvl", CLUE_LEVEL - 1);
+    ASSERT_EQ(OpenLevel(game, 1, CLUE_LEVEL)["ready"], true);
+    TapDifference(game, CLUE_ORDER);
+    EXPECT_FALSE(Showing(game, "ClueCollection"));
+    game.Advance(0.3);
+    EXPECT_TRUE(Showing(game, "ClueCollection"));  // the popup comes 0.3 s after the find
+    EXPECT_FALSE(Showing(game, "ClueFireworks"));
+    game.Advance(1.85);
+    EXPECT_FALSE(Showing(game, "ClueFireworks"));
+    game.Advance(0.1);
+    EXPECT_TRUE(Showing(game, "ClueFireworks"));  // the fireworks wait 2.2 s behind a clue
+
+    game::DifferencesListItem* slot = game::GameController::Current()->bottomBar->differencesItems()[0].Get();
+    auto clue = game::ClueCacheManager::Instance().GetSprite("brass_button");
+    EXPECT_NE(slot->starImg->sprite, clue);
+    game.Advance(1.3);  // 3.55 s after the find the slot shows the clue
+    EXPECT_EQ(slot->starImg->sprite, clue);
+    game.Advance(0.4);
+    EXPECT_FALSE(Showing(game, "ClueFireworks"));
+    EXPECT_FALSE(Showing(game, "ClueCollection"));  // the popup has shrunk away and gone
+
+    // A difference without a clue sends its fireworks at once.
+    TapDifference(game, 1);
+    game.Frames(2);
+    EXPECT_TRUE(Showing(game, "ClueFireworks"));
+    EXPECT_FALSE(Showing(game, "ClueCollection"));
+}
+
+TEST(StoryFlow, AFreshChapterOpensItsCaseFileWithEveryClueStillToFind) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
+    ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string row = slot <= 3 ? "Row1" : "Row2";
+        EXPECT_TRUE(game.Exists("CaseInfoDialog/panel/Clues/" + row + "/Slot" + std::to_string(slot) + "/Frame/Clue")) << slot;
+    }
+    EXPECT_FALSE(game.IsActive("CaseInfoDialog/panel/Clues/Row2/Slot6"));
+    EXPECT_EQ(game.Text("CaseInfoDialog/panel/Title"), "THE HARTWELL KEY");
+    EXPECT_NE(game.Text("CaseInfoDialog/panel/Mission/Paper/Text").find("Lady Hartwell"), std::string::npos);
+
+    // The level waits behind the file; continue lets its time run.
+    game.Advance(1.5);
+    const float waiting = game.Do("level")["timeLeft"].get<float>();
+    game.Advance(2);
+    EXPECT_FLOAT_EQ(game.Do("level")["timeLeft"].get<float>(), waiting);
+    game.Tap("CaseInfoDialog/panel/Continue");
+    game.Advance(1.6);  // 0.6 s to close, then the level runs
+    EXPECT_FALSE(game.DialogOpen("CaseInfoDialog"));
+    EXPECT_LT(game.Do("level")["timeLeft"].get<float>(), waiting - 0.8f);
+}
+
+TEST(StoryFlow, TheBackKeyOnTheOpeningCaseFileLeavesForTheLevelList) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
+    ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
+    game.Back();
+    game.Advance(1.5);
+    EXPECT_EQ(game.SceneName(), "LevelList");
+}
+
+TEST(StoryFlow, ReplayingAHalfFinishedChapterDarkensTheCluesAlreadyFound) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", 3).WithPref("current_lvl", 4);
+    ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
+    ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
+    // In slot order the clues are on levels 3, 4, 5, 7 and 8: only the first is found.
+    EXPECT_TRUE(game.Exists("CaseInfoDialog/panel/Clues/Row1/Slot1/Clue"));
+    EXPECT_FALSE(game.Exists("CaseInfoDialog/panel/Clues/Row1/Slot1/Frame"));
+    for (const char* framed : {"Row1/Slot2", "Row1/Slot3", "Row2/Slot4", "Row2/Slot5"})
+        EXPECT_TRUE(game.Exists(std::string("CaseInfoDialog/panel/Clues/") + framed + "/Frame/Clue")) << framed;
+}
+
+TEST(StoryFlow, WithoutAnEndingTheLastLevelClosesTheCaseFileWithItsStamp) {
+    AssetsWithout assets({"End/End009.json"});
+    Game game = Game::FreshPlayer().AtScene("Home").WithAssets(assets.path()).WithPref("passed_lvl", LAST_LEVEL - 1)
+                    .WithPref("current_lvl", LAST_LEVEL);
+    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    FindAll(game);
+    game.Advance(2.2);
+    ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
+    EXPECT_TRUE(game.IsActive("CaseInfoDialog/panel/CaseClosed"));
+    EXPECT_FALSE(game.IsActive("CaseInfoDialog/panel/Mission"));
+    EXPECT_EQ(game.Text("CaseInfoDialog/panel/CaseClosed/Paper/Culprit"), "Oliver Hartwell, the nephew");
+    EXPECT_EQ(game.Query("CaseInfoDialog/panel/Stamp")["alpha"], 0.0);
+    game.Advance(0.8);  // the stamp slams down once the file has slid in
+    EXPECT_EQ(game.Query("CaseInfoDialog/panel/Stamp")["alpha"], 1.0);
+    EXPECT_TRUE(game.Exists("CaseInfoDialog/panel/Clues/Row2/Slot5/Frame/Clue"));
+    game.Tap("CaseInfoDialog/panel/Continue");
+    game.Advance(1.5);
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+    EXPECT_FALSE(game.DialogOpen("CaseInfoDialog"));
+}
+
+TEST(StoryFlow, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL);
+    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
+    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    FindAll(game);
+    game.Advance(2.3);
+    EXPECT_TRUE(Showing(game, "End009"));
+    EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
+    game.Advance(8.7);
+    EXPECT_FALSE(Showing(game, "End009"));
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+}
+
+// A player who came with a referral keyword (one that opens no keyword chapter).
+Game KeywordPlayerAtTheVerdict(const std::string& assets = CASEBOOK_ASSETS_DIR) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithReferral("detective").WithAssets(assets)
+                    .WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL);
+    return game;
+}
+
+constexpr const char* QUESTION = "ChoiceAnswerDialog/panel/container/Choice_hartwell_key";
+
+TEST(StoryFlow, AWrongSuspectCostsNothingAndTheRightOneEndsTheCaseAfterTheCluesHaveFlown) {
+    Game game = KeywordPlayerAtTheVerdict();
+    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
+    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    FindAll(game);
+    game.Advance(2.3);
+    ASSERT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
+    EXPECT_FALSE(Showing(game, "End009"));
+    game.Advance(0.7);
+
+    game.Tap(std::string(QUESTION) + "/suspect1");  // the cook
+    EXPECT_TRUE(game.Exists(std::string(QUESTION) + "/ChoiceWrongMark"));
+    game.Advance(5);
+    EXPECT_FALSE(game.DialogOpen("WinDialog"));
+    EXPECT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
+
+    game.Tap(std::string(QUESTION) + "/suspect3");  // the nephew
+    EXPECT_TRUE(game.Exists(std::string(QUESTION) + "/ChoiceCorrectMark"));
+    EXPECT_EQ(game.Do("find FlyingClue")["paths"].size(), 5u);
+    // Five clues: the answer is announced (5 + 1) x 1.1 s after the tap.
+    game.Advance(6.6 - 0.1);
+    EXPECT_FALSE(game.Do("dialogs")["dialogs"].back()["closing"].get<bool>());
+    game.Advance(0.2);
+    EXPECT_TRUE(game.Do("dialogs")["dialogs"].back()["closing"].get<bool>());
+    game.Advance(1.0);
+    EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+}
+
+TEST(StoryFlow, TheBackKeyOnTheVerdictGoesToTheWinDialog) {
+    Game game = KeywordPlayerAtTheVerdict();
+    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
+    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    FindAll(game);
+    game.Advance(3);
+    ASSERT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
+    game.Back();
+    game.Advance(1.5);
+    EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+    // The win dialog holds the stack's top: the next back key is its own.
+    EXPECT_EQ(game.Do("dialogs")["dialogs"].back()["name"], "WinDialog");
+}
+
+TEST(StoryFlow, WithoutItsPiecesTheVerdictFallsThroughToTheEndingAndThenTheCaseFile) {
+    const char* BUNDLE = "StreamingAssets/AssetBundles/choiceanswer";
+    {
+        AssetsWithout assets({BUNDLE});
+        Game game = KeywordPlayerAtTheVerdict(assets.path());
+        ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+        FindAll(game);
+        game.Advance(2.3);
+        EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
+        EXPECT_TRUE(Showing(game, "End009"));
+    }
+    {
+        AssetsWithout assets({BUNDLE, "End/End009.json"});
+        Game game = KeywordPlayerAtTheVerdict(assets.path());
+        ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+        FindAll(game);
+        game.Advance(2.3);
+        EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
+        EXPECT_TRUE(game.DialogOpen("CaseInfoDialog"));
+        EXPECT_TRUE(game.IsActive("CaseInfoDialog/panel/CaseClosed"));
+    }
+}
+
+TEST(StoryFlow, AKeywordPlayerSeesTheSynopsisBeforeTheCaseFile) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithReferral("detective");
+    ASSERT_TRUE(WaitForBundle(game, "synopses"));
+    ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
+    EXPECT_TRUE(Showing(game, "Synopsis_010"));
+    ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
+    EXPECT_EQ(game.Query("Synopsis_010")["path"], "Synopsis_010");  // a root of its own, above the dialogs
+    const engine::Rect hidden = game.Rect("CaseInfoDialog/panel");
+    // The file waits behind the card until the card has gone (it lasts 5.3 s, the file 5.35 s).
+    for (int i = 0; i < 400 && Showing(game, "Synopsis_010"); ++i) {
+        EXPECT_EQ(game.Rect("CaseInfoDialog/panel").y, hidden.y);
+        game.Frames(1);
+    }
+    EXPECT_FALSE(Showing(game, "Synopsis_010"));
+    EXPECT_EQ(game.Rect("CaseInfoDialog/panel").y, hidden.y);
+    game.Advance(0.7);
+    EXPECT_LT(game.Rect("CaseInfoDialog/panel").y, hidden.y - 1000);
+}
+
+}  // namespace
