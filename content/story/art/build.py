@@ -241,11 +241,11 @@ def ending_layers(case):
         ]
         layers[1]["rect"]["pos"] = [190, -60]
     elif scene == "shop":
-        layers = [node("glow", (-90, -180), (420, 420), [image("End/prop_glow")], scale=0),
-                  node("violin", (-90, -160), (200, 380), [image("End/prop_violin")], rotation=-72)]
-        sparks["rect"]["pos"] = [-90, -160]
+        layers = [node("glow", (-90, -235), (420, 420), [image("End/prop_glow")], scale=0),
+                  node("violin", (-90, -235), (200, 380), [image("End/prop_violin")], rotation=-72)]
+        sparks["rect"]["pos"] = [-90, -235]
         steps += [
-            step("photo/scene/violin", "move", 1.6, 0.9, to=[-90, -170], frm=[-90, 420], ease="OutCubic"),
+            step("photo/scene/violin", "move", 1.6, 0.9, to=[-90, -238], frm=[-90, 420], ease="OutCubic"),
             step("photo/scene/violin", "rotate", 1.6, 0.9, to=-90, frm=-20, ease="OutCubic"),
             step("photo/scene/glow", "scale", 2.4, 0.6, to=1.6, frm=0, ease="OutCubic"),
             step("photo/scene/sparks", "play", 2.5),
