@@ -13,9 +13,3 @@ function(casebook_glob_sources out_var)
   endforeach()
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
-
-# The standard and library headers nearly every file of a layer includes, parsed once per target.
-function(casebook_precompile target)
-  target_precompile_headers(${target} PRIVATE <algorithm> <functional> <memory> <string> <string_view>
-    <unordered_map> <vector> <fmt/format.h> <nlohmann/json.hpp>)
-endfunction()

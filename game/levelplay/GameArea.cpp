@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "game/levelplay/GameSession.h"
+#include "game/levelplay/HintMagnifier.h"
 #include "game/levelplay/PictureArea.h"
 
 namespace game {
@@ -58,6 +59,23 @@ void GameArea::SetGameSession(std::shared_ptr<GameSession> session, const LevelP
 void GameArea::HideHint() {
     if (PictureArea* up = upArea_.Get()) up->HideHintMagnifier();
     if (PictureArea* down = downArea_.Get()) down->HideHintMagnifier();
+}
+
+std::optional<AnswerPosition> GameArea::ShowHint() {
+    if (!gameSession_ || !gameSession_->Answers) return std::nullopt;
+    const auto& answers = *gameSession_->Answers;
+    size_t index = 0;
+    while (index < answers.size() && answers[index].Matched) ++index;
+    if (index == answers.size()) return std::nullopt;
+    PictureArea* areas[] = {upArea_.Get(), downArea_.Get()};
+    PictureArea* area = areas[engine().random().Range(0, 2)];
+    if (!area) area = areas[0] ? areas[0] : areas[1];
+    if (!area) return std::nullopt;
+    area->ZoomOut();
+    HintMagnifier* magnifier = HintMagnifier::Zoom(area->gameObject(), answers[index].Position);
+    if (!magnifier) return std::nullopt;
+    area->SetHintMagnifier(magnifier->gameObject());
+    return AnswerPosition{magnifier->gameObject(), static_cast<int>(index) + 1};
 }
 
 void GameArea::BlockClick(bool isBlock) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/levelplay/AnswerPosition.h"
 #include "game/levelplay/LevelPictureLoader.h"
 
 namespace engine {
@@ -36,6 +38,9 @@ public:
     void SetGameSession(std::shared_ptr<GameSession> session, const LevelPictureLoader::Pictures* pictures = nullptr);
     // Closes the hint magnifier on both copies.
     void HideHint();
+    // Points a magnifier at the first difference not found yet, on one of the two copies
+    // chosen at random and zoomed out; nothing when every difference is found.
+    std::optional<AnswerPosition> ShowHint();
     void BlockClick(bool isBlock);
     // Moves the first level's guide markers after a find (`fundAnswer` 1-based, 0 at the start).
     void SetGuideHand(std::array<engine::Ref<engine::GameObject>, 2>& guideHand, int fundAnswer);

@@ -19,6 +19,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdHelper.h"
+#include "game/ads/AdViewIDConstants.h"
+#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppRewardAd.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/GiftManager.h"
 #include "game/economy/WalletManager.h"
@@ -34,6 +38,7 @@
 #include "game/levelplay/CustomUtil.h"
 #include "game/levelplay/DifferencesListItem.h"
 #include "game/levelplay/GameArea.h"
+#include "game/levelplay/HintButton.h"
 #include "game/levelplay/LevelHandOffs.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/levelplay/LevelManager.h"
@@ -44,6 +49,9 @@
 #include "game/services/AppStartBridge.h"
 #include "game/services/ConfigController.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/TimeOutDialog.h"
+#include "game/ui/WinDialog.h"
+#include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
 
@@ -76,19 +84,9 @@ void GameController::Awake() {
         LevelQuery::COMMAND, [e](const engine::Automation::Args&) { return LevelQuery::Take(*e).ToJsonObject(); },
         LevelQuery::COMMAND, this);
     if (engine::Button* b = pauseButton.Get()) b->onClick.AddListener([this] { OnPauseClick(); });
-    if (engine::Button* b = hintButton.Get()) {
-        b->onClick.AddListener([this] { OnHintClick(); });
-        // The badge counts free hints; with none it is not shown.
-        if (engine::GameObject* badge = b->gameObject()->Find("Badge")) {
-            const int free = UserStrategy::GetFreeHint();
-            badge->SetActive(free > 0);
-            if (auto* t = badge->GetComponentInChildren<engine::Text>(true)) t->SetText(std::to_string(free));
-        }
-    }
-    if (engine::Button* b = freeHintButton.Get()) {
-        b->onClick.AddListener([this] { OnFreeHintClick(); });
-        b->gameObject()->SetActive(false);
-    }
+    // The hint button's own look shows the free hints left.
+    if (engine::Button* b = hintButton.Get()) b->onClick.AddListener([this] { OnHintClick(); });
+    if (engine::Button* b = freeHintButton.Get()) b->onClick.AddListener([this] { OnFreeHintClick(); });
     // The floating purchase offer belongs to the purchase offers, which show it themselves.
     if (engine::GameObject* offer = specialOfferEntry.Get()) offer->SetActive(false);
 }
@@ -141,7 +139,7 @@ void GameController::Build(LevelPictureLoader::Pictures pictures) {
         bar->Resume();
     }
     Subscribe();
-    // The one-video hint placement is preloaded by the hint feature's advertisement.
+    hints_.Start();
     ShowSynopsisAndCaseFile();
     if (chapter_ == 1 && level_ == 1) {
         ShowGuideHand(-1);
@@ -179,6 +177,11 @@ void GameController::Unsubscribe() {
     events->gameAddTimeEvent.RemoveAll(this);
 }
 
+HintButton* GameController::hintButtonLook() const {
+    engine::Button* b = hintButton.Get();
+    return b ? b->GetComponent<HintButton>() : nullptr;
+}
+
 void GameController::OnCoinChange(int coins) {
     if (engine::Text* t = coinText.Get()) t->SetText(std::to_string(coins));
 }
@@ -186,6 +189,7 @@ void GameController::OnCoinChange(int coins) {
 void GameController::OnDestroy() {
     if (auto* events = engine().Find<GameEvents>()) events->coinChangeEvent.RemoveAll(this);
     Unsubscribe();
+    hints_.Stop();
     if (auto* record = engine().Find<CurrentLevelScreen>(); record && record->screen.Get() == this)
         record->screen.Reset();
 }
@@ -268,7 +272,7 @@ void GameController::LateUpdate() {
         waitToShowHintBtnAnim_ -= engine().time().deltaTime();
         return;
     }
-    LevelHandOffs::PlayHintButtonAnim();
+    if (HintButton* look = hintButtonLook()) look->PlayAnim();
 }
 
 void GameController::SetPaused(bool paused) {
@@ -305,12 +309,13 @@ void GameController::OnPauseClick() {
 
 void GameController::OnMatchedEvent(int order) {
     SoundManager::RightSound();
-    LevelHandOffs::StopHintButtonAnim();
+    if (HintButton* look = hintButtonLook()) look->StopAnim();
     waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM;
     matchCount_ += 1;
     const int d = LevelManager::Instance().GetDisplayLevel();
     if (matchCount_ == 1)
-        LevelHandOffs::PreloadAds(GiftManager::IsShowRewardButton(d), UserStrategy::ShouldShowInterstialAd(d));
+        if (GiftManager::IsShowRewardButton(d)) AppRewardAd::Double().LoadAd();
+        if (UserStrategy::ShouldShowInterstialAd(d)) AppInterstialAd::LoadAd(AdViewIDConstants::Win);
     if (chapter_ == 1 && level_ == 1) ShowGuideHand(order);
     FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_ok_" + std::to_string(matchCount_));
 }
@@ -357,7 +362,7 @@ void GameController::OnWrongEvent() {
     if (BottomBar* bar = bottomBar.Get(); bar && !bar->isOver()) bar->Wrong();
     engine().Get<engine::Platform>().Vibrate();
     wrongCount_ += 1;
-    LevelHandOffs::PlayHintButtonAnim();
+    if (HintButton* look = hintButtonLook()) look->PlayAnim();
     if (wrongCount_ <= 9) FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_error_" + std::to_string(wrongCount_));
 }
 
@@ -373,15 +378,18 @@ void GameController::OnFail() {
         SoundManager::FailSound();
         const bool coinEconomy = UserStrategy::ShouldHintCostCoin();
         if (!coinEconomy && (timeOutHasShown_ || WalletManager::Instance().Coins() < TIME_OUT_OFFER_COINS)) {
-            LevelHandOffs::OpenDialog("FailureDialog", chapter_, level_);
+            DialogUtil::ShowDialog("FailureDialog");
+            hints_.PlayOwedVideoOnFail();
         } else {
             if (!coinEconomy) timeOutHasShown_ = true;
-            LevelHandOffs::OpenDialog("TimeOutDialog", chapter_, level_);
+            TimeOutDialogContext context(chapter_, false);
+            context.PlayHintOnFail = hints_.showVideoAdAfterWin();
+            DialogUtil::ShowDialogWithContext("TimeOutDialog", context);
         }
     }, this);
     std::vector<bool> found;
     for (const PictureAnswer& a : *gameSession_->Answers) found.push_back(a.Matched);
-    AnalyticHelper::LogFail(wrongCount_, watchHintAdCount_, chapter_, level_, levelInfo_->Id, found);
+    AnalyticHelper::LogFail(wrongCount_, hints_.watchHintAdCount(), chapter_, level_, levelInfo_->Id, found);
 }
 
 void GameController::OnAddTimeVideoRewarded(float extraTime) {
@@ -410,15 +418,15 @@ void GameController::OnWin() {
     const bool isChapterEnd = chapterInfo_ && level_ == static_cast<int>(chapterInfo_->LevelList.size());
     Timer::Schedule(delay, [this, isChapterEnd] {
         SoundManager::WinSound();
-        if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_, isVideoAdCheat_)) return;
-        LevelHandOffs::OpenDialog("WinDialog", chapter_, level_);
+        if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_, hints_.isVideoAdCheat())) return;
+        DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter_, level_, hints_.isVideoAdCheat(), false));
     }, this);
     levels.Win();
     SendWinReports(d);
 }
 
 void GameController::SendWinReports(int d) {
-    const int watched = showVideoAdAfterWin_ ? 1 : watchHintAdCount_;
+    const int watched = hints_.showVideoAdAfterWin() ? 1 : hints_.watchHintAdCount();
     BottomBar* bar = bottomBar.Get();
     const int used = bar ? bar->GetElapsedTime() : 0;
     PlatformUtils::ReportRealTimeEvent("level_finish", fmt::format("L{:03}_{:03}", d, levelInfo_->Id),
@@ -453,9 +461,10 @@ void GameController::SendWinReports(int d) {
 }
 
 void GameController::ShowInterstitialAdOrHintAd(int d) {
-    // A hint owed against a later video is the hint feature's; the interstitial is the ads'.
-    if (!GiftManager::IsShowRewardButton(d)) {
-        LevelHandOffs::ShowPostWinAd(*this, d);
+    if (hints_.PlayOwedVideoAfterWin()) {
+        // The owed hint video takes the interstitial's place.
+    } else if (!GiftManager::IsShowRewardButton(d)) {
+        AdHelper::ShowInterstialAd(nullptr, this, "");
         FirebaseAnalyticsUtil::recordUserBehavior("Finish_interstitial_ad_show");
     }
     if (d % 10 == 0) UserStrategy::Run().retryCountForAd = 0;

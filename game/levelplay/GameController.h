@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/levelplay/GameState.h"
+#include "game/levelplay/LevelHints.h"
 #include "game/levelplay/LevelPictureLoader.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace game {
 
 class BottomBar;
 class GameArea;
+class HintButton;
 class GameSession;
 struct AnswerPosition;
 struct ChapterInfo;
@@ -58,9 +60,8 @@ public:
     void OnTimeout() { OnFail(); }
     void OnFail();
     void OnWin();
-    // The hint feature decides what these do; until then the buttons are inert.
-    void OnHintClick() {}
-    void OnFreeHintClick() {}
+    void OnHintClick() { hints_.OnHintClick(); }
+    void OnFreeHintClick() { hints_.OnFreeHintClick(); }
     // The back key: the pause dialog.
     bool HandleBackEvent();
 
@@ -75,6 +76,11 @@ public:
     std::shared_ptr<const LevelInfo> levelInfo() const { return levelInfo_; }
     const std::array<engine::Ref<engine::GameObject>, 2>& guideHand() const { return guideHand_; }
     float waitToShowHintBtnAnim() const { return waitToShowHintBtnAnim_; }
+    // The hint button's look (badge, attention animation), or null.
+    HintButton* hintButtonLook() const;
+    // A hint click or a find: the attention animation waits its full time again.
+    void ResetHintButtonAnimCountdown() { waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM; }
+    const LevelHints& hints() const { return hints_; }
     // The level screen now running, or null.
     static GameController* Current();
 
@@ -119,9 +125,7 @@ private:
     std::array<engine::Ref<engine::GameObject>, 2> guideHand_;
     bool guideOver_ = false;
     bool timeOutHasShown_ = false;
-    bool isVideoAdCheat_ = false;
-    bool showVideoAdAfterWin_ = false;
-    int watchHintAdCount_ = 0;
+    LevelHints hints_{*this};
     bool built_ = false;
     bool subscribed_ = false;
 };

@@ -9,12 +9,21 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameEvents.h"
 #include "game/levelplay/DifferencesListItem.h"
+#include "game/ui/dialogs/Dialog.h"
 #include "tests/game/levelplay/LevelWorld.h"
 
 using casebook::test::LevelWorld;
 using game::LevelManager;
 
 namespace {
+
+// Waits for the failure dialog that follows a time-out, closes every open dialog and
+// lets it slide out.
+void CloseDialogs(casebook::test::LevelWorld& w) {
+    w.Advance(0.7);
+    for (game::Dialog* d : game::Dialog::OpenDialogs()) d->Close();
+    w.Advance(0.5);
+}
 
 std::string TimeText(LevelWorld& w) { return w.bar().digitTime->text; }
 std::string FoundText(LevelWorld& w) { return w.bar().foundCount->text; }
@@ -70,6 +79,7 @@ TEST(LevelFlow, FindsMarkBothCopiesFillTheListAndTheLastOneWins) {
     EXPECT_FLOAT_EQ(w.bar().timeLeft(), stopped);  // the bar stopped with the win
     // The level-finish reports: the real-time event and the analytics event with the counts.
     auto finish = w.host().CallsOf("analytics.AnalyticsHelper", "sendRealTimeEvents");
+    std::erase_if(finish, [](const auto& c) { return std::get<std::string>(c.args[0]) != "level_finish"; });
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(std::get<std::string>(finish[0].args[0]), "level_finish");
     EXPECT_EQ(std::get<std::string>(finish[0].args[1]), fmt::format("L002_{:03}", LevelWorld::IdAt(1, 2)));
@@ -110,6 +120,7 @@ TEST(LevelFlow, MissesMarkCostThePenaltyVibrateAndSound) {
     EXPECT_EQ(w.Snap().state, "over");  // four penalties took the whole 120 s
     w.Advance(1.1);
     EXPECT_EQ(flights(), 0);
+    CloseDialogs(w);  // the failure dialog opened over the level
     game::GameEvents::GameAddTimeEvent().Invoke(60);
     w.Advance(2.1);
     const float withMore = w.bar().timeLeft();
@@ -192,6 +203,7 @@ TEST(LevelFlow, MoreTimeFliesInThenRunsAgainAndKeepsTheWarningLook) {
     w.Open(1, 2);
     w.Advance(120.1);
     ASSERT_EQ(w.Snap().state, "over");
+    CloseDialogs(w);  // the failure dialog opened over the level
     game::GameEvents::GameAddTimeEvent().Invoke(60);
     EXPECT_EQ(w.Snap().state, "ready");
     w.Advance(1.9);

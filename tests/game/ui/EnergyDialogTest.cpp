@@ -97,9 +97,10 @@ TEST(EnergyDialogTest, ALifeVideoAddsAHeartAndStartsTheLevel) {
     f.te->RunFrames(1);
     f.Tap(dialog, "panel/Content/Normal/Buttons/Video");
     f.ads.Watch(9);
-    f.te->Advance(2);
+    f.te->RunFrames(2);
     EXPECT_EQ(f.wallet().Hearts(), 1);
     EXPECT_EQ(f.Sent("game_over_video"), 1);
+    f.te->Advance(2);
     EXPECT_EQ(f.te->scenes().activeName(), "Game");
 }
 

@@ -1,0 +1,274 @@
+#include "game/levelplay/LevelHints.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdViewIDConstants.h"
+#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppRewardAd.h"
+#include "game/ads/ShopDialogRequest.h"
+#include "game/ads/UserStrategy.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventDispatcher.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/EventName.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/foundation/Reg.h"
+#include "game/foundation/Timer.h"
+#include "game/levelplay/BottomBar.h"
+#include "game/levelplay/FloatHint.h"
+#include "game/levelplay/GameArea.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/HintButton.h"
+#include "game/levelplay/HintTipAnim.h"
+#include "game/levelplay/SoundManager.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/dialogs/LoadingDialog.h"
+
+namespace game {
+
+namespace {
+constexpr const char* HINT_CLICK_10_FLAG = "hint_click_10";
+constexpr const char* GET_COINS_DIALOG = "GetCoinsDialog";
+}  // namespace
+
+LevelHints::LevelHints(GameController& screen) : screen_(screen) {}
+
+AppRewardAd& LevelHints::ModeHintVideo() {
+    return UserStrategy::IsHintOneVideoAdMode() ? AppRewardAd::HintTest1() : AppRewardAd::Hint();
+}
+
+void LevelHints::Start() {
+    if (!subscribed_) {
+        auto& bus = Reg::EventDispatcher();
+        bus.AddEventListener<AppEvent<>>(EventName::HINT_VIDEO_LOADED, &screen_,
+                                         std::function<void(const AppEvent<>&)>([this](const AppEvent<>& e) { OnHintVideoLoaded(e); }));
+        bus.AddEventListener<AppEvent<std::string>>(
+            EventName::HINT_VIDEO_REWARDED, &screen_,
+            std::function<void(const AppEvent<std::string>&)>([this](const AppEvent<std::string>& e) { OnHintVideoRewarded(e); }));
+        bus.AddEventListener<AppEvent<>>(EventName::HINT_VIDEO_CLOSED, &screen_,
+                                         std::function<void(const AppEvent<>&)>([this](const AppEvent<>& e) { OnHintVideoClosed(e); }));
+        subscribed_ = true;
+    }
+    AppRewardAd::HintTest1().LoadAd();
+}
+
+void LevelHints::Stop() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    auto& bus = Reg::EventDispatcher();
+    bus.RemoveEventListener(EventName::HINT_VIDEO_LOADED, &screen_);
+    bus.RemoveEventListener(EventName::HINT_VIDEO_REWARDED, &screen_);
+    bus.RemoveEventListener(EventName::HINT_VIDEO_CLOSED, &screen_);
+}
+
+void LevelHints::OnHintClick() {
+    if (HintButton* button = screen_.hintButtonLook()) button->StopAnim();
+    screen_.ResetHintButtonAnimCountdown();
+    if (isHintOnGoing_) {
+        SoundManager::ClickSound();
+        return;
+    }
+    switch (UserStrategy::GetHintPayment()) {
+        case UserStrategy::HintPayment::Interstitial: InterstitialHint(); break;
+        case UserStrategy::HintPayment::MultipleVideo: MultipleVideoHint(); break;
+        case UserStrategy::HintPayment::Video: StandardVideoHint(); break;
+    }
+}
+
+void LevelHints::FreeStockHint() {
+    SoundManager::HintSound();
+    immediateHint_ = true;
+    UserStrategy::CosumeFreeHint();
+    LogHint(ShowHint(), true);
+    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
+}
+
+void LevelHints::InterstitialHint() {
+    if (UserStrategy::GetFreeHint() > 0) {
+        FreeStockHint();
+        return;
+    }
+    SoundManager::ClickSound();
+    if (AppInterstialAd::isAdLoaded(AdViewIDConstants::HINT_TEST3)) {
+        AppInterstialAd::ShowAd(AdViewIDConstants::HINT_TEST3);
+        AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3);
+        // Game time stands still while the ad plays: the hint comes a second after it closes.
+        Timer::Schedule(INTERSTITIAL_HINT_DELAY, [this] { LogHint(ShowHint(), false); }, &screen_);
+        return;
+    }
+    Unavailable([] { AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3); });
+}
+
+void LevelHints::MultipleVideoHint() {
+    if (UserStrategy::GetFreeHint() > 0) {
+        FreeStockHint();
+        return;
+    }
+    SoundManager::ClickSound();
+    AppRewardAd& video = AppRewardAd::HintTest2();
+    if (video.IsLoadedWhenShow()) {
+        video.ShowAd();
+        return;
+    }
+    Unavailable([] { AppRewardAd::HintTest2().LoadAd(); });
+}
+
+void LevelHints::StandardVideoHint() {
+    if (immediateHint_) {
+        SoundManager::HintSound();
+        LogHint(ShowHint(), true);
+        FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
+        return;
+    }
+    if (UserStrategy::GetFreeHint() > 0) {
+        FreeStockHint();
+        return;
+    }
+    AppRewardAd& video = ModeHintVideo();
+    if (!video.IsLoaded()) {
+        SoundManager::ClickSound();
+        Unavailable([] { ModeHintVideo().LoadAd(); });
+        return;
+    }
+    if (UserStrategy::ShowHintVideoAfterWin()) {
+        SoundManager::HintSound();
+        showVideoAdAfterWin_ = true;
+        immediateHint_ = true;
+        ShowHintTip();
+        LogHint(ShowHint(), true);
+        FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_adfill");
+        return;
+    }
+    SoundManager::ClickSound();
+    video.ShowAd();
+}
+
+void LevelHints::Unavailable(void (*load)()) {
+    PlatformUtils::ShowToast(NO_ADS_TOAST);
+    QuickClickUnloadAd();
+    load();
+    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_adunfill");
+}
+
+void LevelHints::QuickClickUnloadAd() {
+    ++quickClickAdCount_;
+    if (quickClickAdCoroutine_) screen_.StopRoutine(quickClickAdCoroutine_);
+    quickClickAdCoroutine_ = {};
+    if (quickClickAdCount_ > QUICK_CLICK_LIMIT) {
+        quickClickAdCount_ = 0;
+        GameEvents::GamePauseEvent().Invoke();
+        // Closing the shop resumes the level.
+        ShopDialogRequest::Open(true);
+        return;
+    }
+    quickClickAdCoroutine_ = Timer::Schedule(QUICK_CLICK_RESET_SECONDS, [this] {
+        quickClickAdCount_ = 0;
+        quickClickAdCoroutine_ = {};
+    }, &screen_);
+}
+
+void LevelHints::OnFreeHintClick() {
+    if (screen_.gameState() != GameState::Ready) return;
+    SoundManager::ClickSound();
+    AppRewardAd& hint = AppRewardAd::Hint();
+    if (!hint.IsLoadedWhenShow()) {
+        PlatformUtils::ShowToast(NO_ADS_TOAST);
+        hint.LoadAd();
+        return;
+    }
+    // The get-coins offer plays the same video from its own button.
+    if (UserStrategy::ShouldShowGetCoinsDialog() && DialogUtil::ShowDialog(GET_COINS_DIALOG)) return;
+    hint.ShowAd();
+}
+
+std::optional<AnswerPosition> LevelHints::ShowHint() {
+    isHintOnGoing_ = true;
+    GameArea* area = screen_.gameArea.Get();
+    if (!area) {
+        isHintOnGoing_ = false;
+        return std::nullopt;
+    }
+    area->HideHint();
+    std::optional<AnswerPosition> position = area->ShowHint();
+    if (!position) {
+        isHintOnGoing_ = false;
+        return std::nullopt;
+    }
+    engine::Button* button = screen_.hintButton.Get();
+    const engine::Vec3 from = button ? button->transform().position() : engine::Vec3{};
+    engine::Ref<GameController> owner(&screen_);
+    FloatHint::Show(screen_.canvas.Get(), from, *position, [this, owner] {
+        if (owner) isHintOnGoing_ = false;
+    });
+    return position;
+}
+
+void LevelHints::LogHint(const std::optional<AnswerPosition>& position, bool isShowAdOnEnd) {
+    if (!position) return;
+    PlatformUtils::ReportRealTimeEvent("hint_click", fmt::format("L{:03}_{:03}", screen_.chapter(), screen_.level()),
+                                       fmt::format("{}_{}", position->Order, isShowAdOnEnd ? "1" : "0"));
+    if (CPlayerPrefs::GetHintClickTimes() <= HINT_CLICK_COUNT_LIMIT) CPlayerPrefs::RecordHintClickTimes();
+    if (!CPlayerPrefs::IsRecordLog(HINT_CLICK_10_FLAG) && CPlayerPrefs::GetHintClickTimes() >= 10) {
+        FirebaseAnalyticsUtil::SendEvent(HINT_CLICK_10_FLAG);
+        CPlayerPrefs::SetRecordLog(HINT_CLICK_10_FLAG);
+    }
+}
+
+void LevelHints::ShowHintTip() {
+    const engine::PrefabRef& prefab = screen_.hintTipPrefab;
+    engine::GameObject* canvas = screen_.canvas.Get();
+    if (!prefab || !canvas) return;
+    engine::GameObject::Instantiate(*prefab.Get(), canvas);
+}
+
+void LevelHints::OnHintVideoLoaded(const AppEvent<>&) {}
+
+void LevelHints::OnHintVideoRewarded(const AppEvent<std::string>&) {
+    isRewarded_ = true;
+    ++watchHintAdCount_;
+    if (showVideoAdAfterWin_) PlatformUtils::ReportEvent("hint_on_win", "reward", "");
+}
+
+void LevelHints::OnHintVideoClosed(const AppEvent<>&) {
+    if (isRewarded_) {
+        isRewarded_ = false;
+        // The owed video after the win pays for a hint already given.
+        if (showVideoAdAfterWin_ && screen_.gameState() == GameState::GameOver) return;
+        if (BottomBar* bar = screen_.bottomBar.Get()) bar->UpdateTimeAfterVideoClose();
+        LogHint(ShowHint(), false);
+        return;
+    }
+    if (showVideoAdAfterWin_) {
+        PlatformUtils::ReportEvent("hint_on_win", "interrupt", "");
+        if (!WalletManager::Instance().IsHeartsInfinite()) isVideoAdCheat_ = true;
+    }
+}
+
+bool LevelHints::PlayOwedVideoAfterWin() {
+    if (!showVideoAdAfterWin_) return false;
+    LoadingDialog::StartLoading();
+    Timer::Schedule(OWED_VIDEO_DELAY_AFTER_WIN, [] {
+        LoadingDialog::EndLoading();
+        AppRewardAd& video = ModeHintVideo();
+        if (video.IsLoadedWhenShow()) video.ShowAd();
+    }, &screen_);
+    PlatformUtils::ReportEvent("hint_on_win", "show", "");
+    PlatformUtils::LogFBEvent("fb_mobile_achievement_unlocked");
+    FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
+    return true;
+}
+
+void LevelHints::PlayOwedVideoOnFail() {
+    if (!showVideoAdAfterWin_) return;
+    Timer::Schedule(OWED_VIDEO_DELAY_ON_FAIL, [] {
+        AppRewardAd& video = ModeHintVideo();
+        if (video.IsLoadedWhenShow()) video.ShowAd();
+        FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
+    }, &screen_);
+}
+
+}  // namespace game
