@@ -67,8 +67,12 @@ public:
             if (!Found(static_cast<int>(i))) TapDifference(static_cast<int>(i));
     }
     // Magnifiers open on either picture.
-    int Magnifiers() { return static_cast<int>(game.Do("find HintMagnifier")["paths"].size()); }
-    int HintTips() { return static_cast<int>(game.Do("find HintTip")["paths"].size()); }
+    int Magnifiers() { return Count("HintMagnifier"); }
+    int HintTips() { return Count("HintTip"); }
+    int Count(const std::string& name) {
+        const Game::Answer answer = game.Do("find " + name);
+        return static_cast<int>(answer["paths"].size());
+    }
     int Toasts() { return static_cast<int>(game.Host().CallsOf("HostPlayerActivity", "showToast").size()); }
     int Shows(int viewId) { return ads->ShowCount(viewId); }
     int ShopRequests() { return game::ShopDialogRequest::Instance().requests(); }
@@ -84,7 +88,8 @@ public:
     }
     // The loading overlay is up and not on its way out.
     bool LoadingUp() {
-        for (const auto& d : game.Do("dialogs")["dialogs"])
+        const Game::Answer answer = game.Do("dialogs");
+        for (const auto& d : answer["dialogs"])
             if (d["name"] == "LoadingPanel" && !d["closing"].get<bool>()) return true;
         return false;
     }
