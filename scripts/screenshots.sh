@@ -40,6 +40,8 @@ LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240
 EnergyDialog          | EnergyDialogPreview          | frames 90
 EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
 TestAd                | TestAdPreview                | frames 150
+HintMagnifier         | LevelList                    | prefs-set free_hint_count int 1; tap Canvas/Buttons/Level2Button; advance 4; tap Canvas/TopBar/HintButton; advance 2.2
+HintTip               | LevelList                    | prefs-set chk_hfc_enable int 1; prefs-set hcnab int 0; tap Canvas/Buttons/Level2Button; advance 4; tap Canvas/TopBar/HintButton; advance 2.7; tap Canvas/TopBar/HintButton; advance 0.6
 CaseFileOpen          | CaseFileOpenPreview          | frames 100
 CaseFileReplay        | CaseFileReplayPreview        | frames 100
 CaseFileClosed        | CaseFileClosedPreview        | frames 100
