@@ -11,6 +11,8 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sprite/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/gfx/Texture.h"
 #include "game/economy/WalletManager.h"
 #include "game/levelplay/BottomBar.h"
@@ -18,7 +20,6 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
-#include "engine/sprite/Camera.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
@@ -32,11 +33,13 @@ namespace {
 constexpr double OPEN_TIMEOUT_SECONDS = 30;
 // Game seconds between two taps, and after the last find (the win pause is 2.2 s).
 constexpr double TAP_GAP_SECONDS = 0.35;
-constexpr double AFTER_WIN_SECONDS = 2.5;
 // A chapter's first level opens its case file (after a synopsis, 5.35 s, else 0.65 s) and
 // waits for its continue button; the file slides in for 0.6 s and out for 0.6 s.
 constexpr double CASE_FILE_WAIT_SECONDS = 6.5;
 constexpr double CASE_FILE_CLOSE_SECONDS = 0.7;
+// Frames to wait for the win dialog after the last find, and its time to slide in.
+constexpr int WIN_DIALOG_WAIT_FRAMES = 600;
+constexpr double WIN_DIALOG_SETTLE_SECONDS = 0.2;
 }  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, std::ostream& out, Options options)
@@ -50,6 +53,11 @@ bool Autoplay::OpenLevel(engine::Engine& engine, int chapter, int level, std::st
     }
     game::GameController* before = game::GameController::Current();
     game::SceneNavigator::GotoLevel(chapter, level);
+    return WaitForNewLevel(engine, before, chapter, level, error);
+}
+
+bool Autoplay::WaitForNewLevel(engine::Engine& engine, game::GameController* before, int chapter, int level,
+                               std::string& error) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(OPEN_TIMEOUT_SECONDS);
     for (;;) {
         engine.RunFrames(1);
@@ -73,6 +81,26 @@ void Autoplay::ContinueCaseFile(engine::Engine& engine) {
     const engine::Vec2 at = engine::Camera::main()->WorldToScreenPoint(button->transform().position());
     Tap(engine, {at.x, static_cast<float>(engine.backend().ScreenSize().y) - at.y});
     engine.Advance(CASE_FILE_CLOSE_SECONDS);
+}
+
+bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
+    // The win dialog's buttons take taps once they have faded in.
+    for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES; ++i) {
+        for (game::Dialog* dialog : game::Dialog::OpenDialogs()) {
+            if (dialog->gameObject()->name() != "WinDialog") continue;
+            engine::GameObject* next = dialog->gameObject()->Find("panel/Next");
+            auto* group = next ? next->GetComponent<engine::CanvasGroup>() : nullptr;
+            if (!next || !next->activeInHierarchy() || (group && group->alpha < 1)) continue;
+            engine.Advance(WIN_DIALOG_SETTLE_SECONDS);
+            const auto& rt = next->transform();
+            const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(rt.TransformPoint(rt.rect().center()));
+            engine.injector().Tap(p);
+            engine.RunFrames(engine.injector().PendingFrames() + 1);
+            return true;
+        }
+        engine.RunFrames(1);
+    }
+    return false;
 }
 
 void Autoplay::Tap(engine::Engine& engine, engine::Vec2 topLeft) {
@@ -143,16 +171,18 @@ int Autoplay::Run() {
     StartFirstScene(engine_);
     int won = 0, lost = 0, played = 0;
     int code = 0;
-    for (int n = 0; n < options_.levels; ++n) {
+    std::string error;
+    {
         game::LevelManager& levels = game::LevelManager::Instance();
-        const int chapter = levels.CurrentChapter();
-        const int level = levels.CurrentLevel();
-        std::string error;
-        if (!OpenLevel(engine_, chapter, level, error)) {
+        if (!OpenLevel(engine_, levels.CurrentChapter(), levels.CurrentLevel(), error)) {
             out_ << "autoplay: " << error << "\n";
-            code = 1;
-            break;
+            out_ << "autoplay: played=0 won=0 lost=0\n";
+            return 1;
         }
+    }
+    for (int n = 0; n < options_.levels; ++n) {
+        const int chapter = game::GameController::Current()->chapter();
+        const int level = game::GameController::Current()->level();
         game::GameController* screen = game::GameController::Current();
         ContinueCaseFile(engine_);
         game::LevelSnapshot snap = game::LevelQuery::Take(engine_);
@@ -175,7 +205,6 @@ int Autoplay::Run() {
                 }
             }
         }
-        engine_.Advance(AFTER_WIN_SECONDS);
         game::LevelSnapshot end = game::LevelQuery::Take(engine_);
         int found = 0;
         for (const auto& d : end.differences) found += d.found;
@@ -189,6 +218,18 @@ int Autoplay::Run() {
                             wallet.Coins(), wallet.Hearts());
         out_.flush();
         if (!didWin) break;  // the failure flow belongs to the out-of-time dialogs
+        if (n + 1 == options_.levels) break;
+        // On to the next level through the win dialog's next button, as a player goes.
+        game::LevelManager& next = game::LevelManager::Instance();
+        if (!PressWinDialogNext(engine_) ||
+            !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), error)) {
+            // A chapter end that shows no win dialog: the level opens the way its button would.
+            if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), error)) {
+                out_ << "autoplay: " << error << "\n";
+                code = 1;
+                break;
+            }
+        }
     }
     out_ << fmt::format("autoplay: played={} won={} lost={}\n", played, won, lost);
     return code;

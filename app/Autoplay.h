@@ -9,13 +9,16 @@
 namespace engine {
 class Engine;
 }
+namespace game {
+class GameController;
+}
 
 namespace app {
 
 // Plays story levels headless through the real flow: the level screen opens the current
 // level, taps go through the input injector at the places the level query reports (with a
-// deliberate miss per level), and the win moves the stored progress on. Until the win
-// dialog exists, the next level is opened here the way its next button will.
+// deliberate miss per level), the win moves the stored progress on, and the win dialog's
+// next button opens the next level.
 class Autoplay {
 public:
     struct Options {
@@ -32,6 +35,12 @@ public:
     // Makes (chapter, level) current, loads the level screen and waits until its pictures
     // are built; false with `error` set when no level screen came up.
     static bool OpenLevel(engine::Engine& engine, int chapter, int level, std::string& error);
+    // Waits until a level screen other than `before` has its pictures built and no
+    // transition covers it.
+    static bool WaitForNewLevel(engine::Engine& engine, game::GameController* before, int chapter, int level,
+                                std::string& error);
+    // Waits for the win dialog and taps its next button; false when none came.
+    static bool PressWinDialogNext(engine::Engine& engine);
     // Taps a point given in pixels from the screen's top-left corner, and lets it arrive.
     static void Tap(engine::Engine& engine, engine::Vec2 topLeftPixels);
     // When the level opened its chapter's case file, waits for it and taps its continue button.

@@ -313,9 +313,10 @@ void GameController::OnMatchedEvent(int order) {
     waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM;
     matchCount_ += 1;
     const int d = LevelManager::Instance().GetDisplayLevel();
-    if (matchCount_ == 1)
+    if (matchCount_ == 1) {
         if (GiftManager::IsShowRewardButton(d)) AppRewardAd::Double().LoadAd();
         if (UserStrategy::ShouldShowInterstialAd(d)) AppInterstialAd::LoadAd(AdViewIDConstants::Win);
+    }
     if (chapter_ == 1 && level_ == 1) ShowGuideHand(order);
     FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_ok_" + std::to_string(matchCount_));
 }

@@ -1,21 +1,17 @@
 #include "game/levelplay/LevelHandOffs.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/levelplay/DifferencesListItem.h"
 #include "game/story/CaseInfoDialog.h"
 #include "game/story/ChapterEndPresenter.h"
 #include "game/story/ClueCollection.h"
 #include "game/story/ClueFireworksAnim.h"
+#include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
 
-bool LevelHandOffs::OpenDialog(const std::string& name, int, int) {
-    engine::log::Debug("dialog '{}' is not available yet", name);
-    return false;
-}
-
-bool LevelHandOffs::OpenPauseDialog(bool) { return OpenDialog("PauseDialog", 0, 0); }
+bool LevelHandOffs::OpenPauseDialog(bool) { return DialogUtil::ShowDialog("PauseDialog") != nullptr; }
 
 bool LevelHandOffs::ShowCaseFile(int chapter, float delay) {
     return CaseInfoDialog::Show(chapter, true, delay, false, false) != nullptr;
@@ -32,9 +28,5 @@ void LevelHandOffs::ShowClueFireworks(engine::GameObject* from, DifferencesListI
 bool LevelHandOffs::ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat) {
     return ChapterEndPresenter::ShowEndingOrChoiceAnswer(chapter, level, isVideoAdCheat, true);
 }
-
-void LevelHandOffs::ShowPostWinAd(engine::Component&, int) {}
-
-void LevelHandOffs::PreloadAds(bool, bool) {}
 
 }  // namespace game

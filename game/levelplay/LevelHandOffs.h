@@ -13,34 +13,26 @@ namespace game {
 
 class DifferencesListItem;
 
-// The level screen's calls into features that other parts of the game provide: dialogs,
-// the story presentations, advertisements and purchase offers. Each does nothing (and
-// reports that nothing opened) until its feature is built, so the level keeps its state.
+// The level screen's calls into the story presentations, the pause dialog and the
+// purchase offers. Each is one narrow call; the ones
+// whose feature is not in the game yet (the pause dialog, the purchase offers) do nothing
+// and report that nothing opened, so the level keeps its state.
 class LevelHandOffs {
 public:
-    // Opens a dialog by resource name; the dialog framework fills this. False: nothing opened.
-    static bool OpenDialog(const std::string& name, int chapter, int level);
-    // The pause dialog, told whether quitting now costs a heart; the pause dialog fills this.
+    // The pause dialog, told whether quitting now costs a heart. False while the game has
+    // no pause dialog: the level then plays on.
     static bool OpenPauseDialog(bool consumesHeartIfQuit);
-    // The opening case file of a chapter; the story's case file fills this. False: not shown.
+    // The opening case file of a chapter. False: not shown.
     static bool ShowCaseFile(int chapter, float delay);
-    // The clue popup in the middle of the screen; the story's clue presentation fills this.
+    // The clue popup in the middle of the screen.
     static void CollectClue(engine::GameObject& canvas, std::shared_ptr<engine::Sprite> clue);
-    // The fireworks from a found mark to its slot; the story's clue presentation fills this.
+    // The fireworks from a found mark to its slot in the found list.
     static void ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to);
-    // The verdict question, ending or closing case file, each leading to the win dialog
-    // (told whether a video was cut short). False: none shown.
+    // The verdict question, ending or closing case file at a chapter end, each leading to
+    // the win dialog (told whether a video was cut short). False: none shown.
     static bool ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat);
-    // The interstitial after a win; the advertisement placements fill this.
-    static void ShowPostWinAd(engine::Component& owner, int displayLevel);
-    // Preloads of the double-reward video, the interstitial and the hint video; the
-    // advertisement placements fill these.
-    static void PreloadAds(bool doubleReward, bool interstitial);
     // Whether the beginner purchase offer is due now; the purchase offers fill this.
     static bool IsIapGuideDue() { return false; }
-    // The hint button's attention animation; the hint feature fills these.
-    static void PlayHintButtonAnim() {}
-    static void StopHintButtonAnim() {}
 };
 
 }  // namespace game

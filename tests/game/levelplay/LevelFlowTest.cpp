@@ -7,6 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/WalletManager.h"
 #include "game/foundation/GameEvents.h"
 #include "game/levelplay/DifferencesListItem.h"
 #include "game/ui/dialogs/Dialog.h"
@@ -183,6 +184,30 @@ TEST(LevelFlow, TimeOutEndsTheLevelOnceAndPlaysTheFailSound) {
     ASSERT_FALSE(fails.empty());
     EXPECT_EQ(std::get<std::string>(fails[0].args[0]), "level_fail");
     EXPECT_EQ(std::get<std::string>(fails[0].args[1]), fmt::format("L002_{:03}", LevelWorld::IdAt(1, 2)));
+}
+
+TEST(LevelFlow, TimeOutOffersMoreTimeOnceWhenThePlayerCanPayElseTheFailure) {
+    struct Case {
+        int coins;
+        const char* first;
+        const char* second;
+    } cases[] = {{150, "FailureDialog", "FailureDialog"}, {250, "TimeOutDialog", "FailureDialog"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        LevelWorld w;
+        w.Open(1, 2);
+        auto& wallet = game::WalletManager::Instance();
+        wallet.AddCoins(c.coins - wallet.Coins());
+        w.Advance(120.1 + 0.7);
+        ASSERT_EQ(game::Dialog::OpenDialogs().size(), 1u);
+        EXPECT_EQ(game::Dialog::OpenDialogs()[0]->gameObject()->name(), c.first);
+        // More time, then a second time-out in the same level.
+        w.CloseDialogs();
+        game::GameEvents::GameAddTimeEvent().Invoke(10);
+        w.Advance(2.1 + 10 + 0.8);
+        ASSERT_EQ(game::Dialog::OpenDialogs().size(), 1u);
+        EXPECT_EQ(game::Dialog::OpenDialogs()[0]->gameObject()->name(), c.second);
+    }
 }
 
 TEST(LevelFlow, AWrongTapWithTwentySecondsLeftRunsTheTimeOutInTheNextFrame) {

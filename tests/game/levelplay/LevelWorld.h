@@ -111,6 +111,11 @@ public:
         engine().RunFrames(engine().injector().PendingFrames() + 1);
     }
     void Advance(double seconds) { engine().Advance(seconds); }
+    // Closes the open dialogs (as their own buttons would) and lets them slide out.
+    void CloseDialogs() {
+        for (game::Dialog* d : game::Dialog::OpenDialogs()) d->Close({});
+        Advance(0.5);
+    }
     // How many copies of a mark template are on a picture copy.
     static int Marks(game::PictureArea& copy, const std::string& name) {
         int n = 0;
