@@ -1,0 +1,149 @@
+// Opening a story level against decoding its photo alone, in the same run: the load is
+// the catalogue lookup, the template, the photo and patch decodes (on the worker) and the
+// scene build; then one frame of the level screen with every effect running.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gfx/Texture.h"
+#include "engine/res/AssetBundle.h"
+#include "engine/res/Resources.h"
+#include "game/GameSetup.h"
+#include "game/foundation/GameEvents.h"
+#include "game/levelplay/BottomBar.h"
+#include "game/levelplay/BundleAssetsManager.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/GameSession.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelQuery.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh engine on the headless backend, with the game set up and a scratch data folder.
+class World {
+public:
+    World() : data_(fs::temp_directory_path() / ("casebook_level_bench_" + std::to_string(::getpid()))) {
+        fs::create_directories(data_);
+        engine::EngineOptions options;
+        options.backend = std::make_unique<engine::HeadlessBackend>(engine::Vec2i{1080, 1920});
+        options.assetsPath = CASEBOOK_ASSETS_DIR;
+        options.dataPath = data_;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        game::SetupGame(*engine_);
+    }
+    ~World() {
+        engine_.reset();
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
+    engine::Engine& engine() { return *engine_; }
+
+    // Frames until the level screen's pictures are built (the decodes run on the worker).
+    void WaitUntilBuilt() {
+        for (;;) {
+            engine_->Frame();
+            auto* screen = game::GameController::Current();
+            if (screen && screen->isBuilt()) return;
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    fs::path data_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+constexpr int CHAPTER = 1;
+constexpr int LEVEL = 2;
+
+int LevelId(World& world) {
+    auto& levels = game::LevelManager::Instance();
+    return game::LevelManager::GetLevelInfo(*levels.GetChapter(CHAPTER), LEVEL)->Id;
+}
+
+// The floor: the level's photo read from its pack and decoded.
+void DecodeLevelPhoto(benchmark::State& state) {
+    World world;
+    const int id = LevelId(world);
+    auto bundle = engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" /
+                                                game::BundleAssetsManager::PackName(id),
+                                            game::BundleAssetsManager::PackName(id));
+    std::vector<uint8_t> bytes;
+    for (auto _ : state) {
+        bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
+        benchmark::DoNotOptimize(engine::Texture::Decode(bytes));
+    }
+}
+BENCHMARK(DecodeLevelPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole load, from the level being made current to its pictures built on screen.
+// The pack is loaded (the home screen loads the packs at start) and the templates cached;
+// each round decodes the photo and the patches again, as a new level would.
+void OpenLevel(benchmark::State& state) {
+    World world;
+    auto& levels = game::LevelManager::Instance();
+    levels.SetCurrentLevel(CHAPTER, LEVEL);
+    game::BundleAssetsManager::LoadAllBundles();
+    world.engine().scenes().LoadSceneNow("Game");
+    world.WaitUntilBuilt();
+    const std::string pack = game::BundleAssetsManager::PackName(LevelId(world));
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh copy of the pack, so the photo is not already decoded in it.
+        game::BundleAssetsManager::UnLoadBundle(pack, true);
+        bool loaded = false;
+        game::BundleAssetsManager::LoadAssetsBundle(pack, [&] { loaded = true; });
+        while (!loaded) world.engine().Frame();
+        state.ResumeTiming();
+        world.engine().scenes().LoadSceneNow("Game");
+        world.WaitUntilBuilt();
+    }
+}
+BENCHMARK(OpenLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of the level screen while everything moves: found rings filling, stars
+// growing with sparkles, a wrong mark wobbling, the penalty flight, the add-time flight,
+// the guide pulsing, the warning glow and the countdown.
+void LevelFrameWithEffects(benchmark::State& state) {
+    World world;
+    game::LevelManager::Instance().SetCurrentLevel(1, 1);  // the guide shows on the first level
+    world.engine().scenes().LoadSceneNow("Game");
+    world.WaitUntilBuilt();
+    auto* screen = game::GameController::Current();
+    auto& injector = world.engine().injector();
+    const float height = 1920;
+    auto tapTopLeft = [&](engine::Vec2 p) {
+        injector.Tap({p.x, height - p.y});
+        world.engine().RunFrames(injector.PendingFrames() + 1);
+    };
+    game::LevelSnapshot snap = game::LevelQuery::Take(world.engine());
+    tapTopLeft(snap.differences[0].screen);
+    tapTopLeft(snap.differences[1].screen);
+    screen->bottomBar->OnAddTime(-70);  // into the warning look
+    world.engine().RunFrames(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Keep fresh effects on screen: a miss (mark and penalty flight) and more time.
+        if (world.engine().time().frameCount() % 30 == 0) {
+            injector.Tap({snap.MissPoint().x, height - snap.MissPoint().y});
+            screen->bottomBar->OnAddTime(30);
+            game::GameEvents::GameAddTimeEvent().Invoke(1);
+        }
+        state.ResumeTiming();
+        world.engine().RunFrames(1);
+    }
+}
+BENCHMARK(LevelFrameWithEffects)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
