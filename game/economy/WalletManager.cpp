@@ -171,7 +171,12 @@ int& WalletManager::PendingField(RewardKind kind) {
 }
 
 int WalletManager::PendingCredit(RewardKind kind) const {
-    return const_cast<WalletManager*>(this)->PendingField(kind);
+    switch (kind) {
+        case RewardKind::Coins: return pendingCoins_;
+        case RewardKind::Hearts: return pendingHearts_;
+        case RewardKind::Hints: break;
+    }
+    return pendingHints_;
 }
 
 void WalletManager::ReserveCredit(RewardKind kind, int amount) {

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/ads/UserStrategy.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/DeviceClock.h"
+#include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -18,6 +26,70 @@ TEST(EconomyFlow, CoinsStillFlyingWhenThePlayerLeavesAreCreditedOnce) {
     game.Restart();
     game.Advance(1);
     EXPECT_EQ(game.PrefInt("wm_coins"), 24);
+}
+
+TEST(EconomyFlow, HeartsComeBackOnTheServerClockAcrossRestartsWhateverTheDeviceClockSays) {
+    const int now = static_cast<int>(std::time(nullptr));
+    Game game = Game::FreshPlayer()
+                    .WithPref("chk_hfc_enable", 1)
+                    .WithPref("wm_hearts", 2)
+                    .WithPref("wm_cdt", now - 1500)  // 25 minutes ago: two hearts came back meanwhile
+                    .AtScene("WinDialogPreview");
+    game.Frames(1);
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Icon/Count"), "4");
+    EXPECT_NEAR(game.PrefInt("wm_cdt").value_or(0), now - 300, 2);
+
+    // The server answers; then the player moves the device clock a day on.
+    game.Host().Inject("SyncTime", "OnTimestampSynced", std::to_string(now));
+    game.Frames(2);
+    game.engine().Get<game::DeviceClock>().SetUnixTime(static_cast<int64_t>(now) + 86400);
+    game.Frames(2);
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Icon/Count"), "4");
+
+    // Five minutes of server time later the fifth heart is back.
+    game.engine().manualClock()->Advance(301);
+    game.Frames(2);
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Icon/Count"), "5");
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Value"), "Full");
+    EXPECT_EQ(game.PrefInt("wm_cdt"), 0);
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.PrefInt("wm_hearts"), 5);
+}
+
+TEST(EconomyFlow, AnUnlimitedWindowShowsOnTheHeartCounterAndMakesHeartsFree) {
+    Game game = Game::FreshPlayer().AtScene("WinDialogPreview");
+    game.Frames(1);
+    // No server answer: the economy runs on the device clock, held still here.
+    const int64_t now = std::time(nullptr);
+    auto& deviceClock = game.engine().Get<game::DeviceClock>();
+    deviceClock.SetUnixTime(now);
+    game::UserStrategy::AddInfiniteLifeEndTime();
+    game.Frames(1);
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Icon/Count"), "");
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Value"), "10:00");
+    EXPECT_TRUE(game.IsActive("WinDialog/TopBar/Hearts/Unlimited"));
+    EXPECT_EQ(game::WalletManager::Instance().ConsumeHeart(), 5);
+    deviceClock.SetUnixTime(now + 601);
+    game.Frames(70);  // the counter refreshes once a second
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Hearts/Value"), "Full");
+    EXPECT_EQ(game::WalletManager::Instance().ConsumeHeart(), 4);
+}
+
+TEST(EconomyFlow, TheFirstRunChoosesTheEconomyFromTheStoredProgress) {
+    struct Case {
+        int level;  // 0: no stored progress
+        bool coinEconomy;
+        int coins;
+    } cases[] = {{0, true, 200}, {1, true, 200}, {3, false, 0}};
+    for (const Case& c : cases) {
+        Game game = c.level ? Game::FreshPlayer().WithPref("current_lvl", c.level).AtScene("Home").Start()
+                            : Game::FreshPlayer().AtScene("Home").Start();
+        EXPECT_EQ(game::WalletManager::Instance().Coins(), c.coins) << c.level;
+        EXPECT_EQ(game.PrefInt("hcnab"), c.coinEconomy ? 1 : 0) << c.level;
+        game.Restart();
+        EXPECT_EQ(game::UserStrategy::ShouldHintCostCoin(), c.coinEconomy) << c.level;
+    }
 }
 
 }  // namespace
