@@ -40,6 +40,8 @@ constexpr double CASE_FILE_CLOSE_SECONDS = 0.7;
 // Frames to wait for the win dialog after the last find, and its time to slide in.
 constexpr int WIN_DIALOG_WAIT_FRAMES = 600;
 constexpr double WIN_DIALOG_SETTLE_SECONDS = 0.2;
+// Long enough after the last win for the win dialog's coins to land.
+constexpr double WIN_DIALOG_PAY_SECONDS = 4.0;
 }  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, std::ostream& out, Options options)
@@ -171,6 +173,7 @@ int Autoplay::Run() {
     StartFirstScene(engine_);
     int won = 0, lost = 0, played = 0;
     int code = 0;
+    int paidTotal = 0;
     std::string error;
     {
         game::LevelManager& levels = game::LevelManager::Instance();
@@ -184,6 +187,7 @@ int Autoplay::Run() {
         const int chapter = game::GameController::Current()->chapter();
         const int level = game::GameController::Current()->level();
         game::GameController* screen = game::GameController::Current();
+        const int coinsBefore = game::WalletManager::Instance().Coins();
         ContinueCaseFile(engine_);
         game::LevelSnapshot snap = game::LevelQuery::Take(engine_);
         for (int m = 0; m < options_.missesPerLevel; ++m) {
@@ -212,26 +216,34 @@ int Autoplay::Run() {
         ++played;
         (didWin ? won : lost) += 1;
         const int used = screen->bottomBar ? screen->bottomBar->GetElapsedTime() : 0;
+        bool goOn = didWin && n + 1 < options_.levels;
+        std::string goOnError;
+        // On to the next level through the win dialog's next button, as a player goes.
+        game::LevelManager& next = game::LevelManager::Instance();
+        if (goOn && (!PressWinDialogNext(engine_) ||
+                     !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
+            // A chapter end that shows no win dialog: the level opens the way its button would.
+            if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), goOnError)) goOn = false;
+        }
+        // The win dialog's coins have landed by now (a fly-in still under way when the next
+        // level opened was credited as the scene changed); after the last win, let them land.
+        if (didWin && n + 1 == options_.levels) engine_.Advance(WIN_DIALOG_PAY_SECONDS);
         const auto& wallet = game::WalletManager::Instance();
-        out_ << fmt::format("level {}-{} id={} {} time={} found={}/{} wrong={} coins={} hearts={}\n", chapter, level,
-                            end.id, didWin ? "won" : "lost", used, found, end.differences.size(), end.wrongCount,
-                            wallet.Coins(), wallet.Hearts());
+        const int paid = wallet.Coins() - coinsBefore;
+        paidTotal += paid;
+        out_ << fmt::format("level {}-{} id={} {} time={} found={}/{} wrong={} paid={} coins={} hearts={}\n", chapter,
+                            level, end.id, didWin ? "won" : "lost", used, found, end.differences.size(), end.wrongCount,
+                            paid, wallet.Coins(), wallet.Hearts());
         out_.flush();
         if (!didWin) break;  // the failure flow belongs to the out-of-time dialogs
         if (n + 1 == options_.levels) break;
-        // On to the next level through the win dialog's next button, as a player goes.
-        game::LevelManager& next = game::LevelManager::Instance();
-        if (!PressWinDialogNext(engine_) ||
-            !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), error)) {
-            // A chapter end that shows no win dialog: the level opens the way its button would.
-            if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), error)) {
-                out_ << "autoplay: " << error << "\n";
-                code = 1;
-                break;
-            }
+        if (!goOn) {
+            out_ << "autoplay: " << goOnError << "\n";
+            code = 1;
+            break;
         }
     }
-    out_ << fmt::format("autoplay: played={} won={} lost={}\n", played, won, lost);
+    out_ << fmt::format("autoplay: played={} won={} lost={} coins paid={}\n", played, won, lost, paidTotal);
     return code;
 }
 

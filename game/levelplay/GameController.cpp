@@ -420,7 +420,7 @@ void GameController::OnWin() {
     Timer::Schedule(delay, [this, isChapterEnd] {
         SoundManager::WinSound();
         if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_, hints_.isVideoAdCheat())) return;
-        DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter_, level_, hints_.isVideoAdCheat(), false));
+        DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter_, level_, hints_.isVideoAdCheat(), isChapterEnd));
     }, this);
     levels.Win();
     SendWinReports(d);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
 
@@ -11,6 +15,52 @@ using casebook::test::Game;
 // level 3 in the free-hint economy (no offer), and chapter 1 level 7 (the video offer).
 constexpr const char* PLAIN_WIN = "WinDialogPreview";
 constexpr const char* OFFER_WIN = "WinDialogOfferPreview";
+
+// Waits until the level screen's pictures are built and no transition covers it.
+Game::Answer WaitForLevel(Game& game) {
+    Game::Answer answer;
+    for (int i = 0; i < 3000; ++i) {
+        game.Frames(1);
+        answer = game.Try("level");
+        if (answer.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return answer;
+}
+
+void FindEverything(Game& game, const Game::Answer& level) {
+    for (const auto& d : level["differences"]) game.TapAt(d["x"].get<float>(), d["y"].get<float>());
+}
+
+TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel) {
+    // An install with progress (free-hint economy) about to play chapter 1 level 3.
+    Game game = Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).AtScene("Home");
+    game.Tap("Canvas/Buttons/LevelsButton");
+    game.Advance(1.5);
+    game.Tap("Canvas/Buttons/Level2Button");
+    Game::Answer level = WaitForLevel(game);
+    ASSERT_EQ(level["present"], true) << level.dump();
+    const int chapter = level["chapter"].get<int>(), number = level["level"].get<int>();
+    FindEverything(game, level);
+    EXPECT_EQ(game.Do("level")["state"], "over");
+    game.Advance(1.5);
+    EXPECT_FALSE(game.DialogOpen("WinDialog"));
+    game.Advance(2.5);  // the win pause, longer after a clue's presentation
+    for (int i = 0; i < 300 && !game.DialogOpen("WinDialog"); ++i) game.Frames(1);
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    EXPECT_EQ(game.Text("WinDialog/panel/Title/Level"),
+              "Chapter " + std::to_string(chapter) + " · Level " + std::to_string(number));
+    game.Advance(2.5);
+    const int displayLevel = number + 10 * (chapter - 1);
+    const bool offer = displayLevel % 10 == 2 || displayLevel % 10 == 4 || displayLevel % 10 == 7 || displayLevel % 10 == 9;
+    EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), offer ? 0 : 24);
+    game.Tap("WinDialog/panel/Next");
+    Game::Answer next = WaitForLevel(game);
+    ASSERT_EQ(next["present"], true) << next.dump();
+    EXPECT_EQ(next["chapter"].get<int>() * 100 + next["level"].get<int>(),
+              game.PrefInt("current_chapter").value_or(0) * 100 + game.PrefInt("current_lvl").value_or(0));
+    EXPECT_NE(next["chapter"].get<int>() * 100 + next["level"].get<int>(), chapter * 100 + number);
+}
 
 TEST(WinFlow, APlainWinPaysItsCoinsAndNextGoesToTheNextLevel) {
     Game game = Game::FreshPlayer().AtScene(PLAIN_WIN);
