@@ -17,6 +17,7 @@
 #include "game/economy/WalletManager.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/GameController.h"
+#include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
@@ -42,6 +43,14 @@ constexpr int WIN_DIALOG_WAIT_FRAMES = 600;
 constexpr double WIN_DIALOG_SETTLE_SECONDS = 0.2;
 // Long enough after the last win for the win dialog's coins to land.
 constexpr double WIN_DIALOG_PAY_SECONDS = 4.0;
+}  // namespace
+
+namespace {
+bool IsDialogOpen(const std::string& name) {
+    for (game::Dialog* dialog : game::Dialog::OpenDialogs())
+        if (dialog->gameObject()->name() == name) return true;
+    return false;
+}
 }  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, std::ostream& out, Options options)
@@ -220,6 +229,13 @@ int Autoplay::Run() {
         std::string goOnError;
         // On to the next level through the win dialog's next button, as a player goes.
         game::LevelManager& next = game::LevelManager::Instance();
+        // At a chapter end the closing case file comes first; its continue button leads to the win dialog.
+        const auto chapterInfo = next.GetChapter(chapter);
+        if (goOn && chapterInfo && level == static_cast<int>(chapterInfo->LevelList.size())) {
+            for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES && !IsDialogOpen("CaseInfoDialog") && !IsDialogOpen("WinDialog"); ++i)
+                engine_.RunFrames(1);
+            ContinueCaseFile(engine_);
+        }
         if (goOn && (!PressWinDialogNext(engine_) ||
                      !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
             // A chapter end that shows no win dialog: the level opens the way its button would.
