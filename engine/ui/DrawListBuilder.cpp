@@ -1,8 +1,9 @@
 #include "engine/ui/DrawListBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include <algorithm>
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 
@@ -52,22 +53,54 @@ void DrawListBuilder::Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 void DrawListBuilder::Rectangle(const Rect& original, Vec2 uvTL, Vec2 uvBR, uint32_t rgba) {
     Rect r = original;
-    if (clipped_ && matrix_.b == 0 && matrix_.c == 0 && matrix_.a != 0 && matrix_.d != 0 && r.width > 0 &&
-        r.height > 0) {
-        // Cut an unrotated rectangle to the clip here, with its texture coordinates, so
-        // backends never rasterize the parts a mask hides (large zoomed pictures).
-        const float x0 = (clip_.x - matrix_.tx) / matrix_.a, x1 = (clip_.x + clip_.width - matrix_.tx) / matrix_.a;
-        const float y0 = (clip_.y - matrix_.ty) / matrix_.d, y1 = (clip_.y + clip_.height - matrix_.ty) / matrix_.d;
+    if (matrix_.b == 0 && matrix_.c == 0 && matrix_.a != 0 && matrix_.d != 0 && r.width > 0 && r.height > 0) {
+        // Cut an unrotated rectangle to what can be seen (the clip, and always the screen)
+        // here, with its texture coordinates: backends never rasterize hidden parts, and
+        // the software renderer never meets geometry far past the screen's edges, which
+        // it does not draw reliably.
+        const Rect screen{0, 0, static_cast<float>(list_->screenSize.x), static_cast<float>(list_->screenSize.y)};
+        const Rect bounds = clipped_ ? clip_.Intersect(screen) : screen;
+        const float x0 = (bounds.x - matrix_.tx) / matrix_.a, x1 = (bounds.x + bounds.width - matrix_.tx) / matrix_.a;
+        const float y0 = (bounds.y - matrix_.ty) / matrix_.d, y1 = (bounds.y + bounds.height - matrix_.ty) / matrix_.d;
         const Rect visible = Rect::MinMax({std::max(r.x, std::min(x0, x1)), std::max(r.y, std::min(y0, y1))},
                                           {std::min(r.x + r.width, std::max(x0, x1)),
                                            std::min(r.y + r.height, std::max(y0, y1))});
         if (!(visible.width > 0) || !(visible.height > 0)) return;
         auto u = [&](float x) { return uvTL.x + (x - original.x) / original.width * (uvBR.x - uvTL.x); };
         auto v = [&](float y) { return uvBR.y + (y - original.y) / original.height * (uvTL.y - uvBR.y); };
-        uvTL = {u(visible.x), v(visible.y + visible.height)};
-        uvBR = {u(visible.x + visible.width), v(visible.y)};
+        const Vec2 cutTL{u(visible.x), v(visible.y + visible.height)};
+        const Vec2 cutBR{u(visible.x + visible.width), v(visible.y)};
+        uvTL = cutTL;  // both corners are computed from the uncut ones before either changes
+        uvBR = cutBR;
         r = visible;
+        // Large pictures go out as tiles of at most MAX_TILE_PIXELS a side: the software
+        // renderer's triangle blitter overflows its fixed-point arithmetic on big triangles
+        // of big textures (a full-screen backdrop crashed it).
+        const float w = std::fabs(r.width * matrix_.a), h = std::fabs(r.height * matrix_.d);
+        const bool large = texture_ && (std::max(w, h) > 2 * MAX_TILE_PIXELS ||
+                                        std::max(texture_->width(), texture_->height()) > 2 * MAX_TILE_PIXELS);
+        const int nx = large ? static_cast<int>(std::ceil(w / MAX_TILE_PIXELS)) : 1;
+        const int ny = large ? static_cast<int>(std::ceil(h / MAX_TILE_PIXELS)) : 1;
+        if (nx > 1 || ny > 1) {
+            for (int j = 0; j < ny; ++j) {
+                for (int i = 0; i < nx; ++i) {
+                    const float fx0 = static_cast<float>(i) / nx, fx1 = static_cast<float>(i + 1) / nx;
+                    const float fy0 = static_cast<float>(j) / ny, fy1 = static_cast<float>(j + 1) / ny;
+                    const Rect tile{r.x + r.width * fx0, r.y + r.height * fy0, r.width * (fx1 - fx0),
+                                    r.height * (fy1 - fy0)};
+                    // Texture v runs from the top (uvTL.y) down to the bottom (uvBR.y).
+                    const Vec2 tileTL{math::Lerp(uvTL.x, uvBR.x, fx0), math::Lerp(uvBR.y, uvTL.y, fy1)};
+                    const Vec2 tileBR{math::Lerp(uvTL.x, uvBR.x, fx1), math::Lerp(uvBR.y, uvTL.y, fy0)};
+                    EmitQuad(tile, tileTL, tileBR, rgba);
+                }
+            }
+            return;
+        }
     }
+    EmitQuad(r, uvTL, uvBR, rgba);
+}
+
+void DrawListBuilder::EmitQuad(const Rect& r, Vec2 uvTL, Vec2 uvBR, uint32_t rgba) {
     uint32_t bl = Vertex({r.x, r.y}, {uvTL.x, uvBR.y}, rgba);
     uint32_t tl = Vertex({r.x, r.y + r.height}, uvTL, rgba);
     uint32_t tr = Vertex({r.x + r.width, r.y + r.height}, {uvBR.x, uvTL.y}, rgba);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/res/Resources.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/demo/DemoController.h"
@@ -28,12 +31,33 @@ TEST(Demo, RunsHeadlessAndItsDrawListHasThePanelTextsAndClippedList) {
     d.te->Advance(1.0);  // past the fade-in
     const engine::DrawList& list = d.list();
     // The background fills the screen; the 800 × 1200 panel is centred on 1080 × 1920.
-    ASSERT_GE(list.vertices.size(), 8u);
-    EXPECT_EQ(list.vertices[1].position, (engine::Vec2{0, 0}));
-    EXPECT_EQ(list.vertices[3].position, (engine::Vec2{1080, 1920}));
-    EXPECT_EQ(list.vertices[5].position, (engine::Vec2{140, 360}));
-    EXPECT_EQ(list.vertices[7].position, (engine::Vec2{940, 1560}));
-    EXPECT_EQ(list.vertices[4].color & 0xFF, 0xFFu);  // faded in completely
+    // Large rectangles go out as several tiles, so compare the bounds of each run of
+    // quads drawn in one colour: the background's first, the panel's next.
+    struct Run {
+        uint32_t color;
+        engine::Rect bounds;
+    };
+    std::vector<Run> runs;
+    for (size_t q = 0; q + 3 < list.vertices.size(); q += 4) {
+        engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (size_t k = q; k < q + 4; ++k) {
+            engine::Vec2 p = list.vertices[k].position;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        uint32_t color = list.vertices[q].color;
+        if (runs.empty() || runs.back().color != color) {
+            runs.push_back({color, engine::Rect::MinMax(lo, hi)});
+        } else {
+            engine::Rect& b = runs.back().bounds;
+            b = engine::Rect::MinMax({std::min(b.x, lo.x), std::min(b.y, lo.y)},
+                                     {std::max(b.x + b.width, hi.x), std::max(b.y + b.height, hi.y)});
+        }
+    }
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_EQ(runs[0].bounds, (engine::Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(runs[1].bounds, (engine::Rect{140, 360, 800, 1200}));
+    EXPECT_EQ(runs[1].color & 0xFF, 0xFFu);  // faded in completely
 
     // Glyph quads: "Casebook", "Tap me", "Taps: 0" and the four list items that reach
     // into the 400-unit viewport ("Item 1".."Item 4"); the rest are culled by the mask.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/res/AssetFolder.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -27,6 +29,35 @@ std::vector<Vec2> CanvasPoints(const engine::DrawList& list) {
 void ExpectPoint(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-2);
     EXPECT_NEAR(actual.y, expected.y, 1e-2);
+}
+
+TEST(Image, PartsOffTheScreenAreCutAndLargeRectanglesGoOutAsTiles) {
+    UiScene ui;
+    // A tall backdrop that runs past the top and bottom of the screen.
+    auto texture = std::make_shared<engine::Texture>(1080, 2340);
+    auto* image = ui.ImageNode("Backdrop", nullptr, {0, 0}, {1080, 2340});
+    image->sprite = engine::Sprite::Create(texture);
+    const engine::DrawList& list = ui.Draw();
+    ASSERT_EQ(list.vertices.size() % 4, 0u);
+    float minY = 1e9f, maxY = -1e9f, minV = 1e9f, maxV = -1e9f;
+    for (size_t q = 0; q < list.vertices.size(); q += 4) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (size_t k = q; k < q + 4; ++k) {
+            const auto& v = list.vertices[k];
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
+        }
+        EXPECT_LE(x1 - x0, engine::DrawListBuilder::MAX_TILE_PIXELS + 1e-3f);
+        EXPECT_LE(y1 - y0, engine::DrawListBuilder::MAX_TILE_PIXELS + 1e-3f);
+        minY = std::min(minY, y0), maxY = std::max(maxY, y1);
+    }
+    EXPECT_GT(list.vertices.size(), 4u);
+    // Only the screen's rows are drawn, with the matching band of the texture (210 of 2340 cut each side).
+    EXPECT_NEAR(minY, 0, 1e-3);
+    EXPECT_NEAR(maxY, 1920, 1e-3);
+    EXPECT_NEAR(minV, 210.0f / 2340.0f, 1e-4);
+    EXPECT_NEAR(maxV, 2130.0f / 2340.0f, 1e-4);
 }
 
 TEST(Image, RadialFillAQuarterFromTheTopClockwiseIsAQuarterFan) {
