@@ -39,6 +39,18 @@ TEST(AppOptions, HeadlessScreenshotCommand) {
     EXPECT_EQ(options->dataDir, "/tmp/cb");
 }
 
+TEST(AppOptions, AutoplayAndTheLevelScreenshotsAreHeadless) {
+    auto options = Parse({"--autoplay", "12", "--shots", "out/levels"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->autoplay, 12);
+    EXPECT_EQ(options->shotsDir, "out/levels");
+    EXPECT_EQ(options->mode, AppOptions::Mode::Headless);
+    auto shots = Parse({"--level-screenshots", "docs/screenshots"});
+    ASSERT_TRUE(shots);
+    EXPECT_EQ(shots->levelShotsDir, "docs/screenshots");
+    EXPECT_EQ(shots->mode, AppOptions::Mode::Headless);
+}
+
 TEST(AppOptions, AScreenshotIsAlwaysHeadless) {
     auto options = Parse({"--screenshot", "a.png"});
     ASSERT_TRUE(options);
@@ -79,6 +91,12 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--ads-delay", "soon"}, "--ads-delay wants seconds"},
         {{"--host", "scripted", "--ads-delay", "2"}, "needs --host dev"},
         {{"--drive", "--ads-delay", "never"}, "needs --host dev"},
+        {{"--autoplay", "0"}, "--autoplay wants a number of levels"},
+        {{"--autoplay", "many"}, "--autoplay wants a number of levels"},
+        {{"--autoplay", "3", "--window"}, "run headless on their own"},
+        {{"--autoplay", "3", "--drive"}, "run headless on their own"},
+        {{"--shots", "dir"}, "needs --autoplay"},
+        {{"--level-screenshots"}, "needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

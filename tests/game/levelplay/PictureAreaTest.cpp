@@ -105,3 +105,25 @@ TEST(PictureArea, WithoutItsPackTheTemplatesOwnPictureStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureArea, APatchThatIsNotAPictureLeavesItsDifferencePlayable) {
+    LevelWorld w;
+    w.Open(1, 2);
+    casebook::test::LogLines log;
+    auto session = std::make_shared<game::GameSession>(w.controller()->gameSession()->RawLevel);
+    game::LevelPictureLoader::Pictures pictures;
+    pictures.patches.resize(session->Answers->size());  // every patch failed to decode
+    w.area().SetGameSession(session, &pictures);
+    game::PictureArea& up = *w.area().upArea();
+    EXPECT_FALSE(up.showsPackPicture());  // no photo either: the thumbnail stays
+    for (auto& rect : up.answerTransforms) {
+        EXPECT_TRUE(rect->activeSelf());
+        EXPECT_EQ(rect->GetComponent<engine::RawImage>(), nullptr);
+    }
+    EXPECT_EQ(log.Count("shows no patch"), static_cast<int>(session->Answers->size()));
+    EXPECT_EQ(up.MatchAnswer((*session->Answers)[0].Position), game::MatchResult::Correct);
+}
+
+}  // namespace
