@@ -17,6 +17,8 @@ DUNE = "/usr/share/backgrounds/mate/nature/Dune.jpg"
 WATER = "/usr/share/wallpapers/BytheWater/contents/images/2560x1600.jpg"
 LEAVES = "/usr/share/wallpapers/FallenLeaf/contents/images/2560x1600.jpg"
 SHEEP = "/usr/share/tuxpaint/templates/sheep.jpg"
+HILLS = "/usr/share/backgrounds/aitzgorri_by_Aitzol_Berasategi.jpg"
+DRAWN = "procedural:"
 GPL2 = "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html"
 CCBY4 = "https://creativecommons.org/licenses/by/4.0/"
 TUX = "Tux Paint stamps (Bill Kendrick and contributors)"
@@ -93,12 +95,44 @@ def p(path):
     return {"image": S + path, "cm": CM[path]}
 
 
-# How hard a level's differences are: which objects they may touch (pixels) and which kinds "any" may be.
-TIERS = {
-    "easy": {"size": [62, 124], "kinds": ["remove", "remove", "swap", "swap", "add", "recolour"]},
-    "medium": {"size": [44, 116], "kinds": ["remove", "recolour", "recolour", "swap", "swap", "move", "mirror", "add"]},
-    "hard": {"size": [28, 100], "kinds": ["recolour", "recolour", "move", "mirror", "swap", "remove", "add"], "prefer": "busy"},
-}
+# How hard a level's differences are, from t = 0 (the first level of the first chapter) to 1 (the last of the
+# third): which objects edits may touch (pixels), which kinds "any" may be, how far recolours turn the colour
+# wheel, whether calm or busy places come first, and how crowded the scene is.
+def tier(t):
+    lerp = lambda a, b: round(a + (b - a) * t, 1)
+    if t < 0.3:
+        kinds = ["remove", "remove", "swap", "swap", "add"]
+    elif t < 0.6:
+        kinds = ["remove", "recolour", "swap", "swap", "move", "add"]
+    elif t < 0.8:
+        kinds = ["recolour", "recolour", "recolour", "move", "mirror", "swap"]
+    else:
+        kinds = ["recolour", "recolour", "move", "mirror"]
+    edits = {"size": [lerp(74, 36), lerp(132, 84)], "kinds": kinds, "hue": [lerp(150, 24), lerp(210, 42)]}
+    if t < 0.35:
+        edits["prefer"] = "calm"
+    elif t > 0.6:
+        edits["prefer"] = "busy"
+    return edits, lerp(0.85, 1.15)
+
+
+# Where each level's tier sits in its chapter's climb (1 = easiest), and the span of t each chapter covers:
+# the first chapter starts easy, the third ends hardest, the keyword chapter stays in the middle.
+RANK = {10: 1, 3: 2, 2: 3, 1: 4, 4: 5, 5: 6, 6: 7, 7: 8, 8: 9, 9: 10,
+        12: 1, 13: 2, 11: 3, 18: 4, 14: 5, 15: 6, 16: 9, 19: 10,
+        23: 1, 21: 2, 24: 3, 22: 4, 26: 5, 25: 7, 29: 8, 28: 9, 30: 10,
+        34: 1, 38: 2, 32: 3, 35: 4, 36: 5, 40: 8, 37: 9, 39: 10}
+SPAN = {0: (0.0, 0.8), 1: (0.1, 0.9), 2: (0.2, 1.0), 3: (0.1, 0.75)}
+# The last level of the first chapter closes it with the hardest tier of all.
+LAST = {9: 1.0}
+
+# The seed each level was drawn with, as 1000s added to its base seed: picked among eight draws so that each
+# chapter's measured difficulties climb evenly from its first level to its last (chapters.json sorts by them).
+DRAW = {1: 0, 2: 0, 3: 1, 4: 6, 5: 7, 6: 1, 7: 2, 8: 1, 9: 0, 10: 1, 11: 6, 12: 7, 13: 4, 14: 1, 15: 1, 16: 5, 18: 3, 19: 0, 21: 1, 22: 0, 23: 4, 24: 5, 25: 1, 26: 4, 28: 1, 29: 3, 30: 4, 32: 6, 34: 7, 35: 2, 36: 0, 37: 3, 38: 4, 39: 3, 40: 2}
+
+# Table tops and cupboard backs drawn by levelgen (procedural:KIND in the stain given), so no grey photo needs tinting.
+TABLE = ["#8E6440", "#5E4030", "#A8804E", "#6E3A28", "#7A5A3A", "#94704A"]
+CLOTH = ["#CFC6B2", "#B8A880", "#C4B8A0", "#A9B2A4"]
 
 SOURCES = {}  # path -> (package, author, licence)
 for path in CM:
@@ -114,6 +148,7 @@ BACKGROUND_CREDITS = {
     DUNE: ("mate-backgrounds", "Marco Cogoni", "GPL-2+"),
     WATER: ("plasma-workspace-wallpapers", "Maciej Wiklo", "GPL-2+"),
     LEAVES: ("plasma-workspace-wallpapers", "Martin Klapetek", "GPL-2+"),
+    HILLS: ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0"),
 }
 SOURCES.update(BACKGROUND_CREDITS)
 
@@ -122,41 +157,47 @@ def short(path):
     return os.path.basename(path)
 
 
-def compose(id, seed, title, tier, background, layout, objects, clue=None, pool=(), count=5):
+def compose(id, seed, title, background, layout, objects, clue=None, pool=(), count=5):
     diffs = [{"kind": "any"} for _ in range(count)]
     if clue:
         key, image = clue
         diffs[0] = {"kind": "add", "image": S + image, "clue": key}
-    backgrounds = [b for b in [background.get("image"), layout.get("plankImage"), layout.get("floor", {}).get("image")] if b]
-    credit = TUX + "; " + "; ".join("%s by %s (%s)" % (short(b), BACKGROUND_CREDITS[b][1], BACKGROUND_CREDITS[b][2]) for b in dict.fromkeys(backgrounds))
-    # The layouts name the pixels a 10 cm object gets; sizes grow as cm ^ 0.75 from there.
-    layout = dict(layout, scale=layout["scale"] / 10 ** 0.75, exponent=0.75)
     chapter = (id - 1) // 10
-    # Busy scenes: more of everything than a first draft would think (shelves drop what does not fit).
-    grow = {"scatter": 1.5, "shelf": 1.8, "ground": 1.3}[layout["type"]]
+    lo, hi = SPAN[chapter]
+    t = LAST.get(id, lo + (hi - lo) * (RANK[id] - 1) / 9.0)
+    edits, density = tier(t)
+    # Layouts name the pixels a 10 cm object gets; sizes grow as cm ^ 0.75 from there.
+    layout = dict(layout, scale=layout["scale"] / 10 ** 0.75, exponent=0.75)
+    # Busy scenes: more of everything than a first draft would think, and more the harder the level
+    # (shelves fill every plank whatever the count).
+    grow = {"scatter": 1.5, "shelf": 1.8, "ground": 1.3}[layout["type"]] * (min(density, 1.0) if layout["type"] == "ground" else density)
     objects = [dict(x, count=max(1, int(x["count"] * grow + 0.5))) for x in objects]
     if layout["type"] == "scatter":
         layout = dict(layout, scale=layout["scale"] * 1.25)
-    if "floor" in layout:
-        # Panelled walls above the floor, like the cupboards' backs.
-        stain = ["#8A6A4A", "#8A7250", "#6E4A3A", "#6A7068"][chapter]
-        background = {"image": WOOD, "blur": 2.0, "tint": stain, "brightness": 0.85} if background.get("image") == MUD else background
+        if background.get("image") == WOOD:
+            # Easy tables wear a plain cloth that lets things stand out; harder ones show the grain of the boards.
+            if t < 0.3:
+                background = {"image": DRAWN + "cloth", "tint": CLOTH[id % len(CLOTH)]}
+            else:
+                background = {"image": DRAWN + "wood", "tint": TABLE[id % len(TABLE)], "brightness": background.get("brightness", 1.0) ** 0.5}
     if layout["type"] == "shelf":
-        # The back of a cupboard: wood panelling stained to the house's taste.
+        # The back of a cupboard: painted plaster on the easy ones, stained panelling on the rest.
         stain = ["#5A3C26", "#76583A", "#5E3024", "#545A52"][chapter]
-        background = {"image": WOOD, "blur": 1.0, "tint": stain, "brightness": background.get("brightness", 1.0) * 0.9}
-    elif background.get("image") == MUD and layout["type"] != "ground":
-        # A plastered wall above the floor.
-        paint = ["#B0A084", "#A08A6A", "#8C9886", "#868E96"][chapter]
-        background = dict(background, blur=3, tint=paint)
+        if t < 0.3:
+            background = {"image": DRAWN + "plaster", "tint": ["#A89878", "#9A8A6A", "#8C9886", "#868E96"][chapter]}
+        else:
+            background = {"image": DRAWN + "wood", "tint": stain, "brightness": 0.95}
+        layout.pop("plankImage", None)
     layout["scale"] = round(layout["scale"], 3)
-    t = TIERS[tier]
-    edits = {"size": t["size"], "kinds": t["kinds"]}
-    if "prefer" in t:
-        edits["prefer"] = t["prefer"]
-    return {"id": id, "seed": seed, "title": title, "background": background, "layout": layout, "edits": edits,
+    backgrounds = [b for b in [background.get("image"), layout.get("plankImage"), layout.get("floor", {}).get("image")] if b and not b.startswith(DRAWN)]
+    parts = [TUX] + ["%s by %s (%s)" % (short(b), BACKGROUND_CREDITS[b][1], BACKGROUND_CREDITS[b][2]) for b in dict.fromkeys(backgrounds)]
+    if any(b and b.startswith(DRAWN) for b in [background.get("image"), layout.get("floor", {}).get("image"), "procedural:grain" if layout["type"] == "shelf" else None]):
+        parts.append("surfaces drawn by levelgen")
+    licences = {BACKGROUND_CREDITS[b][2] for b in backgrounds}
+    url = CCBY4 if "CC-BY-4.0" in licences else GPL2
+    return {"id": id, "seed": seed + 1000 * DRAW.get(id, 0), "title": title, "background": background, "layout": layout, "edits": edits,
             "objects": objects, "pool": [p(x) for x in pool], "differences": diffs,
-            "credit": {"author": credit, "url": GPL2, "licence": "GPL-2+"}}
+            "credit": {"author": "; ".join(parts), "url": url, "licence": " and ".join(sorted(licences | {"GPL-2+"}))}}
 
 
 def bg(path, **kw):
@@ -169,8 +210,11 @@ def shelf(scale, tops, plank="#7A5230", rows=2, wall=0.75):
     return {"type": "shelf", "scale": scale, "shelves": tops, "plank": plank, "plankImage": WOOD, "rows": rows, "wall": wall}
 
 
-def floor(scale, image, y, horizon=None, brightness=1.0):
-    return {"type": "ground", "scale": scale, "horizon": y, "floor": {"image": image, "y": y, "brightness": brightness}}
+def floor(scale, image, y, tint=None, brightness=1.0):
+    f = {"image": image, "y": y, "brightness": brightness}
+    if tint:
+        f["tint"] = tint
+    return {"type": "ground", "scale": scale, "horizon": y, "floor": f}
 
 
 COINS = ["symbols/money/euro/coins/%s.png" % c for c in ["001", "005", "010", "020", "050", "100", "200"]]
@@ -295,11 +339,11 @@ FISH = [o("animals/fish/coraltrout.png", 3), o("animals/fish/stripedfish.png", 4
         o("animals/fish/bluegroper.png", 2), o("animals/fish/moonwrasse.png", 3), o("animals/fish/shrimp.png", 8), o("animals/fish/lobster.png", 2),
         o("animals/shellfish/murray-mussel.png", 10), o("animals/shellfish/abalone.png", 5), o("food/fruit/lemon.png", 5), o("food/fruit/sliced_lime.png", 4),
         o("animals/fish/clownfish.png", 3)]
-POTS = [o("animals/fish/lobster.png", 3), o("animals/birds/seagull.png", 4), o("animals/birds/silver-gull.png", 4), o("household/garbagecan.png", 3),
+POTS = [o("animals/fish/lobster.png", 3), o("animals/birds/silver-gull.png", 5), o("animals/birds/crow.png", 2), o("household/garbagecan.png", 3),
         o("household/cylinder.png", 2), o("household/tools/toolbox.png", 2), o("military/ammunition/old_naval_shell.png", 2), o("vehicles/7spoke256.png", 2),
         o("animals/fish/coraltrout.png", 3), o("animals/shellfish/abalone.png", 4), o("household/wheelie_bin.png"), o("town/roadsigns/traffic_cone.png", 2),
         o("animals/birds/pigeon.png", 3)]
-QUAY = [o("animals/birds/seagull.png", 5), o("animals/birds/silver-gull.png", 5), o("animals/birds/pelican.png"), o("animals/birds/duck.png", 3),
+QUAY = [o("animals/birds/silver-gull.png", 7), o("animals/birds/crow.png", 2), o("animals/birds/duck.png", 3),
         o("animals/birds/drake.png", 3), o("animals/mammals/aquatic/otter.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("animals/birds/pigeon.png", 4),
         o("household/garbagecan.png", 2), o("household/cylinder.png", 2), o("town/roadsigns/traffic_cone.png", 3), o("household/tools/toolbox.png"),
         o("animals/fish/lobster.png", 2)]
@@ -311,8 +355,8 @@ CHART = [o("hobbies/binoculars.png", 2), o("household/key.png", 3), o("hobbies/c
          o("household/dishes/mug.png", 2), o("clothes/button.png", 5), o("food/fruit/lemon.png", 2), o("animals/shellfish/murray-mussel.png", 5),
          o("household/tools/measuring_tape.png", 2), o("vehicles/ship/walnutBoat.png"), o("animals/fish/seahorse.png"), o("animals/shellfish/abalone.png", 2),
          o("household/dishes/glass.png")] + [o(c, 2) for c in COINS[2:7]]
-BEACH = [o("animals/shellfish/abalone.png", 6), o("animals/shellfish/murray-mussel.png", 8), o("animals/birds/seagull.png", 4), o("animals/birds/silver-gull.png", 4),
-         o("animals/fish/lobster.png", 2), o("household/rubberduck.png", 2), o("animals/birds/pelican.png"), o("household/dishes/glass.png", 2),
+BEACH = [o("animals/shellfish/abalone.png", 6), o("animals/shellfish/murray-mussel.png", 8), o("animals/birds/silver-gull.png", 6),
+         o("animals/fish/lobster.png", 2), o("household/rubberduck.png", 2), o("animals/birds/duck.png", 2), o("household/dishes/glass.png", 2),
          o("animals/fish/shrimp.png", 3), o("vehicles/ship/walnutBoat.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("sports/tennis_ball.png", 2)]
 NETS = [o("animals/fish/stripedfish.png", 3), o("animals/fish/butterflyfish.png", 4), o("animals/fish/shrimp.png", 8), o("animals/shellfish/murray-mussel.png", 10),
         o("animals/shellfish/abalone.png", 5), o("clothes/clothespin_old.png", 4),
@@ -324,63 +368,55 @@ WAREHOUSE = [o("household/cylinder.png", 4), o("household/garbagecan.png", 3), o
              o("animals/fish/lobster.png", 2), o("household/kettle.png", 2)]
 
 levels = [
-    # Chapter 1: the Hartwell key (a town house). Easy levels first in the story's play order.
-    compose(1, 11, "the study desk", "medium", bg(WOOD, brightness=0.78), {"type": "scatter", "scale": 80}, STUDY, ("brass_key", "household/key.png"),
+    # Chapter 1: the Hartwell key (a town house). chapters.json plays each chapter easy to hard (RANK above).
+    compose(1, 11, "the study desk", bg(WOOD), {"type": "scatter", "scale": 80}, STUDY, ("brass_key", "household/key.png"),
             pool=["household/rubberduck.png", "food/fruit/lemon.png", "sports/tennis_ball.png"]),
-    compose(2, 12, "the pantry shelves", "easy", bg(MUD, blur=1.5, brightness=1.05), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
-    compose(3, 13, "the dinner table", "easy", bg(WOOD, brightness=0.95), {"type": "scatter", "scale": 80}, DINNER, ("burnt_candle", "seasonal/candle.png")),
-    compose(4, 14, "the hall cupboard", "medium", bg(BARK, blur=2, brightness=1.25), shelf(70, [215, 460, 700], "#6B4A2B"), HALL,
-            ("silk_top_hat", "clothes/hats/tophat.png")),
-    compose(5, 15, "the dressing table", "medium", bg(WOOD, brightness=0.62), {"type": "scatter", "scale": 95}, DRESSING, ("brass_button", "clothes/button.png")),
-    compose(6, 16, "the drawing-room mantelpiece", "medium", bg(WOOD), shelf(66, [210, 455, 700], "#4A2E1C"),
+    compose(2, 12, "the pantry shelves", bg(MUD), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
+    compose(3, 13, "the dinner table", bg(WOOD), {"type": "scatter", "scale": 80}, DINNER, ("burnt_candle", "seasonal/candle.png")),
+    compose(4, 14, "the hall cupboard", bg(MUD), shelf(70, [215, 460, 700], "#6B4A2B"), HALL, ("silk_top_hat", "clothes/hats/tophat.png")),
+    compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 95}, DRESSING, ("brass_button", "clothes/button.png")),
+    compose(6, 16, "the drawing-room mantelpiece", bg(MUD), shelf(66, [210, 455, 700], "#4A2E1C"),
             [o("seasonal/candle.png", 4), o("sports/trophy_cup.png", 2), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/glass.png", 4),
              o("plants/flowers/rose.png", 3), o("plants/flowers/iris.png", 2), o("household/dishes/teapot.png"), o("animals/mammals/bears/toys/edward_bear.png"),
              o("people/toys/grannysmith.png"), o("household/key.png", 3), o("hobbies/binoculars.png"), o("household/dishes/pitcher_small.png", 2),
              o("hobbies/camera_35mm.png"), o("sports/tennis_ball.png", 2)], ("lone_glove", "clothes/t_glove.png")),
-    compose(7, 17, "the fruit sideboard", "hard", bg(MUD, blur=1.5, brightness=0.95), shelf(85, [230, 470, 705], "#5E3A22"), FRUIT_SIDEBOARD),
-    compose(8, 18, "the silver cabinet", "hard", bg(BARK, blur=2, brightness=1.2), shelf(70, [220, 462, 702], "#4A2E1C"),
+    compose(7, 17, "the fruit sideboard", bg(MUD), shelf(85, [230, 470, 705], "#5E3A22"), FRUIT_SIDEBOARD),
+    compose(8, 18, "the silver cabinet", bg(MUD), shelf(70, [220, 462, 702], "#4A2E1C"),
             [o("sports/trophy_cup.png", 4), o("seasonal/candle.png", 5), o("household/dishes/glass.png", 6), o("household/dishes/teapot.png", 2),
              o("household/dishes/pitcher_small.png", 3), o("household/key.png", 4), o("seasonal/christmas/German_Christmas_toy.png"),
              o("household/dishes/utensils/nutcracker.png", 2), o("hobbies/binoculars.png"), o("household/Lightbulb.png", 2), o("household/dishes/mug.png", 3)]),
-    compose(9, 19, "the kitchen dresser", "hard", bg(MUD, blur=1.5, brightness=0.85), shelf(72, [220, 462, 702], "#7A5230"), DRESSER),
-    compose(10, 20, "the kitchen table", "easy", bg(WOOD, brightness=0.85), {"type": "scatter", "scale": 80}, KITCHEN),
-    # Chapter 2: the harvest fair.
-    compose(11, 21, "the market stall", "medium", bg(MEADOW, blur=4), floor(55, WOOD, 300, brightness=0.8), STALL, ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
-    compose(12, 22, "the farmhouse table", "easy", bg(WOOD, brightness=0.72), {"type": "scatter", "scale": 80}, FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
-    compose(13, 23, "the farmyard", "easy", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD, ("straw_hat", "clothes/hats/sombrero.png")),
-    compose(14, 24, "the garden shed", "medium", bg(MOSSY, blur=2, brightness=1.15), shelf(55, [215, 460, 700], "#5E4127"), SHED,
-            ("muddy_spade", "household/tools/spade.png")),
-    compose(15, 25, "the pie and jam table", "medium", bg(WOOD, brightness=0.9), {"type": "scatter", "scale": 85}, PIES),
-    compose(16, 26, "the prize vegetable bench", "hard", bg(BARK, blur=2, brightness=1.3), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
-    compose(17, 127, "the flower show", "hard", bg(WOOD, brightness=0.7), {"type": "scatter", "scale": 95}, FLOWERS),
-    compose(18, 228, "the hen run", "medium", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
-    compose(19, 29, "the path to Giles's farm", "hard", bg(LEAVES, brightness=0.95), {"type": "scatter", "scale": 80}, LEAFPATH,
+    compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 70}, DORNE),
+    compose(10, 20, "the kitchen table", bg(WOOD), {"type": "scatter", "scale": 80}, KITCHEN),
+    # Chapter 2: the harvest fair (17 and 20 are photographs).
+    compose(11, 21, "the market stall", {"image": DRAWN + "stripes", "tint": "#3A6E46"}, floor(55, DRAWN + "wood", 250, "#8A6A48"), STALL,
+            ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
+    compose(12, 22, "the farmhouse table", bg(WOOD), {"type": "scatter", "scale": 80}, FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
+    compose(13, 23, "the farmyard", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD, ("straw_hat", "clothes/hats/sombrero.png")),
+    compose(14, 24, "the garden shed", bg(MUD), shelf(55, [215, 460, 700], "#5E4127"), SHED, ("muddy_spade", "household/tools/spade.png")),
+    compose(15, 25, "the pie and jam table", bg(WOOD), {"type": "scatter", "scale": 85}, PIES),
+    compose(16, 26, "the prize vegetable bench", bg(MUD), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
+    compose(18, 228, "the hen run", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
+    compose(19, 29, "the path to Giles's farm", bg(LEAVES, brightness=0.95), {"type": "scatter", "scale": 80}, LEAFPATH,
             ("measuring_tape", "household/tools/measuring_tape.png")),
-    compose(20, 30, "the barn loft", "hard", bg(MOSSY, blur=2, brightness=1.0), shelf(55, [215, 460, 700], "#5E4127"), SHED + [o("animals/birds/hen.png", 2)]),
-    # Chapter 3: the violin shop.
-    compose(21, 31, "the instrument shelves", "easy", bg(BARK, blur=2, brightness=1.1), shelf(40, [225, 465, 705], "#7A4E2A"), INSTRUMENTS,
-            ("stradella_violin", "hobbies/music/string/violin.png")),
-    compose(22, 32, "the repair bench", "medium", bg(WOOD, brightness=0.66), {"type": "scatter", "scale": 70}, REPAIR, ("pliers", "household/tools/plyers.png")),
-    compose(23, 33, "the shop counter", "easy", bg(WOOD, brightness=0.9), {"type": "scatter", "scale": 85}, COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
-    compose(24, 34, "the park across the street", "medium", bg(MEADOW, blur=3), {"type": "ground", "scale": 30, "horizon": 260}, PARK,
-            ("opera_glasses", "hobbies/binoculars.png")),
-    compose(25, 35, "the attic lamps", "hard", bg(MUD, blur=1.5, brightness=0.8), shelf(72, [215, 460, 700], "#4F3824"), ATTIC, ("loose_bulb", "household/Lightbulb.png")),
-    compose(26, 36, "the shop window", "medium", bg(MUD, blur=1.5, brightness=1.0), shelf(48, [230, 470, 705], "#3E2A1A"), WINDOW),
-    compose(27, 37, "the practice room", "medium", bg(MUD, blur=2, brightness=0.95), floor(44, WOOD, 330, brightness=0.75), PRACTICE),
-    compose(28, 38, "the tuner's toolbox", "hard", bg(WOOD, brightness=0.6), {"type": "scatter", "scale": 72}, TOOLBOX),
-    compose(29, 39, "Dorne's writing desk", "hard", bg(WOOD, brightness=0.58), {"type": "scatter", "scale": 80}, DORNE),
-    compose(30, 40, "the sheet-music cabinet", "hard", bg(BARK, blur=2, brightness=1.05), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("household/key.png", 3)]),
-    # Keyword chapter: the harbor lantern.
-    compose(32, 42, "the lobster pots", "medium", bg(WATER, blur=2), floor(38, WOOD, 350, brightness=0.7), POTS, ("lobster_pot", "animals/fish/lobster.png")),
-    compose(33, 43, "the net store", "hard", bg(MUD, blur=1.5, brightness=0.75), shelf(45, [215, 460, 700], "#4F3824"), POTS + [o("household/Lightbulb.png", 3)]),
-    compose(34, 44, "the fish market", "easy", bg(WOOD, brightness=0.7), {"type": "scatter", "scale": 50}, FISH),
-    compose(35, 45, "the quay", "medium", bg(WATER, blur=3), {"type": "ground", "scale": 32, "horizon": 380}, QUAY, ("spyglass", "hobbies/binoculars.png")),
-    compose(36, 46, "the chandler's shelves", "medium", bg(BARK, blur=2, brightness=1.1), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER,
-            ("model_junk", "vehicles/ship/chineseJunk.png")),
-    compose(37, 47, "the chart table", "hard", bg(WOOD, brightness=0.56), {"type": "scatter", "scale": 80}, CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
-    compose(38, 48, "the beach", "easy", bg(DUNE, blur=2), {"type": "ground", "scale": 38, "horizon": 300}, BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
-    compose(39, 49, "the net mender's basket", "hard", bg(ROCKS, blur=1, brightness=0.9), {"type": "scatter", "scale": 65}, NETS),
-    compose(40, 50, "the harbour warehouse", "hard", bg(MUD, blur=2, brightness=0.8), floor(42, ROCKS, 330, brightness=0.75), WAREHOUSE),
+    # Chapter 3: the violin shop (27 is a photograph).
+    compose(21, 31, "the instrument shelves", bg(MUD), shelf(40, [225, 465, 705], "#7A4E2A"), INSTRUMENTS, ("stradella_violin", "hobbies/music/string/violin.png")),
+    compose(22, 32, "the repair bench", bg(WOOD), {"type": "scatter", "scale": 70}, REPAIR, ("pliers", "household/tools/plyers.png")),
+    compose(23, 33, "the shop counter", bg(WOOD), {"type": "scatter", "scale": 85}, COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
+    compose(24, 34, "the park across the street", bg(HILLS), floor(30, DRAWN + "sand", 380, "#A39A88"), PARK, ("opera_glasses", "hobbies/binoculars.png")),
+    compose(25, 35, "the attic lamps", bg(MUD), shelf(72, [215, 460, 700], "#4F3824"), ATTIC, ("loose_bulb", "household/Lightbulb.png")),
+    compose(26, 36, "the shop window", bg(MUD), shelf(48, [230, 470, 705], "#3E2A1A"), WINDOW),
+    compose(28, 38, "the tuner's toolbox", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 72}, TOOLBOX),
+    compose(29, 39, "Dorne's writing desk", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 80}, DORNE),
+    compose(30, 40, "the sheet-music cabinet", bg(MUD), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("household/key.png", 3)]),
+    # Keyword chapter: the harbor lantern (31 and 33 are photographs).
+    compose(32, 42, "the lobster pots", bg(WATER, blur=2), floor(38, DRAWN + "wood", 350, "#7A6A58"), POTS, ("lobster_pot", "animals/fish/lobster.png")),
+    compose(34, 44, "the fish market", bg(WOOD), {"type": "scatter", "scale": 50}, FISH),
+    compose(35, 45, "the quay", bg(WATER, blur=2), floor(32, DRAWN + "stone", 380, "#8C8478"), QUAY, ("spyglass", "hobbies/binoculars.png")),
+    compose(36, 46, "the chandler's shelves", bg(MUD), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER, ("model_junk", "vehicles/ship/chineseJunk.png")),
+    compose(37, 47, "the chart table", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 80}, CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
+    compose(38, 48, "the beach", bg(WATER, blur=1), floor(38, DRAWN + "sand", 300, "#D2B98E"), BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
+    compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), {"type": "scatter", "scale": 65}, NETS),
+    compose(40, 50, "the harbour warehouse", {"image": DRAWN + "brick", "tint": "#8A5444"}, floor(34, DRAWN + "stone", 330, "#8A8276"), WAREHOUSE),
 ]
 
 here = os.path.dirname(os.path.abspath(__file__))

@@ -8,8 +8,13 @@ here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 sys.path.insert(0, here)
 PLASMA = "GPL-2+ (upstream metadata: LGPL-3)"
+LOMIRI = "lomiri-wallpapers-16.04"
 KNOWN = {
     "/usr/share/wallpapers/EveningGlow/contents/images/2560x1600.jpg": ("plasma-workspace-wallpapers", "Ian Hex", PLASMA),
+    "/usr/share/backgrounds/picosdeeuropa_by_Aitzol_Berasategi.jpg": (LOMIRI, "Aitzol Berasategi", "CC-BY-4.0"),
+    "/usr/share/backgrounds/life_by_Aitzol_Berasategi.jpg": (LOMIRI, "Aitzol Berasategi", "CC-BY-4.0"),
+    "/usr/share/backgrounds/friends_by_Aitzol_Berasategi.jpg": (LOMIRI, "Aitzol Berasategi", "CC-BY-4.0"),
+    "/usr/share/backgrounds/Wine_by_Jakkub_Mede.jpg": (LOMIRI, "Jakub Mede", "CC-BY-4.0"),
 }
 
 
@@ -35,7 +40,9 @@ def files_of(manifest):
         if isinstance(v, dict):
             for k, x in v.items():
                 if k in ("image", "plankImage", "photo", "object") and isinstance(x, str):
-                    out.append(x)
+                    # Surfaces levelgen draws itself are our own work, not a source file.
+                    if not x.startswith("procedural:"):
+                        out.append(x)
                 else:
                     walk(x)
         elif isinstance(v, list):
@@ -57,8 +64,10 @@ for f in sorted(glob.glob(os.path.join(here, "level_*.json")) + glob.glob(os.pat
 lines = ["# Level sources", "",
          "Every picture the levels are made from, with its Debian package, author and licence",
          "(from the package's /usr/share/doc/PACKAGE/copyright). Install the packages with",
-         "`apt-get install tuxpaint-stamps-default tuxpaint-data mate-backgrounds plasma-workspace-wallpapers`,",
-         "build the `levelgen` preset and run `content/levels/build.sh` to rebuild every level. The originals are not kept here.", "",
+         "`apt-get install tuxpaint-stamps-default tuxpaint-data mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04`,",
+         "build the `levelgen` preset and run `content/levels/build.sh` to rebuild every level. The originals are not kept here.",
+         "Walls, table tops, planks, floors, awnings and sand marked `procedural:` in the manifests are drawn by levelgen",
+         "itself (our own work, no source file).", "",
          "| File | Package | Author | Licence | Levels |", "|---|---|---|---|---|"]
 for path in sorted(used, key=lambda p: (min(used[p]), p)):
     package, author, licence = table[path]

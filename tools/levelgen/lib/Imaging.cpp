@@ -78,6 +78,34 @@ cv::Mat Imaging::LoadColourCovering(const std::string& path, cv::Size cover) {
     return image;
 }
 
+cv::Mat Imaging::LoadColourCrop(const std::string& path, cv::Rect crop, cv::Size cover) {
+    if (!std::filesystem::exists(path)) {
+        throw LevelError("cannot read picture '" + path + "': no such file");
+    }
+    cv::Size size = ProbeSize(path);
+    int factor = 1, flag = cv::IMREAD_COLOR;
+    if (size.area() > 0) {
+        const std::pair<int, int> reductions[] = {{8, cv::IMREAD_REDUCED_COLOR_8}, {4, cv::IMREAD_REDUCED_COLOR_4}, {2, cv::IMREAD_REDUCED_COLOR_2}};
+        for (auto [f, reduced] : reductions) {
+            if (crop.width / f >= cover.width && crop.height / f >= cover.height) {
+                factor = f;
+                flag = reduced;
+                break;
+            }
+        }
+    }
+    cv::Mat image = cv::imread(path, flag);
+    if (image.empty()) {
+        throw LevelError("cannot read picture '" + path + "': not an image OpenCV can decode");
+    }
+    cv::Rect scaled(crop.x / factor, crop.y / factor, crop.width / factor, crop.height / factor);
+    if (crop.area() <= 0 || (scaled & cv::Rect(0, 0, image.cols, image.rows)) != scaled) {
+        throw LevelError("crop " + std::to_string(crop.x) + "," + std::to_string(crop.y) + " " + std::to_string(crop.width) + " x " +
+                         std::to_string(crop.height) + " leaves the picture '" + path + "'");
+    }
+    return image(scaled).clone();
+}
+
 cv::Mat Imaging::LoadObject(const std::string& path) {
     if (!std::filesystem::exists(path)) {
         throw LevelError("cannot read object '" + path + "': no such file");

@@ -23,6 +23,10 @@ public:
     // covers `cover` (a 20-megapixel photo decodes at an eighth of the cost this way).
     static cv::Mat LoadColourCovering(const std::string& path, cv::Size cover);
 
+    // Reads the part `crop` (source pixels) of a colour picture, decoded at the smallest reduction whose
+    // crop still covers `cover`; throws LevelError when the crop leaves the picture.
+    static cv::Mat LoadColourCrop(const std::string& path, cv::Rect crop, cv::Size cover);
+
     // The pixel size of a JPEG or PNG file read from its header, or an empty size when unknown.
     static cv::Size ProbeSize(const std::string& path);
 

@@ -136,7 +136,13 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
     try {
         request.id = manifest.at("id").get<int>();
         std::string photo = Resolve(folder, manifest.at("photo").get<std::string>());
-        request.photo = Imaging::LoadColourCovering(photo, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
+        if (manifest.contains("crop")) {
+            // A part of a tall or busy photograph: the author frames the level inside it (source pixels).
+            auto c = manifest.at("crop").get<std::vector<int>>();
+            request.photo = Imaging::LoadColourCrop(photo, cv::Rect(c.at(0), c.at(1), c.at(2), c.at(3)), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
+        } else {
+            request.photo = Imaging::LoadColourCovering(photo, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
+        }
         request.seed = manifest.value("seed", 1u);
         request.count = manifest.value("count", 5);
         request.credit = ReadCredit(manifest);

@@ -33,6 +33,8 @@ struct Visibility {
     double ssim = 1;        // structural similarity of the lightness over the patch
     double changedArea = 0; // fraction of the patch whose colour moved noticeably
     double clutter = 0;     // how busy the untouched picture is around it, 0..1
+    double contrast = 0;    // mean colour distance over the changed pixels only: how hard the change stands out
+    double pictureShare = 0; // changed pixels as a share of the whole picture: how big it looks
 };
 
 // One difference of a level: where it is, which pixels it changes and how it shows.

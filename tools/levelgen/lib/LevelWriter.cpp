@@ -166,6 +166,8 @@ void LevelWriter::Write(const Level& level) const {
                                 {"ssim", Round(d.visibility.ssim, 0.001)},
                                 {"changedArea", Round(d.visibility.changedArea, 0.001)},
                                 {"clutter", Round(d.visibility.clutter, 0.001)},
+                                {"contrast", Round(d.visibility.contrast, 0.01)},
+                                {"pictureShare", Round(d.visibility.pictureShare, 0.00001)},
                                 {"difficulty", Round(d.difficulty, 0.001)}});
     }
     entries.push_back(ordered{{"id", level.id}, {"source", level.source}, {"difficulty", Round(level.difficulty, 0.1)}, {"differences", diffs}});

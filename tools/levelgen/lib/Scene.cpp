@@ -3,6 +3,7 @@
 #include "Imaging.h"
 #include "LevelTypes.h"
 #include "StampLibrary.h"
+#include "Texture.h"
 
 #include <nlohmann/json.hpp>
 #include <opencv2/imgproc.hpp>
@@ -40,6 +41,20 @@ const cv::Rect PICTURE(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT);
 // A texture stretched to cover `size`, tiled first when it is smaller.
 cv::Mat CoverTexture(const cv::Mat& texture, cv::Size size) { return Imaging::CoverResize(texture, size.width, size.height); }
 
+// Colours a texture to one paint: its light and dark stay, its own colour cast goes.
+cv::Mat TintTo(const cv::Mat& texture, cv::Scalar tint) {
+    cv::Mat gray;
+    cv::cvtColor(texture, gray, cv::COLOR_BGR2GRAY);
+    double mean = std::max(1.0, cv::mean(gray)[0]);
+    std::vector<cv::Mat> ch(3);
+    for (int c = 0; c < 3; ++c) {
+        gray.convertTo(ch[static_cast<size_t>(c)], CV_8U, tint[c] / mean);
+    }
+    cv::Mat out;
+    cv::merge(ch, out);
+    return out;
+}
+
 void Shade(cv::Mat& part, double from, double to, bool vertical) {
     int n = vertical ? part.rows : part.cols;
     for (int i = 0; i < n; ++i) {
@@ -50,6 +65,22 @@ void Shade(cv::Mat& part, double from, double to, bool vertical) {
 }
 
 } // namespace
+
+cv::Mat Scene::Surface(const std::string& image, cv::Size size, const std::string& tint, const std::filesystem::path& folder, std::uint32_t salt) {
+    std::string kind = Texture::KindOf(image);
+    if (!kind.empty()) {
+        return Texture::Make(kind, size, ParseColour(tint.empty() ? std::string("#8A6A4A") : tint), seed * 101u + salt);
+    }
+    std::string path = ResolvePath(folder, image);
+    cv::Mat texture = Imaging::LoadColourCovering(path, size);
+    sources.push_back(path);
+    if (texture.cols < size.width / 2 || texture.rows < size.height / 2) {
+        throw LevelError("picture '" + path + "' is too small for its surface (at least half of " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height) + ")");
+    }
+    texture = CoverTexture(texture, size);
+    return tint.empty() ? texture : TintTo(texture, ParseColour(tint));
+}
 
 double Scene::PixelsFor(double cm) const {
     // A compressed power keeps the order of real sizes (a key below a mug below a kettle) while
@@ -264,23 +295,9 @@ void Scene::BuildShelves(const nlohmann::json& layoutJson, const std::filesystem
     std::sort(shelves.begin(), shelves.end());
     shelfRows = std::clamp(layoutJson.value("rows", 1), 1, 2);
     background.convertTo(background, -1, layoutJson.value("wall", 0.72));
-    cv::Mat wood;
-    if (layoutJson.contains("plankImage")) {
-        std::string path = ResolvePath(folder, layoutJson.at("plankImage").get<std::string>());
-        wood = Imaging::LoadColourCovering(path, cv::Size(PICTURE_WIDTH, 240));
-        sources.push_back(path);
-        wood = CoverTexture(wood, cv::Size(PICTURE_WIDTH, 240));
-    } else {
-        wood = cv::Mat(240, PICTURE_WIDTH, CV_8UC3, ParseColour(layoutJson.value("plank", std::string("#7A5230"))));
-        cv::Mat grain(240, PICTURE_WIDTH, CV_8UC3);
-        cv::randn(grain, cv::Scalar::all(0), cv::Scalar::all(6));
-        wood += grain;
-    }
-    cv::Scalar tint = ParseColour(layoutJson.value("plank", std::string("#7A5230")));
-    double tintMean = (tint[0] + tint[1] + tint[2]) / 3.0;
-    cv::Scalar woodMean = cv::mean(wood);
-    double woodLight = (woodMean[0] + woodMean[1] + woodMean[2]) / 3.0;
-    wood.convertTo(wood, -1, tintMean / std::max(woodLight, 1.0));
+    // Planks stained to the plank colour, from a wood photo or drawn grain.
+    std::string plank = layoutJson.value("plank", std::string("#7A5230"));
+    cv::Mat wood = Surface(layoutJson.value("plankImage", std::string("procedural:grain")), cv::Size(PICTURE_WIDTH, 240), plank, folder, 2);
     int k = 0;
     for (int top : shelves) {
         // The wall darkens just above the plank and in the plank's shadow below it.
@@ -326,12 +343,9 @@ void Scene::BuildShelves(const nlohmann::json& layoutJson, const std::filesystem
 }
 
 void Scene::BuildFloor(const nlohmann::json& floorJson, const std::filesystem::path& folder) {
-    std::string path = ResolvePath(folder, floorJson.at("image").get<std::string>());
-    sources.push_back(path);
     int y = floorJson.value("y", 420);
     horizon = y;
-    cv::Mat texture = Imaging::LoadColourCovering(path, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
-    texture = CoverTexture(texture, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
+    cv::Mat texture = Surface(floorJson.at("image").get<std::string>(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT), floorJson.value("tint", std::string()), folder, 3);
     texture.convertTo(texture, -1, floorJson.value("brightness", 1.0));
     // The floor recedes: its far edge shows a wider, compressed strip of the texture.
     int depth = PICTURE_HEIGHT - y;
@@ -429,31 +443,14 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
     Scene scene;
     scene.library = library;
     const nlohmann::json& bg = manifest.at("background");
+    scene.seed = manifest.value("seed", 1u);
     if (bg.contains("image")) {
-        std::string path = ResolvePath(folder, bg.at("image").get<std::string>());
-        cv::Mat image = Imaging::LoadColourCovering(path, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
-        scene.sources.push_back(path);
-        if (image.cols < PICTURE_WIDTH / 2 || image.rows < PICTURE_HEIGHT / 2) {
-            throw LevelError("background '" + path + "' is too small (at least 540 x 360)");
-        }
-        scene.background = Imaging::CoverResize(image, PICTURE_WIDTH, PICTURE_HEIGHT);
+        scene.background = scene.Surface(bg.at("image").get<std::string>(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT), bg.value("tint", std::string()), folder, 1);
     } else {
         scene.background = cv::Mat(PICTURE_HEIGHT, PICTURE_WIDTH, CV_8UC3, ParseColour(bg.value("colour", std::string("#808080"))));
     }
     if (bg.contains("blur")) {
         cv::GaussianBlur(scene.background, scene.background, cv::Size(0, 0), bg.at("blur").get<double>());
-    }
-    if (bg.contains("tint")) {
-        // A texture coloured to one paint: wood panelling stained walnut, plaster painted green.
-        cv::Scalar tint = ParseColour(bg.at("tint").get<std::string>());
-        cv::Mat gray;
-        cv::cvtColor(scene.background, gray, cv::COLOR_BGR2GRAY);
-        double mean = std::max(1.0, cv::mean(gray)[0]);
-        std::vector<cv::Mat> ch(3);
-        for (int c = 0; c < 3; ++c) {
-            gray.convertTo(ch[static_cast<size_t>(c)], CV_8U, tint[c] / mean);
-        }
-        cv::merge(ch, scene.background);
     }
     if (bg.contains("brightness")) {
         scene.background.convertTo(scene.background, -1, bg.at("brightness").get<double>());
@@ -486,7 +483,12 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
     std::vector<double> editSize = editsJson.value("size", std::vector<double>{0, 1e9});
     scene.editMin = editSize.at(0);
     scene.editMax = editSize.size() > 1 ? editSize[1] : 1e9;
-    scene.preferBusy = editsJson.value("prefer", std::string("any")) == "busy";
+    std::string prefer = editsJson.value("prefer", std::string("any"));
+    scene.preferBusy = prefer == "busy";
+    scene.preferCalm = prefer == "calm";
+    std::vector<double> hue = editsJson.value("hue", std::vector<double>{110, 250});
+    scene.hueMin = hue.at(0);
+    scene.hueMax = hue.size() > 1 ? hue[1] : hue[0];
 
     struct Instance {
         int stamp;
@@ -610,10 +612,12 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
                 bool back = row == 1;
                 double baseY = back ? top + 4 : top + PLANK_TOP - 3;
                 double x = POST_WIDTH + 6 + random.Uniform(0, back ? 10 : 30);
-                while (next < instances.size()) {
+                // Every shelf is filled: when the list runs out it starts again, so no plank stands empty.
+                while (next < instances.size() + 600) {
+                    const Instance& in = instances[next % instances.size()];
                     SceneObject o;
-                    o.stamp = instances[next].stamp;
-                    o.size = instances[next].size * (back ? 0.9 : 1.0);
+                    o.stamp = in.stamp;
+                    o.size = in.size * (back ? 0.9 : 1.0) * (next >= instances.size() ? random.Uniform(0.9, 1.05) : 1.0);
                     o.shade = back ? 0.8 : 1.0;
                     o.mirror = random.Chance(0.5);
                     const cv::Mat& image = scene.stamps[static_cast<size_t>(o.stamp)].image;
@@ -668,13 +672,13 @@ std::vector<cv::Point> Scene::Candidates(Random& random) const {
     for (size_t i = 0; i < objects.size(); ++i) {
         const SceneObject& o = objects[i];
         double key = random.Uniform(0, 1);
-        if (preferBusy) {
-            // Busy places first: count the neighbours close enough to share the patch.
+        if (preferBusy || preferCalm) {
+            // Busy (or calm) places first: count the neighbours close enough to share the patch.
             int near = 0;
             for (const SceneObject& other : objects) {
                 near += std::hypot(other.centre.x - o.centre.x, other.centre.y - o.centre.y) < 90 ? 1 : 0;
             }
-            key += near * 0.35;
+            key += near * (preferBusy ? 0.35 : -0.35);
         }
         objectPoints.push_back({key, cv::Point(static_cast<int>(std::lround(o.centre.x)), static_cast<int>(std::lround(o.centre.y)))});
     }
@@ -837,7 +841,8 @@ EditFunction Scene::Edit(const std::string& kind, const std::string& stampPath, 
             if (stamp.saturation < MIN_SATURATION) {
                 return std::nullopt;
             }
-            o.hue = random.Uniform(110, 250);
+            // A hue turn either way round the wheel, as far as the level's range allows.
+            o.hue = random.Chance(0.5) ? random.Uniform(hueMin, hueMax) : 360.0 - random.Uniform(hueMin, hueMax);
         } else if (kind == "mirror") {
             if (stamp.asymmetry < MIN_ASYMMETRY) {
                 return std::nullopt;

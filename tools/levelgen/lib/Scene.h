@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <opencv2/core.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -87,6 +88,7 @@ public:
 
 private:
     int AddStamp(const std::string& path, double cm, double typicalSize);
+    cv::Mat Surface(const std::string& image, cv::Size size, const std::string& tint, const std::filesystem::path& folder, std::uint32_t salt);
     void Grade(Stamp& stamp) const;
     const cv::Mat& Sprite(const SceneObject& object) const;
     const cv::Mat& Shadow(const SceneObject& object, int which, double sigma, int pad) const;
@@ -106,6 +108,7 @@ private:
     void MeasureVisibility();
 
     Layout layout = Layout::Scatter;
+    std::uint32_t seed = 1; // the manifest's seed: drawn surfaces follow it
     cv::Mat background;
     double vignette = 0;
     double grade = 0;
@@ -121,6 +124,8 @@ private:
     std::vector<std::string> sources;
     double editMin = 0, editMax = 1e9;
     bool preferBusy = false;
+    bool preferCalm = false;
+    double hueMin = 110, hueMax = 250; // how far recolours turn an object round the colour wheel (degrees)
     cv::Scalar backgroundLab; // mean L, a, b of the background
     StampLibrary* library = nullptr;
     mutable std::map<std::string, cv::Mat> spriteCache;

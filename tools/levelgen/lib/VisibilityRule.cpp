@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace levelgen {
@@ -44,18 +45,26 @@ Visibility VisibilityRule::Measure(const cv::Mat& before, const cv::Mat& after, 
     cv::Mat a = before(r), b = after(r);
     cv::Mat de = Imaging::DeltaE(a, b);
     v.deltaE = cv::mean(de)[0];
-    v.changedArea = static_cast<double>(cv::countNonZero(de > 8.0f)) / r.area();
+    cv::Mat changed = de > 8.0f;
+    int changedPixels = cv::countNonZero(changed);
+    v.changedArea = static_cast<double>(changedPixels) / r.area();
+    v.contrast = changedPixels > 0 ? cv::mean(de, changed)[0] : 0;
+    v.pictureShare = static_cast<double>(changedPixels) / (static_cast<double>(before.cols) * before.rows);
     cv::Mat labA = Imaging::ToLab(a), labB = Imaging::ToLab(b);
     cv::Mat lA, lB;
     cv::extractChannel(labA, lA, 0);
     cv::extractChannel(labB, lB, 0);
     v.ssim = Ssim(lA, lB);
+    // Clutter is judged on what the player sees around the change: the untouched picture over twice the patch.
+    cv::Rect around = cv::Rect(centre.x - PATCH_SIZE, centre.y - PATCH_SIZE, 2 * PATCH_SIZE, 2 * PATCH_SIZE) & cv::Rect(cv::Point(), before.size());
     cv::Mat gray, gx, gy, mag;
-    cv::cvtColor(a, gray, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(before(around), gray, cv::COLOR_BGR2GRAY);
     cv::Sobel(gray, gx, CV_32F, 1, 0, 3);
     cv::Sobel(gray, gy, CV_32F, 0, 1, 3);
     cv::magnitude(gx, gy, mag);
-    v.clutter = Clamp01(cv::mean(mag)[0] / 120.0);
+    // Strong edges are objects to look at; faint ones are surface texture a player reads as calm.
+    cv::Mat edges = mag > 90.0f;
+    v.clutter = Clamp01(cv::countNonZero(edges) / static_cast<double>(around.area()) / 0.22);
     return v;
 }
 
@@ -66,8 +75,9 @@ std::string VisibilityRule::Check(const Visibility& v) const {
                       v.deltaE, minDeltaE, v.changedArea * 100, minChangedArea * 100);
         return text;
     }
-    // A pure colour change keeps the lightness (similarity 1) yet shows plainly when its colour distance is large.
-    if (v.ssim > maxSsim && v.deltaE < 2 * minDeltaE) {
+    // A pure colour change keeps the lightness (similarity 1) yet shows plainly when its colour distance is
+    // large over the patch or its changed pixels stand well apart from what was there.
+    if (v.ssim > maxSsim && v.deltaE < 2 * minDeltaE && v.contrast < minContrast) {
         std::snprintf(text, sizeof text, "too faint: similarity %.3f (needs at most %.3f)", v.ssim, maxSsim);
         return text;
     }
@@ -79,10 +89,16 @@ std::string VisibilityRule::Check(const Visibility& v) const {
 }
 
 double VisibilityRule::Difficulty(const Visibility& v) {
-    double smallness = 1.0 - Clamp01((v.changedArea - 0.03) / 0.40);
-    double subtlety = 1.0 - Clamp01((v.deltaE - 2.0) / 20.0);
-    double similarity = Clamp01((v.ssim - 0.55) / 0.40);
-    return Clamp01(0.35 * smallness + 0.25 * subtlety + 0.15 * similarity + 0.25 * v.clutter);
+    // Size as the eye judges it, on a log scale: a change over 0.8 % of the picture is plain to see, one over 0.12 % is tiny.
+    double share = std::max(v.pictureShare, 1e-6);
+    double smallness = Clamp01((std::log(0.008) - std::log(share)) / (std::log(0.008) - std::log(0.0012)));
+    // Contrast of the changed pixels themselves: an object gone from a plain cloth stands out at 50 and more.
+    double subtlety = Clamp01((50.0 - v.contrast) / 32.0);
+    // A pure colour change keeps the shapes (similarity near 1) and is harder to see than a shape that appears.
+    double similarity = Clamp01((v.ssim - 0.78) / 0.2);
+    // Clutter: a few strong edges around are normal; a place full of them hides the change.
+    double busy = Clamp01((v.clutter - 0.2) / 0.7);
+    return Clamp01(0.36 * smallness + 0.26 * subtlety + 0.12 * similarity + 0.26 * busy);
 }
 
 double VisibilityRule::LevelDifficulty(const std::vector<Difference>& differences) {
@@ -100,7 +116,8 @@ double VisibilityRule::LevelDifficulty(const std::vector<Difference>& difference
         sum += d[i] * w;
         weights += w;
     }
-    return 100.0 * sum / weights;
+    // A mean of 0.1 is as plain as our levels get and 0.85 as hard: stretch that onto the 0..100 scale.
+    return 100.0 * Clamp01((sum / weights - 0.1) / 0.75);
 }
 
 } // namespace levelgen

@@ -15,6 +15,7 @@ public:
     double maxSsim = 0.96;       // above this similarity the edit is too faint
     double minChangedArea = 0.03;
     double maxDeltaE = 30.0;     // above this the edit covers the patch and gives itself away
+    double minContrast = 14.0;   // a colour-only change whose changed pixels move this far shows however small
 
     // Measures the edit between two pictures of one size over the patch centred at `centre`.
     static Visibility Measure(const cv::Mat& before, const cv::Mat& after, cv::Point centre);

@@ -179,5 +179,31 @@ TEST(Scene, EditsOnlyTouchObjectsThatSuitThem) {
     EXPECT_GT(moves, 0);
 }
 
+TEST(Scene, EveryShelfIsFilledOnADrawnWallEvenWithFewObjects) {
+    std::filesystem::path dir = test::TempFolder("shelf_fill");
+    nlohmann::json m = MetricManifest(dir, "shelf");
+    for (nlohmann::json& o : m["objects"]) {
+        o["count"] = 1;
+    }
+    m["background"] = {{"image", "procedural:plaster"}, {"tint", "#A89878"}};
+    m["layout"]["plank"] = "#7A5230";
+    Random random(4);
+    Scene scene = Scene::FromManifest(m, dir, random);
+    for (int top : scene.ShelfTops()) {
+        int covered = 0;
+        for (const SceneObject& o : scene.Objects()) {
+            double base = scene.BaseY(o);
+            if (base >= top && base <= top + Scene::PLANK_TOP + 1 && o.shade == 1.0) {
+                covered += scene.SpriteRect(o).width;
+            }
+        }
+        EXPECT_GT(covered, (PICTURE_WIDTH - 2 * Scene::POST_WIDTH) / 2) << "the shelf at " << top << " is nearly empty";
+    }
+    // Drawn surfaces are no source files to credit.
+    for (const std::string& source : scene.SourceFiles()) {
+        EXPECT_EQ(source.find("procedural:"), std::string::npos) << source;
+    }
+}
+
 } // namespace
 } // namespace levelgen
