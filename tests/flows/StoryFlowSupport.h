@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/ui/navigation/SceneNavigator.h"
@@ -43,6 +47,40 @@ private:
     std::vector<std::string> missing_;
     TempDir dir_;
 };
+
+// A clue of the shipped story: where it hides in its chapter.
+struct ShippedClue {
+    int position = 0;  // the level's place in its chapter, 1-based
+    int order = 0;     // the difference hiding it, 1-based
+    std::string key;
+};
+
+// The clues of a chapter of the shipped catalogue, in the order of their levels: the
+// content is regenerated often, so story flows read where the clues are instead of
+// assuming it.
+inline std::vector<ShippedClue> ChapterClues(int chapter) {
+    const auto read = [](const char* name) {
+        std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / name);
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json levels = read("levels.json")["levels"];
+    const nlohmann::json ids = read("chapters.json")["chapters"].at(static_cast<size_t>(chapter - 1))["levels"];
+    std::vector<ShippedClue> clues;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        for (const auto& level : levels) {
+            if (level["id"] != ids[i]) continue;
+            for (const auto& clue : level["clues"])
+                clues.push_back({static_cast<int>(i) + 1, clue["order"].get<int>(), clue["key"].get<std::string>()});
+        }
+    }
+    return clues;
+}
+
+// The number of levels in a chapter of the shipped catalogue.
+inline int ChapterLength(int chapter) {
+    std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "chapters.json");
+    return static_cast<int>(nlohmann::json::parse(in)["chapters"].at(static_cast<size_t>(chapter - 1))["levels"].size());
+}
 
 // Goes to a story level as the level list does and waits (in real time: the photo decodes
 // on a worker) until the level query reports its pictures built and the fade has ended.

@@ -22,13 +22,14 @@ using casebook::test::WaitForBundle;
 
 bool Showing(Game& game, const std::string& name) { return !game.Do("find " + name)["paths"].empty(); }
 
-// Chapter 1 of the shipped story: its third level hides the brass button under its fifth
-// difference; its last level (id 9) has no clue and ships an ending scene.
-constexpr int CLUE_LEVEL = 3;
-constexpr int CLUE_ORDER = 5;
-constexpr int LAST_LEVEL = 10;
+// Chapter 1 of the shipped story: its last level has no clue and ships an ending scene.
+const int LAST_LEVEL = casebook::test::ChapterLength(1);
 
 TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
+    const auto clues = casebook::test::ChapterClues(1);
+    ASSERT_FALSE(clues.empty());
+    const int CLUE_LEVEL = clues.front().position;
+    const int CLUE_ORDER = clues.front().order;
     Game game = Game::FreshPlayer().AtScene("Home").WithPref("current_chapter", 1).WithPref("current_lvl", CLUE_LEVEL)
                     .WithPref("passed_lvl", CLUE_LEVEL - 1);
     ASSERT_EQ(OpenLevel(game, 1, CLUE_LEVEL)["ready"], true);
@@ -43,7 +44,7 @@ TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
     EXPECT_TRUE(Showing(game, "ClueFireworks"));  // the fireworks wait 2.2 s behind a clue
 
     game::DifferencesListItem* slot = game::GameController::Current()->bottomBar->differencesItems()[0].Get();
-    auto clue = game::ClueCacheManager::Instance().GetSprite("brass_button");
+    auto clue = game::ClueCacheManager::Instance().GetSprite(clues.front().key);
     EXPECT_NE(slot->starImg->sprite, clue);
     game.Advance(1.3);  // 3.55 s after the find the slot shows the clue
     EXPECT_EQ(slot->starImg->sprite, clue);
@@ -52,7 +53,7 @@ TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
     EXPECT_FALSE(Showing(game, "ClueCollection"));  // the popup has shrunk away and gone
 
     // A difference without a clue sends its fireworks at once.
-    TapDifference(game, 1);
+    TapDifference(game, CLUE_ORDER == 1 ? 2 : 1);
     game.Frames(2);
     EXPECT_TRUE(Showing(game, "ClueFireworks"));
     EXPECT_FALSE(Showing(game, "ClueCollection"));
@@ -91,10 +92,14 @@ TEST(StoryFlow, TheBackKeyOnTheOpeningCaseFileLeavesForTheLevelList) {
 }
 
 TEST(StoryFlow, ReplayingAHalfFinishedChapterDarkensTheCluesAlreadyFound) {
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", 3).WithPref("current_lvl", 4);
+    // Passed up to the first clue's level, and not yet the second's: only the first is found.
+    const auto clues = casebook::test::ChapterClues(1);
+    ASSERT_EQ(clues.size(), 5u);
+    ASSERT_LT(clues[0].position, clues[1].position);
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", clues[0].position)
+                    .WithPref("current_lvl", clues[0].position + 1);
     ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
     ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
-    // In slot order the clues are on levels 3, 4, 5, 7 and 8: only the first is found.
     EXPECT_TRUE(game.Exists("CaseInfoDialog/panel/Clues/Row1/Slot1/Clue"));
     EXPECT_FALSE(game.Exists("CaseInfoDialog/panel/Clues/Row1/Slot1/Frame"));
     for (const char* framed : {"Row1/Slot2", "Row1/Slot3", "Row2/Slot4", "Row2/Slot5"})
