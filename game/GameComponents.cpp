@@ -14,6 +14,7 @@
 #include "game/ui/OutOfTimeComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/navigation/NavigationComponents.h"
+#include "game/ui/screens/ScreenComponents.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void RegisterGameComponents() {
         RegisterHintComponents(registry);
         RegisterOutOfTimeComponents(registry);
         RegisterStoryComponents(registry);
+        RegisterScreenComponents(registry);
     });
 }
 

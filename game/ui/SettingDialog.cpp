@@ -1,0 +1,81 @@
+#include "game/ui/SettingDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/dialogs/ClickSound.h"
+#include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/screens/SoundSwitches.h"
+
+namespace game {
+
+void SettingDialog::Awake() {
+    if (auto* b = btnClose.Get()) b->onClick.AddListener([this] { Close(); });
+    if (auto* b = btnSound.Get()) b->onClick.AddListener([this] { OnSoundClicked(); });
+    if (auto* b = btnMusic.Get()) b->onClick.AddListener([this] { OnMusicClicked(); });
+    if (auto* b = btnFeedBack.Get()) b->onClick.AddListener([this] { OnFeedbackClicked(); });
+    if (auto* b = btnRateUs.Get()) b->onClick.AddListener([this] { OnRateUsClicked(); });
+    if (auto* b = btnShare.Get()) b->onClick.AddListener([this] { OnShareClicked(); });
+}
+
+void SettingDialog::Show() {
+    soundOn_ = SoundSwitches::ApplyStoredSound();
+    ShowSwitch(btnSound, soundOn, soundOff, soundOn_);
+    isQuietBGM = !SoundSwitches::ApplyStoredMusic();
+    ShowSwitch(btnMusic, musicOn, musicOff, !isQuietBGM);
+    Dialog::Show();
+}
+
+void SettingDialog::ShowSwitch(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& onText,
+                               const engine::Ref<engine::Text>& offText, bool on) {
+    if (button) {
+        if (auto* image = button->GetComponent<engine::Image>(); image && (on ? sprite : quietSprite))
+            image->sprite = on ? sprite : quietSprite;
+    }
+    if (onText) onText->gameObject()->SetActive(on);
+    if (offText) offText->gameObject()->SetActive(!on);
+}
+
+void SettingDialog::OnSoundClicked() {
+    soundOn_ = !soundOn_;
+    SoundSwitches::SetSound(soundOn_);
+    ShowSwitch(btnSound, soundOn, soundOff, soundOn_);
+    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? "Setting_sound_on" : "Setting_sound_off");
+}
+
+void SettingDialog::OnMusicClicked() {
+    isQuietBGM = !isQuietBGM;
+    SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Home);
+    ShowSwitch(btnMusic, musicOn, musicOff, !isQuietBGM);
+    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? "Setting_music_off" : "Setting_music_on");
+}
+
+void SettingDialog::OnFeedbackClicked() {
+    ClickSound::Play();
+    PlatformUtils::ContactUs();
+    FirebaseAnalyticsUtil::recordUserBehavior("Setting_feedback");
+}
+
+void SettingDialog::OnRateUsClicked() {
+    ClickSound::Play();
+    DialogUtil::ShowDialog("RateUsDialog");
+    FirebaseAnalyticsUtil::recordUserBehavior("Setting_rateus");
+}
+
+void SettingDialog::OnShareClicked() {
+    ClickSound::Play();
+    PlatformUtils::ShareApp();
+    FirebaseAnalyticsUtil::SendEvent("share_btn");
+    FirebaseAnalyticsUtil::recordUserBehavior("Setting_share");
+}
+
+void SettingDialog::Close(Action onComplete) {
+    if (isClosing()) return;
+    Dialog::Close(std::move(onComplete));
+    FirebaseAnalyticsUtil::recordUserBehavior("Setting_close");
+}
+
+}  // namespace game
