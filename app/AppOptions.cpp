@@ -129,6 +129,16 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
                 return std::nullopt;
             }
             options.adsDelay = std::string(v);
+        } else if (arg == "--notify") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetNotify(v)) {
+                error = "--notify wants hint, energy, chapter or clue (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.notify = std::string(v);
+        } else if (arg == "--welcome-gift") {
+            options.welcomeGift = true;
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t seed = 0;
@@ -169,8 +179,9 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         options.mode = Mode::Headless;
     }
     if (options.host == Host::None && (!options.configFile.empty() || !options.launchUrl.empty() ||
-                                       !options.referKeyword.empty())) {
-        error = "--config, --url and --refer are answered by a host; they cannot go with --host none";
+                                       !options.referKeyword.empty() || !options.notify.empty() ||
+                                       options.welcomeGift)) {
+        error = "--config, --url, --refer, --notify and --welcome-gift are answered by a host; they cannot go with --host none";
         return std::nullopt;
     }
     if (!options.adsDelay.empty() && options.ResolvedHost() != Host::Dev) {
@@ -216,7 +227,7 @@ std::string AppOptions::Usage() {
            "                        per line on standard output (docs/driver.md)\n"
            "  --screenshot FILE     headless: write the frame after --frames frames to FILE (PNG)\n"
            "  --size WxH            window size in points, or headless frame size in pixels\n"
-           "  --scene NAME          the scene to show (default Demo)\n"
+           "  --scene NAME          the scene to show (default Home)\n"
            "  --frames N            headless: frames to run first (1/60 s each)\n"
            "  --assets DIR          the shipped content (default: assets/ next to the program or its sources)\n"
            "  --data-dir DIR        the store, analytics and caches (default: the system's per-user data folder)\n"
@@ -224,6 +235,8 @@ std::string AppOptions::Usage() {
            "  --config FILE         the remote configuration the host answers (JSON)\n"
            "  --url URL             the link the app was opened with\n"
            "  --refer KEYWORD       the install referral keyword\n"
+           "  --notify KIND         the app was opened from a notification: hint, energy, chapter or clue\n"
+           "  --welcome-gift        the host says the welcome gift is due\n"
            "  --ads-delay S|never   development host: seconds before a test ad loads (default 1), or never\n"
            "  --seed N              seed of every random draw\n"
            "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"

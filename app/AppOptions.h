@@ -21,7 +21,7 @@ struct AppOptions {
     bool drive = false;                   // headless, commands on standard input (docs/driver.md)
     std::filesystem::path screenshot;     // headless: where the PNG of the last frame goes
     std::optional<engine::Vec2i> size;    // window points or headless pixels
-    std::string scene = "Demo";
+    std::string scene = "Home";
     std::optional<int> frames;            // headless: frames to run before the screenshot
     std::filesystem::path assetsDir;      // empty: found next to the program or the sources
     std::filesystem::path dataDir;        // empty: the user's data folder
@@ -30,6 +30,8 @@ struct AppOptions {
     std::string launchUrl;                // the link that opened the app
     std::string referKeyword;             // the install referral
     std::string adsDelay;                 // the development host's test ads: seconds before one loads, or "never"
+    std::string notify;                   // the notification that opened the app: hint, energy, chapter or clue
+    bool welcomeGift = false;             // the host says the welcome gift is due
     std::optional<uint64_t> seed;         // every random draw of the engine
     bool help = false;
     std::optional<int> autoplay;          // headless: story levels to play through the real flow

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "app/AppPaths.h"
 #include "app/AppScenes.h"
@@ -23,6 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* ACTIVITY = "HostPlayerActivity";
+// The host's notification questions and the --notify kind that answers each with true.
+constexpr std::pair<const char*, const char*> NOTIFICATIONS[] = {{"isFromHintNotify", "hint"},
+                                                                 {"isFromUnlimitedEnergyNotify", "energy"},
+                                                                 {"isFromNewChapterNotify", "chapter"},
+                                                                 {"isFromClueNotify", "clue"}};
 
 bool ReadText(const fs::path& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
@@ -77,6 +83,8 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
             dev.launchUrl = options.launchUrl;
             dev.referKeyword = options.referKeyword;
             if (!options.adsDelay.empty()) dev.SetAdsDelay(options.adsDelay);
+            if (!options.notify.empty()) dev.SetNotify(options.notify);
+            dev.welcomeGift = options.welcomeGift;
             bridge.Install(std::make_unique<host::DevHost>(std::move(dev)));
             break;
         }
@@ -88,6 +96,9 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
                 scripted->Answer(ACTIVITY, "getLaunchURLString", game::HostValue(options.launchUrl));
             if (!options.referKeyword.empty())
                 scripted->Answer(ACTIVITY, "getReferKeyword", game::HostValue(options.referKeyword));
+            for (const auto& [method, kind] : NOTIFICATIONS)
+                if (options.notify == kind) scripted->Answer(ACTIVITY, method, game::HostValue(true));
+            if (options.welcomeGift) scripted->Answer(ACTIVITY, "isShowWelcomReward", game::HostValue(true));
             bridge.Install(std::move(scripted));
             break;
         }

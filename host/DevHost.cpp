@@ -57,12 +57,26 @@ DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
             options.referKeyword = args[++i];
         } else if (a == "--ads-delay" && hasValue && options.SetAdsDelay(args[i + 1])) {
             ++i;
+        } else if (a == "--notify" && hasValue && options.SetNotify(args[i + 1])) {
+            ++i;
+        } else if (a == "--welcome-gift") {
+            options.welcomeGift = true;
         } else {
             rest.push_back(a);
         }
     }
     args = std::move(rest);
     return options;
+}
+
+bool DevHostOptions::SetNotify(std::string_view kind) {
+    for (const char* known : NOTIFY_KINDS) {
+        if (kind == known) {
+            notify = std::string(kind);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DevHostOptions::SetAdsDelay(std::string_view text) {
@@ -111,6 +125,23 @@ void DevHost::InstallHandlers() {
     SetHandler(activity, "getReferKeyword", [this](const game::HostArgs&) { return game::HostValue(options_.referKeyword); });
     SetHandler(activity, "isUserBehaviorLogEnable", [](const game::HostArgs&) { return game::HostValue(true); });
     SetHandler(activity, "isNotificationOn", [](const game::HostArgs&) { return game::HostValue(true); });
+    // A launch from a notification, as --notify says; every other kind answers false.
+    const std::pair<const char*, const char*> notifications[] = {{"isFromHintNotify", "hint"},
+                                                                 {"isFromUnlimitedEnergyNotify", "energy"},
+                                                                 {"isFromNewChapterNotify", "chapter"},
+                                                                 {"isFromClueNotify", "clue"}};
+    for (const auto& [method, kind] : notifications) {
+        SetHandler(activity, method, [this, kind = std::string(kind)](const game::HostArgs&) {
+            return game::HostValue(options_.notify == kind);
+        });
+    }
+    // The welcome gift is due once, until the game says it was shown.
+    SetHandler(activity, "isShowWelcomReward",
+               [this](const game::HostArgs&) { return game::HostValue(options_.welcomeGift && !welcomeShown_); });
+    SetHandler(activity, "recordWelcomRewardShow", [this](const game::HostArgs&) {
+        welcomeShown_ = true;
+        return game::HostValue();
+    });
 
     const std::pair<const char*, const char*> analytics[] = {
         {"analytics.AnalyticsHelper", "sendEvents"},

@@ -26,12 +26,19 @@ struct DevHostOptions {
     double syncDelaySeconds = 0.2;                   // real time before the server time answers
     double adsDelaySeconds = 1.0;                    // --ads-delay SECONDS: real time before a requested ad loads
     bool adsNeverLoad = false;                       // --ads-delay never: no ad ever loads
+    std::string notify;                              // --notify KIND: the notification that opened the app
+    bool welcomeGift = false;                        // --welcome-gift: the host says the welcome gift is due
+
+    // The notification kinds --notify takes.
+    static constexpr const char* NOTIFY_KINDS[] = {"hint", "energy", "chapter", "clue"};
+    // Reads a --notify value; false (options unchanged) for a kind that does not exist.
+    bool SetNotify(std::string_view kind);
 
     // Reads an --ads-delay value: whole or decimal seconds (0 to 3600) or "never"; false
     // for anything else, leaving the options as they were.
     bool SetAdsDelay(std::string_view text);
 
-    // Takes --config, --url and --refer with their values out of `args`, leaving the rest.
+    // Takes --config, --url, --refer, --ads-delay, --notify and --welcome-gift out of `args`, leaving the rest.
     static DevHostOptions TakeFromArgs(std::vector<std::string>& args);
 };
 
@@ -104,6 +111,7 @@ private:
     std::vector<Route> routes_;
     std::vector<Pending> pending_;
     std::vector<std::string> toasts_;
+    bool welcomeShown_ = false;
     std::map<int, AdSlot> ads_;
     engine::Ref<TestAdView> adView_;
     // Expires with the host, so an ad overlay that outlives it reports nothing.

@@ -20,7 +20,7 @@ TEST(AppOptions, NoArgumentsLetTheDisplayDecide) {
     auto options = Parse({});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->mode, Mode::Auto);
-    EXPECT_EQ(options->scene, "Demo");
+    EXPECT_EQ(options->scene, "Home");
     EXPECT_FALSE(options->size);
     EXPECT_FALSE(options->frames);
     EXPECT_TRUE(options->screenshot.empty());

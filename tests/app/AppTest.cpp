@@ -71,6 +71,7 @@ TEST(App, HeadlessDemoWritesIntoTheDataFolder) {
 TEST(App, DemoIsTheToolkitDemoTemplate) {
     TempDir dir;
     AppOptions options = Headless(dir);
+    options.scene = "Demo";
     options.screenshot = dir / "demo.png";
     options.frames = 60;  // past the panel's fade-in
     Result r = RunApp(options);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -21,6 +23,71 @@ SDL_Rect ClipPixels(const Rect& clip) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 }  // namespace
+
+// The largest side, in pixels, of a textured triangle handed to the software renderer.
+constexpr float MAX_SOFTWARE_TRIANGLE = 256;
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool SdlRenderer::NeedsSplitting(const DrawList& list, uint32_t first, uint32_t count) const {
+    for (uint32_t i = first; i < first + count; i += 3) {
+        const Vec2& a = list.vertices[list.indices[i]].position;
+        const Vec2& b = list.vertices[list.indices[i + 1]].position;
+        const Vec2& c = list.vertices[list.indices[i + 2]].position;
+        const float w = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+        const float h = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+        if (w > MAX_SOFTWARE_TRIANGLE || h > MAX_SOFTWARE_TRIANGLE) return true;
+    }
+    return false;
+}
+
+void SdlRenderer::Split(const DrawList& list, uint32_t first, uint32_t count) {
+    struct V {
+        float x, y, u, v, r, g, b, a;
+    };
+    auto make = [&](uint32_t index) {
+        const DrawVertex& d = list.vertices[index];
+        const Color8& c = colors_[index];
+        return V{d.position.x, d.position.y, d.uv.x, d.uv.y, float(c.r), float(c.g), float(c.b), float(c.a)};
+    };
+    auto mid = [](const V& p, const V& q) {
+        return V{(p.x + q.x) / 2, (p.y + q.y) / 2, (p.u + q.u) / 2, (p.v + q.v) / 2,
+                 (p.r + q.r) / 2, (p.g + q.g) / 2, (p.b + q.b) / 2, (p.a + q.a) / 2};
+    };
+    splitXy_.clear();
+    splitUv_.clear();
+    splitColors_.clear();
+    auto emit = [&](const V& p) {
+        splitXy_.insert(splitXy_.end(), {p.x, p.y});
+        splitUv_.insert(splitUv_.end(), {p.u, p.v});
+        splitColors_.push_back({static_cast<uint8_t>(std::lround(p.r)), static_cast<uint8_t>(std::lround(p.g)),
+                                static_cast<uint8_t>(std::lround(p.b)), static_cast<uint8_t>(std::lround(p.a))});
+    };
+    std::vector<std::array<V, 3>> work;
+    for (uint32_t i = first; i < first + count; i += 3) {
+        work.push_back({make(list.indices[i]), make(list.indices[i + 1]), make(list.indices[i + 2])});
+        while (!work.empty()) {
+            auto [a, b, c] = work.back();
+            work.pop_back();
+            const float w = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+            const float h = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+            if (w <= MAX_SOFTWARE_TRIANGLE && h <= MAX_SOFTWARE_TRIANGLE) {
+                emit(a);
+                emit(b);
+                emit(c);
+                continue;
+            }
+            const V ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+            work.push_back({a, ab, ca});
+            work.push_back({ab, b, bc});
+            work.push_back({ca, bc, c});
+            work.push_back({ab, bc, ca});
+        }
+    }
+}
 
 void SdlRenderer::ReportOnce(const char* what, const char* detail) {
     if (reported_) return;
@@ -68,6 +135,16 @@ void SdlRenderer::Draw(const DrawList& list) {
         if (batch.texture) {
             texture = textures_.Get(*batch.texture);
             if (!texture) continue;
+        }
+        if (texture && software_ && NeedsSplitting(list, batch.firstIndex, count)) {
+            Split(list, batch.firstIndex, count);
+            if (SDL_RenderGeometryRaw(renderer_, texture, splitXy_.data(), 2 * sizeof(float),
+                                      reinterpret_cast<const SDL_Color*>(splitColors_.data()), sizeof(Color8),
+                                      splitUv_.data(), 2 * sizeof(float), static_cast<int>(splitColors_.size()),
+                                      nullptr, 0, 0) != 0) {
+                ReportOnce("a batch could not be drawn", SDL_GetError());
+            }
+            continue;
         }
         const float* xy = &vertices[0].position.x;
         const float* uv = texture ? &vertices[0].uv.x : nullptr;

@@ -15,7 +15,7 @@ struct DrawList;
 // its texture (straight alpha, blended) and clip rectangle.
 class SdlRenderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+    explicit SdlRenderer(SDL_Renderer* renderer);
 
     // Draws into the renderer's current target.
     void Draw(const DrawList& list);
@@ -27,10 +27,17 @@ private:
         uint8_t r, g, b, a;
     };
     void ReportOnce(const char* what, const char* detail = nullptr);
+    // SDL 2.26's software triangle filler crashes on large textured triangles that it cannot
+    // draw as a rectangle; such a batch is drawn as smaller triangles of the same picture.
+    bool NeedsSplitting(const DrawList& list, uint32_t first, uint32_t count) const;
+    void Split(const DrawList& list, uint32_t first, uint32_t count);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     std::vector<Color8> colors_;
+    std::vector<float> splitXy_, splitUv_;
+    std::vector<Color8> splitColors_;
+    bool software_ = false;
     bool reported_ = false;
 };
 

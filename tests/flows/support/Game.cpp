@@ -64,6 +64,7 @@ GameSetup Game::FreshPlayer() {
     setup.options_.assetsDir = CASEBOOK_ASSETS_DIR;
     setup.options_.host = app::AppOptions::Host::Scripted;
     setup.options_.seed = 1;
+    setup.options_.scene = "Demo";
     return setup;
 }
 
