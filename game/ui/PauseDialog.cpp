@@ -100,6 +100,7 @@ void PauseDialog::ShowSoundLook(bool on) { ShowLook(btnSound, soundIcon, on ? so
 void PauseDialog::ShowMusicLook(bool on) { ShowLook(btnMusic, musicIcon, on ? musicOnSprite : musicOffSprite); }
 
 void PauseDialog::OnSoundClicked() {
+    if (isClosing()) return;
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
     ShowSoundLook(soundOn_);
@@ -107,6 +108,7 @@ void PauseDialog::OnSoundClicked() {
 }
 
 void PauseDialog::OnMusicClicked() {
+    if (isClosing()) return;
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Level);
     ShowMusicLook(!isQuietBGM);
@@ -114,11 +116,13 @@ void PauseDialog::OnMusicClicked() {
 }
 
 void PauseDialog::OnContinueClicked() {
+    if (isClosing()) return;
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Pause_play");
 }
 
 void PauseDialog::OnClosedClicked() {
+    if (isClosing()) return;
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Pause_close");
 }

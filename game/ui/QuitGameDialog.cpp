@@ -28,11 +28,13 @@ void QuitGameDialog::OnQuitGameClick() {
 }
 
 void QuitGameDialog::OnCancleClicked() {
+    if (isClosing()) return;
     FirebaseAnalyticsUtil::recordUserBehavior("Lose_live_cancel");
     Close();
 }
 
 void QuitGameDialog::OnCloseClicked() {
+    if (isClosing()) return;
     FirebaseAnalyticsUtil::recordUserBehavior("Lose_live_close");
     Close();
 }

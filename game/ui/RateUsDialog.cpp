@@ -45,6 +45,7 @@ void RateUsDialog::Expand() {
 }
 
 void RateUsDialog::OnStarClicked(int n) {
+    if (isClosing()) return;
     if (n < 1 || n > static_cast<int>(stars.size())) return;
     number = n;
     if (!anim) {
@@ -76,23 +77,27 @@ void RateUsDialog::OnStarClicked(int n) {
 }
 
 void RateUsDialog::OnSubmitClicked() {
+    if (isClosing()) return;
     FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_submit");
     PlatformUtils::ContactUs();
     Close();
 }
 
 void RateUsDialog::RateUsFiveStar() {
+    if (isClosing()) return;
     PlatformUtils::RateUs();
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_submit");
 }
 
 void RateUsDialog::OnBackClicked() {
+    if (isClosing()) return;
     FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_no_thxs");
     Close();
 }
 
 void RateUsDialog::OnCloseClicked() {
+    if (isClosing()) return;
     FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_close");
     Close();
 }

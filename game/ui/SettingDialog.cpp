@@ -40,6 +40,7 @@ void SettingDialog::ShowSwitch(const engine::Ref<engine::Button>& button, const 
 }
 
 void SettingDialog::OnSoundClicked() {
+    if (isClosing()) return;
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
     ShowSwitch(btnSound, soundOn, soundOff, soundOn_);
@@ -47,6 +48,7 @@ void SettingDialog::OnSoundClicked() {
 }
 
 void SettingDialog::OnMusicClicked() {
+    if (isClosing()) return;
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Home);
     ShowSwitch(btnMusic, musicOn, musicOff, !isQuietBGM);
@@ -54,18 +56,21 @@ void SettingDialog::OnMusicClicked() {
 }
 
 void SettingDialog::OnFeedbackClicked() {
+    if (isClosing()) return;
     ClickSound::Play();
     PlatformUtils::ContactUs();
     FirebaseAnalyticsUtil::recordUserBehavior("Setting_feedback");
 }
 
 void SettingDialog::OnRateUsClicked() {
+    if (isClosing()) return;
     ClickSound::Play();
     DialogUtil::ShowDialog("RateUsDialog");
     FirebaseAnalyticsUtil::recordUserBehavior("Setting_rateus");
 }
 
 void SettingDialog::OnShareClicked() {
+    if (isClosing()) return;
     ClickSound::Play();
     PlatformUtils::ShareApp();
     FirebaseAnalyticsUtil::SendEvent("share_btn");

@@ -1,0 +1,106 @@
+#include "game/ui/SettingDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/res/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/PrefKeys.h"
+#include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/screens/FrontEndLinks.h"
+#include "tests/game/ui/screens/FrontEnd.h"
+
+namespace {
+
+using casebook::test::FrontEnd;
+using game::FrontEndLinks;
+
+constexpr const char* SOUND = "SettingDialog/panel/SoundRow/Switch";
+constexpr const char* MUSIC = "SettingDialog/panel/MusicRow/Switch";
+
+class SettingDialogTest : public ::testing::Test {
+protected:
+    SettingDialogTest() {
+        auto& links = FrontEndLinks::Current();
+        links.setSoundQuiet = [this](bool quiet) { soundQuiet.push_back(quiet); };
+        links.playMusic = [this](FrontEndLinks::Music m) { played.push_back(m); };
+        links.stopAllMusic = [this] { ++stops; };
+        world.Load("Home");
+    }
+    void Open() {
+        ASSERT_TRUE(game::DialogUtil::ShowDialog("SettingDialog"));
+        world.Run(0.7);
+    }
+    bool On(const char* sw) {
+        const bool on = world.Find(std::string(sw) + "/On")->activeSelf();
+        EXPECT_NE(on, world.Find(std::string(sw) + "/Off")->activeSelf()) << sw;
+        return on;
+    }
+
+    FrontEnd world;
+    std::vector<bool> soundQuiet;
+    std::vector<FrontEndLinks::Music> played;
+    int stops = 0;
+};
+
+TEST_F(SettingDialogTest, SwitchesStoreMuteAndStartOrStopTheHomeMusic) {
+    Open();
+    EXPECT_TRUE(On(SOUND));
+    EXPECT_TRUE(On(MUSIC));
+    EXPECT_EQ(soundQuiet, std::vector<bool>{false});
+
+    world.Click(SOUND);
+    EXPECT_FALSE(On(SOUND));
+    EXPECT_TRUE(game::CPlayerPrefs::GetBool(game::PrefKeys::IS_QUIET_SOUND));
+    EXPECT_EQ(soundQuiet.back(), true);
+    world.Click(MUSIC);
+    EXPECT_FALSE(On(MUSIC));
+    EXPECT_TRUE(game::CPlayerPrefs::GetBool(game::PrefKeys::IS_QUIET_MUSIC));
+    EXPECT_EQ(stops, 1);
+    world.Click(MUSIC);
+    EXPECT_TRUE(On(MUSIC));
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), FrontEndLinks::Music::Home);
+    EXPECT_EQ(world.Behaviour("Setting_sound_off"), 1);
+    EXPECT_EQ(world.Behaviour("Setting_music_off"), 1);
+    EXPECT_EQ(world.Behaviour("Setting_music_on"), 1);
+}
+
+TEST_F(SettingDialogTest, StoredSwitchesShowWhenTheDialogOpens) {
+    game::CPlayerPrefs::SetBool(game::PrefKeys::IS_QUIET_SOUND, true);
+    game::CPlayerPrefs::SetBool(game::PrefKeys::IS_QUIET_MUSIC, true);
+    Open();
+    EXPECT_FALSE(On(SOUND));
+    EXPECT_FALSE(On(MUSIC));
+    EXPECT_EQ(soundQuiet, std::vector<bool>{true});
+    auto grey = world.engine().Get<engine::Resources>().LoadSprite("UI/button_grey");
+    EXPECT_EQ(world.Find(SOUND)->GetComponent<engine::Image>()->sprite, grey);
+}
+
+TEST_F(SettingDialogTest, ContactRateAndShareReachTheHost) {
+    Open();
+    world.Click("SettingDialog/panel/Feedback");
+    world.Click("SettingDialog/panel/Share");
+    EXPECT_EQ(world.Calls(FrontEnd::ACTIVITY, "sendFeedback").size(), 1u);
+    EXPECT_EQ(world.Calls(FrontEnd::ACTIVITY, "shareApp").size(), 1u);
+    EXPECT_EQ(world.Behaviour("share_btn"), 1);
+    world.Click("SettingDialog/panel/RateUs");
+    world.Run(0.7);
+    EXPECT_TRUE(world.DialogOpen("RateUsDialog"));
+    EXPECT_EQ(world.Behaviour("Setting_rateus"), 1);
+}
+
+TEST_F(SettingDialogTest, TheBackKeyClosesIt) {
+    Open();
+    engine::InputEvent back;
+    back.type = engine::InputEvent::Type::KeyDown;
+    back.key = engine::Key::Back;
+    world.te.backend().Push(back);
+    world.Run(0.7);
+    EXPECT_TRUE(world.Dialogs().empty());
+    EXPECT_EQ(world.Behaviour("Setting_close"), 1);
+    EXPECT_EQ(world.Scene(), "Home");
+}
+
+}  // namespace
