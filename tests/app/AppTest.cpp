@@ -126,6 +126,7 @@ TEST(App, FailuresAreOneLineAndAnExitCode) {
     noAssets.assetsDir = dir / "no-such-folder";
     AppOptions noFont = Headless(dir);
     noFont.assetsDir = dir / "empty-assets";
+    noFont.scene = "Demo";
     AppOptions unknownScene = Headless(dir);
     unknownScene.scene = "Nowhere";
     fs::create_directories(dir / "bad-assets" / "Scenes");

@@ -28,7 +28,7 @@ struct DrivenProgram {
 
     explicit DrivenProgram(std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {"--headless", "--drive", "--data-dir", (dir / "data").string(),
-                                         "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7"};
+                                         "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7", "--scene", "Demo"};
         args.insert(args.end(), extra.begin(), extra.end());
         child = std::make_unique<ChildProcess>(CASEBOOK_PROGRAM, args, dir / "stderr.txt");
     }

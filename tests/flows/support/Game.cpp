@@ -42,6 +42,10 @@ GameSetup&& GameSetup::WithDriverLimits(app::DriverLimits limits) && {
     limits_ = limits;
     return std::move(*this);
 }
+GameSetup&& GameSetup::LaunchedFrom(std::string notification) && {
+    options_.notify = std::move(notification);
+    return std::move(*this);
+}
 GameSetup&& GameSetup::WithPref(std::string key, int value) && {
     prefs_.push_back({std::move(key), value});
     return std::move(*this);

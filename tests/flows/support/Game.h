@@ -45,6 +45,8 @@ public:
     // Shipped content from another folder than the project's assets.
     GameSetup&& WithAssets(std::filesystem::path dir) &&;
     GameSetup&& WithDriverLimits(app::DriverLimits limits) &&;
+    // The app was opened from a notification: "hint", "energy", "chapter" or "clue".
+    GameSetup&& LaunchedFrom(std::string notification) &&;
     // A stored value the player already has.
     GameSetup&& WithPref(std::string key, int value) &&;
     GameSetup&& WithPref(std::string key, float value) &&;
