@@ -15,7 +15,8 @@ namespace {
 using casebook::test::Game;
 
 TEST(EconomyFlow, CoinsStillFlyingWhenThePlayerLeavesAreCreditedOnce) {
-    Game game = Game::FreshPlayer().AtScene("WinDialogPreview");  // 24 coins fly in
+    // 24 coins fly in; the rating prompt was answered at an earlier win.
+    Game game = Game::FreshPlayer().AtScene("WinDialogPreview").WithPref("is_rate_us", 1);
     game.Advance(0.2);
     EXPECT_EQ(game.PrefInt("wm_pending_coins"), 24);
     game.Back();  // to the level list: the scene change cuts the flight short

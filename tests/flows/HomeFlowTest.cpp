@@ -50,7 +50,7 @@ TEST(HomeFlow, TheUnlimitedEnergyLaunchStaysHomeWithUnlimitedHearts) {
     game.Advance(1.5);
     EXPECT_EQ(game.SceneName(), "Home");
     EXPECT_TRUE(game.PrefInt("infinite_life_end_time").has_value());
-    EXPECT_TRUE(game.IsActive("HomeCanvas/TopBar/EnergyGroup/Icon/Unlimited"));
+    EXPECT_TRUE(game.IsActive("HomeCanvas/TopBar/EnergyGroup/Unlimited"));
 }
 
 TEST(HomeFlow, TheBackKeyAsksBeforeLeavingAndStayCloses) {

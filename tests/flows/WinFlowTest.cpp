@@ -62,8 +62,11 @@ TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel)
     EXPECT_NE(next["chapter"].get<int>() * 100 + next["level"].get<int>(), chapter * 100 + number);
 }
 
+// A player who already answered the rating prompt at an earlier win, so it covers nothing.
+Game AfterTheRating(const char* preview) { return Game::FreshPlayer().AtScene(preview).WithPref("is_rate_us", 1); }
+
 TEST(WinFlow, APlainWinPaysItsCoinsAndNextGoesToTheNextLevel) {
-    Game game = Game::FreshPlayer().AtScene(PLAIN_WIN);
+    Game game = AfterTheRating(PLAIN_WIN);
     ASSERT_TRUE(game.DialogOpen("WinDialog"));
     EXPECT_EQ(game.Text("WinDialog/panel/Title/Level"), "Chapter 2 · Level 3");
     EXPECT_FALSE(game.IsActive("WinDialog/panel/RewardGroup"));
@@ -81,7 +84,7 @@ TEST(WinFlow, APlainWinPaysItsCoinsAndNextGoesToTheNextLevel) {
 }
 
 TEST(WinFlow, TheVideoOfferSaysAdsAreNotAvailableUntilAVideoIsReady) {
-    Game game = Game::FreshPlayer().AtScene(OFFER_WIN);
+    Game game = AfterTheRating(OFFER_WIN);
     ASSERT_TRUE(game.DialogOpen("WinDialog"));
     EXPECT_TRUE(game.IsActive("WinDialog/panel/RewardGroup"));
     EXPECT_EQ(game.Text("WinDialog/panel/RewardGroup/Coins/Amount"), "+240");
@@ -101,7 +104,7 @@ TEST(WinFlow, TheVideoOfferSaysAdsAreNotAvailableUntilAVideoIsReady) {
 }
 
 TEST(WinFlow, AWatchedVideoPaysTheBonusWhenItCloses) {
-    Game game = Game::FreshPlayer().AtScene(OFFER_WIN);
+    Game game = AfterTheRating(OFFER_WIN);
     game.Host().Answer("adbridge.HostAdBridge", "isAdLoadedWhenShow", true);
     game.Host().Inject("AndroidAdBridge", "OnAdLoaded", "7");
     game.Advance(1.0);
@@ -118,7 +121,7 @@ TEST(WinFlow, AWatchedVideoPaysTheBonusWhenItCloses) {
 }
 
 TEST(WinFlow, TheBackKeyLeavesForTheLevelList) {
-    Game game = Game::FreshPlayer().AtScene(PLAIN_WIN);
+    Game game = AfterTheRating(PLAIN_WIN);
     game.Advance(1.5);
     game.Back();
     EXPECT_TRUE(game.DialogOpen("WinDialog"));  // the dialog keeps the key and leaves
@@ -129,6 +132,7 @@ TEST(WinFlow, TheBackKeyLeavesForTheLevelList) {
 TEST(WinFlow, TheRatingIsAskedAtTheFirstWinFromChapterOneLevelSix) {
     Game game = Game::FreshPlayer().AtScene(OFFER_WIN);  // chapter 1 level 7
     EXPECT_EQ(game.PrefInt("is_rate_us"), 1);
+    EXPECT_TRUE(game.DialogOpen("RateUsDialog"));
 }
 
 }  // namespace

@@ -142,8 +142,11 @@ TEST_F(HomeLaunch, PlayWithoutHeartsStaysHomeAndPlayWithHeartsOpensTheCurrentLev
     ASSERT_TRUE(world.Click("HomeCanvas/PlayArea/PlayButton"));
     world.Run(1);
     EXPECT_EQ(world.Scene(), "Home");
+    EXPECT_TRUE(world.DialogOpen("EnergyDialog"));
     EXPECT_TRUE(game::UserStrategy::Run().HasEnteredLevel);
     EXPECT_EQ(world.Behaviour("Home_start"), 0);
+    game::Dialog::TryCloseDialog();
+    world.Run(1);
 
     WalletManager::Instance().AddHearts(1);
     ASSERT_TRUE(world.Click("HomeCanvas/PlayArea/PlayButton"));
