@@ -28,8 +28,14 @@ mkdir -p "$out"
 
 # name                | scene                        | steps (a dialog slides in in 0.6 s, a fade takes 0.3 s)
 shots='
-SampleDialog          | Home                         | tap Canvas/Buttons/SampleButton; advance 0.7
-LevelCard             | LevelList                    | tap Canvas/Buttons/Level2Button; advance 0.62
+Home                  | Home                         | frames 60
+LevelList             | LevelList                    | frames 30
+SettingDialog         | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7
+RateUsDialog          | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7; tap RateUsDialog/panel/Top/Star4; advance 0.7
+QuitDialog            | Home                         | key back; advance 0.7
+PauseDialog           | PauseDialogPreview           | tap Screen/Pause; advance 0.7
+SampleDialog          | SampleDialogPreview          | tap Canvas/Buttons/SampleButton; advance 0.7
+LevelCard             | LevelList                    | tap ListCanvas/Pages/Content/Page1/Grid/Level1; advance 0.62
 WinDialog             | WinDialogPreview             | frames 240
 WinDialogOffer        | WinDialogOfferPreview        | frames 240
 GiftRemindDialog      | GiftRemindDialogPreview      | frames 60

@@ -8,9 +8,9 @@ namespace {
 
 using casebook::test::Game;
 
-// The sample dialog opened from the home screen and slid in.
+// The sample dialog opened from its preview screen and slid in.
 Game HomeWithSampleDialog() {
-    Game game = Game::FreshPlayer().AtScene("Home");
+    Game game = Game::FreshPlayer().AtScene("SampleDialogPreview");
     game.Tap("Canvas/Buttons/SampleButton");
     game.Advance(0.7);
     return game;
@@ -32,7 +32,7 @@ TEST(DialogFlow, EachOfTheSampleDialogsButtonsClosesItAfterItsSlideOut) {
         game.Advance(0.4);
         EXPECT_FALSE(game.DialogOpen("SampleDialog"));
         EXPECT_FALSE(game.Exists("SampleDialog"));
-        EXPECT_EQ(game.SceneName(), "Home");
+        EXPECT_EQ(game.SceneName(), "SampleDialogPreview");
     }
 }
 
@@ -43,17 +43,17 @@ TEST(DialogFlow, TheBackKeyClosesTheDialogFirstAndThenReachesTheScreen) {
     game.Advance(3);
     ASSERT_EQ(game.SceneName(), "Home");
 
-    game.Tap("Canvas/Buttons/SampleButton");
+    game.Tap("HomeCanvas/TopBar/Settings");
     game.Advance(0.7);
     game.Back();
-    EXPECT_FALSE(game.DialogOpen("SampleDialog"));
+    EXPECT_FALSE(game.DialogOpen("SettingDialog"));
     game.Advance(3);
     EXPECT_EQ(game.SceneName(), "Home");
-    EXPECT_FALSE(game.Exists("SampleDialog"));
+    EXPECT_FALSE(game.Exists("SettingDialog"));
 }
 
 TEST(DialogFlow, ADialogSlidesInWhileItsPanelStartsBelowTheScreen) {
-    Game game = Game::FreshPlayer().AtScene("Home");
+    Game game = Game::FreshPlayer().AtScene("SampleDialogPreview");
     game.Tap("Canvas/Buttons/SampleButton");
     engine::Rect start = game.Rect("SampleDialog/panel");
     // Screen y grows downwards: the panel starts below the bottom edge.

@@ -18,13 +18,18 @@ std::string Settle(Game& game) {
 }
 
 TEST(NavigationFlow, ThePlayerWalksThroughEveryScreenAndBack) {
-    Game game = Game::FreshPlayer().AtScene("Home");
-    game.Tap("Canvas/Buttons/LevelsButton");
+    // A player who has passed the first level, so the second one is open.
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("passed_lvl", 1)
+                    .WithPref("current_lvl", 2)
+                    .WithPref("record_version", 2);
+    game.Tap("HomeCanvas/LevelsButton");
     EXPECT_EQ(game.Do("scene")["transition"], true);
     EXPECT_EQ(Settle(game), "LevelList");
 
     // Level 2: the first level of a chapter opens its case file, which takes the back key.
-    game.Tap("Canvas/Buttons/Level2Button");
+    game.Tap("ListCanvas/Pages/Content/Page1/Grid/Level2");
     EXPECT_EQ(Settle(game), "Game");
     // The level screen leaves through its dialogs (pause, win, out of time); the back key
     // asks for the pause dialog and stays on the level.
@@ -33,24 +38,27 @@ TEST(NavigationFlow, ThePlayerWalksThroughEveryScreenAndBack) {
     game.Restart();
     EXPECT_EQ(game.SceneName(), "Home");
 
-    game.Tap("Canvas/Buttons/ChristmasButton");
-    EXPECT_EQ(Settle(game), "ChristmasHome");
-    game.Tap("Canvas/Buttons/PlayButton");
-    EXPECT_EQ(Settle(game), "ChristmasGame");
-    game.Tap("Canvas/BackButton");
-    EXPECT_EQ(Settle(game), "ChristmasHome");
+    // The level list's back key leads home.
+    game.Tap("HomeCanvas/LevelsButton");
+    EXPECT_EQ(Settle(game), "LevelList");
     game.Back();
     EXPECT_EQ(Settle(game), "Home");
 
-    // The home screen has no back handling of its own yet: the key changes nothing.
+    // On the home screen the back key asks whether to leave the app, and stays.
     game.Back();
     EXPECT_EQ(game.Do("scene")["transition"], false);
+    EXPECT_TRUE(game.DialogOpen("QuitDialog"));
     EXPECT_EQ(Settle(game), "Home");
 }
 
 TEST(NavigationFlow, ALevelButtonStoresTheLevelBeforeTheFadeAndTheCardShowsIt) {
-    Game game = Game::FreshPlayer().AtScene("LevelList");
-    game.Tap("Canvas/Buttons/Level2Button");
+    Game game = Game::FreshPlayer()
+                    .AtScene("LevelList")
+                    .WithPref("passed_chapter", 0)
+                    .WithPref("passed_lvl", 3)
+                    .WithPref("current_lvl", 4)
+                    .WithPref("record_version", 2);
+    game.Tap("ListCanvas/Pages/Content/Page1/Grid/Level2");
     // Stored while the old screen is still up, so the level screen and the card read it.
     EXPECT_EQ(game.PrefInt("current_lvl"), 2);
     EXPECT_EQ(game.SceneName(), "LevelList");
@@ -77,9 +85,9 @@ TEST(NavigationFlow, ChristmasLevelOneFadesPlainlyAndTheOthersShowTheLevelCard) 
 
 TEST(NavigationFlow, TheLayerCoversTheScreenSoTapsDuringAFadeGoNowhere) {
     Game game = Game::FreshPlayer().AtScene("Home");
-    game.Tap("Canvas/Buttons/LevelsButton");
+    game.Tap("HomeCanvas/LevelsButton");
     game.Advance(0.1);
-    Game::Answer tap = game.Tap("Canvas/Buttons/ChristmasButton");
+    Game::Answer tap = game.Tap("HomeCanvas/TopBar/Settings");
     EXPECT_EQ(tap["covered"], true);
     EXPECT_EQ(Settle(game), "LevelList");
 }
