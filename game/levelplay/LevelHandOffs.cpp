@@ -7,11 +7,16 @@
 #include "game/story/ChapterEndPresenter.h"
 #include "game/story/ClueCollection.h"
 #include "game/story/ClueFireworksAnim.h"
+#include "game/ui/PauseDialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
 
-bool LevelHandOffs::OpenPauseDialog(bool) { return DialogUtil::ShowDialog("PauseDialog") != nullptr; }
+bool LevelHandOffs::OpenPauseDialog(bool consumesHeartIfQuit) {
+    PauseDialogContext context;
+    context.ConsumesHeartIfQuit = consumesHeartIfQuit;
+    return DialogUtil::ShowDialogWithContext("PauseDialog", context) != nullptr;
+}
 
 bool LevelHandOffs::ShowCaseFile(int chapter, float delay) {
     return CaseInfoDialog::Show(chapter, true, delay, false, false) != nullptr;

@@ -9,15 +9,14 @@ namespace {
 
 using casebook::test::Game;
 
-// Opens a story level from home the way the level list does and waits until the level
-// query reports its pictures built (the photo decodes on a worker, in real time).
+// Opens a story level with the home screen's play button (it continues at the stored level)
+// and waits until the level query reports its pictures built (the photo decodes on a
+// worker, in real time).
 Game::Answer OpenLevel(Game& game, int chapter, int level) {
     game.Do("prefs-set current_chapter int " + std::to_string(chapter));
     game.Do("prefs-set current_lvl int " + std::to_string(level));
     game.Restart();
-    game.Tap("Canvas/Buttons/LevelsButton");
-    game.Advance(1.5);
-    game.Tap("Canvas/Buttons/Level2Button");
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
     Game::Answer answer;
     for (int i = 0; i < 3000; ++i) {
         game.Frames(1);

@@ -15,9 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/ads/AppRewardAd.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyGroup.h"
+#include "game/economy/GiftRemindDialog.h"
 #include "game/economy/RewardManager.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/CurrentEngine.h"
@@ -26,6 +28,7 @@
 #include "game/foundation/Timer.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/levelplay/SoundManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -65,7 +68,7 @@ void HomeController::Start() {
     }
     ShowPlayLevel();
     StartFingerAnimation();
-    if (SoundSwitches::IsMusicOn()) FrontEndLinks::Call(&FrontEndLinks::playMusic, FrontEndLinks::Music::Home);
+    if (SoundSwitches::IsMusicOn()) SoundManager::PlayHomeMusic();
     PreloadAssetsOnce();
     FrontEndLinks::Call(&FrontEndLinks::preloadPromotionImages);
 }
@@ -88,13 +91,7 @@ HomeController::LaunchRoute HomeController::OnHandleNotification() {
         UserStrategy::AddInfiniteLifeEndTime();
         Timer::Schedule(
             UNLIMITED_GIFT_DELAY,
-            [] {
-                GiftAnnouncement gift;
-                gift.rewardType = GiftAnnouncement::Kind::UnlimitedLives;
-                gift.isShowDesc = true;
-                gift.freeTime = UNLIMITED_GIFT_MINUTES;
-                FrontEndLinks::Call(&FrontEndLinks::showGift, gift);
-            },
+            [] { DialogUtil::ShowDialogWithContext("GiftRemindDialog", GiftRemindDialogContext(true, UNLIMITED_GIFT_MINUTES)); },
             this);
         return LaunchRoute::Stay;
     }
@@ -107,10 +104,8 @@ HomeController::LaunchRoute HomeController::OnHandleNotification() {
         Timer::Schedule(
             WELCOME_GIFT_DELAY,
             [] {
-                GiftAnnouncement gift;
-                gift.rewardType = GiftAnnouncement::Kind::Coin;
-                gift.coins = RewardManager::GetWelcomRewardCoins();
-                FrontEndLinks::Call(&FrontEndLinks::showGift, gift);
+                DialogUtil::ShowDialogWithContext(
+                    "GiftRemindDialog", GiftRemindDialogContext(RewardType::Coin, RewardManager::GetWelcomRewardCoins()));
                 PlatformUtils::RecordWelcomRewardShow();
             },
             this);
@@ -122,7 +117,7 @@ void HomeController::GoToCurrentLevel() {
     leaving_ = true;
     LevelManager& levels = LevelManager::Instance();
     SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
-    FrontEndLinks::Call(&FrontEndLinks::loadReliveAd);
+    AppRewardAd::Relive().LoadAd();
 }
 
 void HomeController::ShowPlayLevel() {

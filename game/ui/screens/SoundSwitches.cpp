@@ -2,6 +2,7 @@
 
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/PrefKeys.h"
+#include "game/levelplay/SoundManager.h"
 #include "game/ui/dialogs/ClickSound.h"
 
 namespace game {
@@ -19,7 +20,7 @@ bool SoundSwitches::IsMusicOn() { return !CPlayerPrefs::GetBool(PrefKeys::IS_QUI
 
 bool SoundSwitches::ApplyStoredSound() {
     const bool on = IsSoundOn();
-    FrontEndLinks::Call(&FrontEndLinks::setSoundQuiet, !on);
+    SoundManager::SetQuiet(!on);
     if (on) Store(PrefKeys::IS_QUIET_SOUND, false);
     return on;
 }
@@ -32,11 +33,11 @@ bool SoundSwitches::ApplyStoredMusic() {
 
 void SoundSwitches::SetSound(bool on) {
     if (on) {
-        FrontEndLinks::Call(&FrontEndLinks::setSoundQuiet, false);
+        SoundManager::SetQuiet(false);
     } else {
         // The click is the last sound the player hears before the mute.
         ClickSound::Play();
-        FrontEndLinks::Call(&FrontEndLinks::setSoundQuiet, true);
+        SoundManager::SetQuiet(true);
     }
     Store(PrefKeys::IS_QUIET_SOUND, !on);
 }
@@ -44,9 +45,11 @@ void SoundSwitches::SetSound(bool on) {
 void SoundSwitches::SetMusic(bool on, Music music) {
     ClickSound::Play();
     if (on) {
-        FrontEndLinks::Call(&FrontEndLinks::playMusic, music);
+        music == Music::Home ? SoundManager::PlayHomeMusic() : SoundManager::PlayLevelMusic();
     } else {
-        FrontEndLinks::Call(&FrontEndLinks::stopAllMusic);
+        SoundManager::StopHomeMusic();
+        SoundManager::StopLevelMusic();
+        SoundManager::StopChristmasMusic();
     }
     Store(PrefKeys::IS_QUIET_MUSIC, !on);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ui/screens/FrontEndLinks.h"
 
 namespace game {
 
@@ -8,7 +7,7 @@ namespace game {
 // "is_quiet_sound" and "is_quiet_music" (flushed at once) and passed to the sound manager.
 class SoundSwitches {
 public:
-    using Music = FrontEndLinks::Music;
+    enum class Music { Home, Level };
 
     static bool IsSoundOn();
     static bool IsMusicOn();

@@ -359,22 +359,21 @@ TEST(LevelFlow, WinPauseWaitsForTheLastCluesPresentation) {
     EXPECT_EQ(w.audio().EffectCount("win"), 1);
 }
 
-TEST(LevelFlow, PauseWithoutAPauseDialogKeepsPlaying) {
+TEST(LevelFlow, TheBackKeyPausesTheLevelUnderThePauseDialogUntilItCloses) {
     LevelWorld w;
     w.Open(1, 2);
     w.engine().injector().Key(engine::Key::Back);
     w.Flush();
-    EXPECT_EQ(w.Snap().state, "ready");
-    EXPECT_FALSE(w.bar().isPause());
-    game::GameEvents::GamePauseEvent().Invoke();
     EXPECT_EQ(w.Snap().state, "pause");
+    EXPECT_TRUE(w.bar().isPause());
+    EXPECT_TRUE(game::Dialog::HasDialogShowing());
     const float t = w.bar().timeLeft();
     w.Advance(1);
     EXPECT_FLOAT_EQ(w.bar().timeLeft(), t);
-    w.TapDifference(1);
-    EXPECT_FALSE(w.Snap().differences[0].found);  // taps are blocked while paused
-    game::GameEvents::GameResumeEvent().Invoke();
+    EXPECT_TRUE(game::Dialog::TryCloseDialog());
+    w.Advance(0.7);
     EXPECT_EQ(w.Snap().state, "ready");
+    EXPECT_FALSE(game::Dialog::HasDialogShowing());
     w.TapDifference(1);
     EXPECT_TRUE(w.Snap().differences[0].found);
 }

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameSetup.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/PrefKeys.h"
 #include "game/foundation/HostBridge.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/LevelManager.h"
@@ -92,6 +94,8 @@ public:
         if (!keyword.empty()) host->Answer("HostPlayerActivity", "getReferKeyword", keyword);
         engine_->Get<game::HostBridge>().Install(std::move(scripted));
         game::SetupGame(*engine_);
+        // The rating prompt was answered at an earlier win, so no prompt covers the story's dialogs.
+        game::CPlayerPrefs::SetBool(game::PrefKeys::IS_RATE_US, true);
     }
 
     engine::Engine& engine() { return *engine_; }

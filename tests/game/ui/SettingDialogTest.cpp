@@ -8,26 +8,20 @@
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/PrefKeys.h"
 #include "game/ui/dialogs/DialogUtil.h"
-#include "game/ui/screens/FrontEndLinks.h"
+#include "engine/audio/AudioSource.h"
+#include "game/levelplay/SoundManager.h"
 #include "tests/game/ui/screens/FrontEnd.h"
 
 namespace {
 
 using casebook::test::FrontEnd;
-using game::FrontEndLinks;
 
 constexpr const char* SOUND = "SettingDialog/panel/SoundRow/Switch";
 constexpr const char* MUSIC = "SettingDialog/panel/MusicRow/Switch";
 
 class SettingDialogTest : public ::testing::Test {
 protected:
-    SettingDialogTest() {
-        auto& links = FrontEndLinks::Current();
-        links.setSoundQuiet = [this](bool quiet) { soundQuiet.push_back(quiet); };
-        links.playMusic = [this](FrontEndLinks::Music m) { played.push_back(m); };
-        links.stopAllMusic = [this] { ++stops; };
-        world.Load("Home");
-    }
+    SettingDialogTest() { world.Load("Home"); }
     void Open() {
         ASSERT_TRUE(game::DialogUtil::ShowDialog("SettingDialog"));
         world.Run(0.7);
@@ -38,30 +32,32 @@ protected:
         return on;
     }
 
+    bool HomeMusicPlaying() {
+        auto* sounds = game::SoundManager::Instance();
+        return sounds && sounds->homeBGM && sounds->homeBGM->isPlaying();
+    }
+
     FrontEnd world;
-    std::vector<bool> soundQuiet;
-    std::vector<FrontEndLinks::Music> played;
-    int stops = 0;
 };
 
 TEST_F(SettingDialogTest, SwitchesStoreMuteAndStartOrStopTheHomeMusic) {
+    EXPECT_TRUE(HomeMusicPlaying());
     Open();
     EXPECT_TRUE(On(SOUND));
     EXPECT_TRUE(On(MUSIC));
-    EXPECT_EQ(soundQuiet, std::vector<bool>{false});
+    EXPECT_FALSE(game::SoundManager::IsQuiet());
 
     world.Click(SOUND);
     EXPECT_FALSE(On(SOUND));
     EXPECT_TRUE(game::CPlayerPrefs::GetBool(game::PrefKeys::IS_QUIET_SOUND));
-    EXPECT_EQ(soundQuiet.back(), true);
+    EXPECT_TRUE(game::SoundManager::IsQuiet());
     world.Click(MUSIC);
     EXPECT_FALSE(On(MUSIC));
     EXPECT_TRUE(game::CPlayerPrefs::GetBool(game::PrefKeys::IS_QUIET_MUSIC));
-    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(HomeMusicPlaying());
     world.Click(MUSIC);
     EXPECT_TRUE(On(MUSIC));
-    ASSERT_FALSE(played.empty());
-    EXPECT_EQ(played.back(), FrontEndLinks::Music::Home);
+    EXPECT_TRUE(HomeMusicPlaying());
     EXPECT_EQ(world.Behaviour("Setting_sound_off"), 1);
     EXPECT_EQ(world.Behaviour("Setting_music_off"), 1);
     EXPECT_EQ(world.Behaviour("Setting_music_on"), 1);
@@ -73,7 +69,7 @@ TEST_F(SettingDialogTest, StoredSwitchesShowWhenTheDialogOpens) {
     Open();
     EXPECT_FALSE(On(SOUND));
     EXPECT_FALSE(On(MUSIC));
-    EXPECT_EQ(soundQuiet, std::vector<bool>{true});
+    EXPECT_TRUE(game::SoundManager::IsQuiet());
     auto grey = world.engine().Get<engine::Resources>().LoadSprite("UI/button_grey");
     EXPECT_EQ(world.Find(SOUND)->GetComponent<engine::Image>()->sprite, grey);
 }

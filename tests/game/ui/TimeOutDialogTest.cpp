@@ -103,6 +103,7 @@ TEST_F(TimeOutDialogTest, GivingUpLeadsToTheLossDialogOfTheEconomy) {
 }
 
 TEST_F(TimeOutDialogTest, TheBackKeyOpensTheLossAboveTheOffer) {
+    game::UserStrategy::SetHintCostCoinEnable(false);  // the free-hint economy's loss
     OpenWith();
     EXPECT_TRUE(game::Dialog::TryCloseDialog());
     te->Advance(1);

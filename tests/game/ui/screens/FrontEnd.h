@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/foundation/HostValue.h"
 #include "game/foundation/SyncTime.h"
@@ -60,6 +61,12 @@ public:
         if (!button) return false;
         button->onClick.Invoke();
         return true;
+    }
+    // The text of the label at a path of the active scene (empty when there is none).
+    std::string Text(const std::string& path) {
+        engine::GameObject* node = Find(path);
+        auto* label = node ? node->GetComponent<engine::Text>() : nullptr;
+        return label ? label->text : std::string();
     }
     // The names of the open dialogs, bottom first.
     std::vector<std::string> Dialogs() {

@@ -11,14 +11,11 @@
 #include "game/economy/WalletManager.h"
 #include "game/foundation/Reg.h"
 #include "game/levelplay/BundleAssetsManager.h"
-#include "game/ui/screens/FrontEndLinks.h"
 #include "tests/game/ui/screens/FrontEnd.h"
 
 namespace {
 
 using casebook::test::FrontEnd;
-using game::FrontEndLinks;
-using game::GiftAnnouncement;
 using game::HomeController;
 using game::HostValue;
 using game::WalletManager;
@@ -41,17 +38,16 @@ TEST(HomeController, PicturePacksFollowTheCatalogueOnceEachWithoutTheSkippedRang
 
 class HomeLaunch : public ::testing::Test {
 protected:
-    HomeLaunch() {
-        FrontEndLinks::Current().showGift = [this](const GiftAnnouncement& g) { gifts.push_back(g); };
-    }
     void Notify(const char* method) { world.host.Answer(FrontEnd::ACTIVITY, method, HostValue(true)); }
     void EmptyHearts() {
         WalletManager& wallet = WalletManager::Instance();
         while (wallet.Hearts() > 0) wallet.ConsumeHeart();
     }
 
+    bool GiftShown() { return world.DialogOpen("GiftRemindDialog"); }
+    std::string GiftMessage() { return world.Text("GiftRemindDialog/panel/Message"); }
+
     FrontEnd world;
-    std::vector<GiftAnnouncement> gifts;
 };
 
 TEST_F(HomeLaunch, HintNotificationWithNoHeartsRefillsAddsAHintAndOpensTheLevel) {
@@ -83,12 +79,10 @@ TEST_F(HomeLaunch, UnlimitedEnergyNotificationOpensTheWindowAndAnnouncesItLater)
     world.Load("Home");
     EXPECT_TRUE(game::UserStrategy::IsInfiniteLifeTime());
     world.Run(1.0);
-    EXPECT_TRUE(gifts.empty());
+    EXPECT_FALSE(GiftShown());
     world.Run(0.2);
-    ASSERT_EQ(gifts.size(), 1u);
-    EXPECT_EQ(gifts[0].rewardType, GiftAnnouncement::Kind::UnlimitedLives);
-    EXPECT_EQ(gifts[0].freeTime, 10);
-    EXPECT_TRUE(gifts[0].isShowDesc);
+    ASSERT_TRUE(GiftShown());
+    EXPECT_EQ(GiftMessage(), "Limit: 10 mins");
     EXPECT_EQ(world.Scene(), "Home");
 }
 
@@ -98,12 +92,11 @@ TEST_F(HomeLaunch, OwnedUnlimitedHeartsSkipTheEnergyGiftAndFallThroughToTheWelco
     Notify("isShowWelcomReward");
     world.Load("Home");
     world.Run(0.6);
-    EXPECT_TRUE(gifts.empty());
+    EXPECT_FALSE(GiftShown());
     EXPECT_TRUE(world.Calls(FrontEnd::ACTIVITY, "recordWelcomRewardShow").empty());
     world.Run(0.2);
-    ASSERT_EQ(gifts.size(), 1u);
-    EXPECT_EQ(gifts[0].rewardType, GiftAnnouncement::Kind::Coin);
-    EXPECT_EQ(gifts[0].coins, game::RewardManager::GetWelcomRewardCoins());
+    ASSERT_TRUE(GiftShown());
+    EXPECT_EQ(GiftMessage(), "+" + std::to_string(game::RewardManager::GetWelcomRewardCoins()));
     EXPECT_EQ(world.Calls(FrontEnd::ACTIVITY, "recordWelcomRewardShow").size(), 1u);
     EXPECT_EQ(world.Scene(), "Home");
 }
@@ -119,13 +112,15 @@ TEST_F(HomeLaunch, ASecondVisitActsOnNoNotificationAndLoadsNoBundleAgain) {
     world.Run(1.5);
     EXPECT_EQ(world.Scene(), "Home");
     EXPECT_EQ(game::UserStrategy::GetFreeHint(), hints);
-    EXPECT_EQ(gifts.size(), 1u);  // the welcome gift, on this visit; the hint went before it
+    // The welcome gift, on this visit: the hint went first.
+    EXPECT_TRUE(GiftShown());
     EXPECT_TRUE(game::Reg::Instance().isLoadAssetsBundle);
 
     // A third visit announces nothing more.
     world.Load("Home");
     world.Run(1.5);
-    EXPECT_EQ(gifts.size(), 1u);
+    EXPECT_FALSE(GiftShown());
+    EXPECT_EQ(world.Calls(FrontEnd::ACTIVITY, "recordWelcomRewardShow").size(), 1u);
 }
 
 TEST_F(HomeLaunch, TheFirstVisitStartsLoadingThePicturePacks) {
