@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "tests/flows/support/Game.h"
+
+namespace {
+
+using casebook::test::Game;
+
+constexpr const char* PAUSE = "Canvas/TopBar/PauseButton";
+
+// Plays from home into the stored level (chapter 1, level 2: no guide hand) and waits until
+// the level reports its pictures built (the photo decodes on a worker, in real time).
+Game InLevel() {
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("current_lvl", 2)
+                    .WithPref("passed_lvl", 1)
+                    .WithPref("record_version", 2)
+                    .WithPref("is_rate_us", 1);
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    for (int i = 0; i < 3000; ++i) {
+        game.Frames(1);
+        Game::Answer level = game.Try("level");
+        if (level.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return game;
+}
+
+// Lets the countdown run until `seconds` of the level's time are used.
+void UseTime(Game& game, double seconds) {
+    const double total = 120;
+    const double used = total - game.Do("level")["timeLeft"].get<double>();
+    const int frames = static_cast<int>(std::lround((seconds - used) * 60));
+    ASSERT_GT(frames, 0);
+    game.Frames(frames);
+}
+
+int Hearts(Game& game) { return game.PrefInt("wm_hearts").value_or(5); }
+
+TEST(PauseFlow, LeavingAfterLessThanThirtySecondsGoesHomeWithoutLosingAHeart) {
+    Game game = InLevel();
+    ASSERT_EQ(game.SceneName(), "Game");
+    UseTime(game, 29.9);
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    ASSERT_TRUE(game.DialogOpen("PauseDialog"));
+    EXPECT_EQ(game.Do("level")["state"], "pause");
+    game.Tap("PauseDialog/panel/Home");
+    game.Advance(2);
+    EXPECT_FALSE(game.DialogOpen("QuitGameDialog"));
+    EXPECT_EQ(game.SceneName(), "Home");
+    EXPECT_EQ(Hearts(game), 5);
+}
+
+TEST(PauseFlow, LeavingAfterThirtySecondsAsksAndConfirmingCostsAHeart) {
+    Game game = InLevel();
+    UseTime(game, 30.0);
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    game.Tap("PauseDialog/panel/LevelList");
+    game.Advance(1.0);  // the pause dialog slides out, the question slides in
+    ASSERT_TRUE(game.DialogOpen("QuitGameDialog"));
+    EXPECT_EQ(game.SceneName(), "Game");
+    game.Tap("QuitGameDialog/panel/Quit");
+    game.Advance(2);
+    EXPECT_EQ(game.SceneName(), "LevelList");
+    EXPECT_EQ(Hearts(game), 4);
+}
+
+TEST(PauseFlow, CancellingTheQuestionGoesOnWithTheLevelWhereItStopped) {
+    Game game = InLevel();
+    UseTime(game, 40);
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    const double left = game.Do("level")["timeLeft"].get<double>();
+    game.Tap("PauseDialog/panel/Home");
+    game.Advance(1.0);
+    game.Advance(5);  // the question stays open; the level stays paused
+    EXPECT_DOUBLE_EQ(game.Do("level")["timeLeft"].get<double>(), left);
+    game.Tap("QuitGameDialog/panel/Cancel");
+    game.Advance(0.7);
+    EXPECT_TRUE(game.Do("dialogs")["dialogs"].empty());
+    EXPECT_EQ(game.Do("level")["state"], "ready");
+    game.Advance(1);
+    EXPECT_LT(game.Do("level")["timeLeft"].get<double>(), left);
+    EXPECT_EQ(Hearts(game), 5);
+}
+
+TEST(PauseFlow, ContinueResumesAndTheSwitchesStick) {
+    Game game = InLevel();
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    game.Tap("PauseDialog/panel/Sound");
+    game.Tap("PauseDialog/panel/Music");
+    EXPECT_EQ(game.PrefInt("is_quiet_sound"), 1);
+    EXPECT_EQ(game.PrefInt("is_quiet_music"), 1);
+    game.Tap("PauseDialog/panel/Continue");
+    game.Advance(0.7);
+    EXPECT_EQ(game.Do("level")["state"], "ready");
+    // The next pause shows them off.
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    EXPECT_EQ(game.Do("level")["state"], "pause");
+    EXPECT_EQ(game.PrefInt("is_quiet_sound"), 1);
+}
+
+}  // namespace
