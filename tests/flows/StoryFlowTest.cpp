@@ -142,8 +142,10 @@ TEST(StoryFlow, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
 
 // A player who came with a referral keyword (one that opens no keyword chapter).
 Game KeywordPlayerAtTheVerdict(const std::string& assets = CASEBOOK_ASSETS_DIR) {
+    // The rating prompt was answered at an earlier win, so it does not cover the win dialog.
     Game game = Game::FreshPlayer().AtScene("Home").WithReferral("detective").WithAssets(assets)
-                    .WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL);
+                    .WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL)
+                    .WithPref("is_rate_us", 1);
     return game;
 }
 
