@@ -27,7 +27,8 @@ struct AdsWorld {
     std::string config;  // the remote configuration, when not empty
 };
 
-// A story level opened from the level list as a player does, with scripted ads.
+// A story level opened with the home screen's play button (it continues at the stored
+// level) as a player does, with scripted ads.
 class AdsFlow {
 public:
     static constexpr const char* HINT_BUTTON = "Canvas/TopBar/HintButton";
@@ -44,9 +45,7 @@ public:
         game.Restart();
         ads = std::make_unique<host::ScriptedAds>(game.Host());
         if (!world_.config.empty()) game.Do("config " + world_.config);
-        game.Tap("Canvas/Buttons/LevelsButton");
-        game.Advance(1.5);
-        game.Tap("Canvas/Buttons/Level2Button");
+        game.Tap("HomeCanvas/PlayArea/PlayButton");
         WaitForLevel();
         // Stored hearts are refilled by the clock at start: take the missing ones now.
         auto& wallet = game::WalletManager::Instance();
