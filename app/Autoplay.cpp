@@ -10,11 +10,13 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sprite/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/gfx/Texture.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/CPlayerPrefs.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/GameController.h"
 #include "game/levelplay/ChapterInfo.h"
@@ -43,6 +45,8 @@ constexpr int WIN_DIALOG_WAIT_FRAMES = 600;
 constexpr double WIN_DIALOG_SETTLE_SECONDS = 0.2;
 // Long enough after the last win for the win dialog's coins to land.
 constexpr double WIN_DIALOG_PAY_SECONDS = 4.0;
+// The rating prompt slides in and out in well under this.
+constexpr double RATING_SLIDE_SECONDS = 0.7;
 }  // namespace
 
 namespace {
@@ -94,9 +98,38 @@ void Autoplay::ContinueCaseFile(engine::Engine& engine) {
     engine.Advance(CASE_FILE_CLOSE_SECONDS);
 }
 
+void Autoplay::TapNode(engine::Engine& engine, engine::GameObject& node) {
+    const auto& rt = node.transform();
+    const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(rt.TransformPoint(rt.rect().center()));
+    engine.injector().Tap(p);
+    engine.RunFrames(engine.injector().PendingFrames() + 1);
+}
+
+bool Autoplay::PressPlay(engine::Engine& engine) {
+    engine::GameObject* play = engine.scenes().active().FindByPath("HomeCanvas/PlayArea/PlayButton");
+    if (!play || !play->activeInHierarchy()) return false;
+    TapNode(engine, *play);
+    return true;
+}
+
+bool Autoplay::DeclineRating(engine::Engine& engine) {
+    for (game::Dialog* dialog : game::Dialog::OpenDialogs()) {
+        if (dialog->gameObject()->name() != "RateUsDialog" || dialog->isClosing()) continue;
+        engine::GameObject* back = dialog->gameObject()->Find("panel/Frame/Back");
+        if (!back) return false;
+        engine.Advance(RATING_SLIDE_SECONDS);
+        TapNode(engine, *back);
+        engine.Advance(RATING_SLIDE_SECONDS);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
     // The win dialog's buttons take taps once they have faded in.
     for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES; ++i) {
+        // The rating prompt of an early win covers the win dialog: "no, thanks".
+        DeclineRating(engine);
         for (game::Dialog* dialog : game::Dialog::OpenDialogs()) {
             if (dialog->gameObject()->name() != "WinDialog") continue;
             engine::GameObject* next = dialog->gameObject()->Find("panel/Next");
@@ -184,9 +217,14 @@ int Autoplay::Run() {
     int code = 0;
     int paidTotal = 0;
     std::string error;
+    int openedDirectly = 0;  // levels opened without a button of the game (a missing screen)
     {
+        // The first level opens with the home screen's play button, as a player starts.
         game::LevelManager& levels = game::LevelManager::Instance();
-        if (!OpenLevel(engine_, levels.CurrentChapter(), levels.CurrentLevel(), error)) {
+        const bool pressed = PressPlay(engine_) &&
+                             WaitForNewLevel(engine_, nullptr, levels.CurrentChapter(), levels.CurrentLevel(), error);
+        if (!pressed) ++openedDirectly;
+        if (!pressed && !OpenLevel(engine_, levels.CurrentChapter(), levels.CurrentLevel(), error)) {
             out_ << "autoplay: " << error << "\n";
             out_ << "autoplay: played=0 won=0 lost=0\n";
             return 1;
@@ -239,6 +277,7 @@ int Autoplay::Run() {
         if (goOn && (!PressWinDialogNext(engine_) ||
                      !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
             // A chapter end that shows no win dialog: the level opens the way its button would.
+            ++openedDirectly;
             if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), goOnError)) goOn = false;
         }
         // The win dialog's coins have landed by now (a fly-in still under way when the next
@@ -259,7 +298,14 @@ int Autoplay::Run() {
             break;
         }
     }
-    out_ << fmt::format("autoplay: played={} won={} lost={} coins paid={}\n", played, won, lost, paidTotal);
+    // The stored progress the run leaves behind, read back from the store.
+    const int current = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_CURRENT_CHAPTER, 1);
+    const int currentLevel = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_CURRENT_LEVEL, 1);
+    const int passedChapter = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_PASSED_CHAPTER, 0);
+    const int passedLevel = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_PASSED_LEVEL, 0);
+    out_ << fmt::format(
+        "autoplay: played={} won={} lost={} coins paid={} stored: current={}-{} passed={}-{} opened-directly={}\n",
+        played, won, lost, paidTotal, current, currentLevel, passedChapter, passedLevel, openedDirectly);
     return code;
 }
 

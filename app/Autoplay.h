@@ -8,6 +8,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 namespace game {
 class GameController;
@@ -48,6 +49,12 @@ public:
     // The level screen's documentation screenshots (start, two finds and a miss, zoomed,
     // the warning look) into `dir`; one "screenshot:" line each; 0 when all were written.
     static int WriteLevelScreenshots(engine::Engine& engine, const std::filesystem::path& dir, std::ostream& out);
+    // Taps the home screen's play button; false when the home screen is not showing.
+    static bool PressPlay(engine::Engine& engine);
+    // Closes an open rating prompt with its "no, thanks" button; false when none is open.
+    static bool DeclineRating(engine::Engine& engine);
+    // Taps the centre of a node and lets the tap arrive.
+    static void TapNode(engine::Engine& engine, engine::GameObject& node);
     // Opens the home screen unless a scene runs already.
     static void StartFirstScene(engine::Engine& engine);
     // Writes the last drawn frame as a PNG file.
