@@ -34,10 +34,13 @@ void FindEverything(Game& game, const Game::Answer& level) {
 
 TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel) {
     // An install with progress (free-hint economy) about to play chapter 1 level 3.
-    Game game = Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).AtScene("Home");
-    game.Tap("Canvas/Buttons/LevelsButton");
-    game.Advance(1.5);
-    game.Tap("Canvas/Buttons/Level2Button");
+    // The rating prompt was answered at an earlier win, so the win dialog shows uncovered.
+    Game game = Game::FreshPlayer()
+                    .WithPref("current_lvl", 3)
+                    .WithPref("passed_lvl", 2)
+                    .WithPref("is_rate_us", 1)
+                    .AtScene("Home");
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
     Game::Answer level = WaitForLevel(game);
     ASSERT_EQ(level["present"], true) << level.dump();
     const int chapter = level["chapter"].get<int>(), number = level["level"].get<int>();
