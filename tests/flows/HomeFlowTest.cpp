@@ -41,7 +41,9 @@ TEST(HomeFlow, LaunchesFromNotificationsGoStraightIntoTheLevelOnce) {
         Game game = Game::FreshPlayer().AtScene("Home").LaunchedFrom(kind);
         game.Advance(1.5);
         EXPECT_EQ(game.SceneName(), "Game") << kind;
-        if (std::string(kind) == "hint") EXPECT_EQ(game.PrefInt("free_hint_count"), 1);
+        if (std::string(kind) == "hint") {
+            EXPECT_EQ(game.PrefInt("free_hint_count"), 1);
+        }
     }
 }
 
