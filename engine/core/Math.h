@@ -150,9 +150,13 @@ struct Affine2 {
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     constexpr float Determinant() const { return a * d - b * c; }
+    // False for a transform that collapses the plane (a zero scale): it has no inverse.
+    bool Invertible() const { return std::fabs(Determinant()) >= 1e-20f; }
+    // The inverse, or the identity when there is none; callers that map points back
+    // through a collapsed transform check Invertible() first.
     Affine2 Inverse() const {
         float det = Determinant();
-        if (std::fabs(det) < 1e-20f) return Identity();
+        if (!Invertible()) return Identity();
         float id = 1.0f / det;
         return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
     }

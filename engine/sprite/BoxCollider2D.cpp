@@ -18,6 +18,7 @@ Rect BoxCollider2D::localBox() const {
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 worldPoint) const {
+    if (!transform().WorldMatrix().Invertible()) return false;  // scaled to nothing
     Vec2 local = transform().InverseTransformPoint(worldPoint);
     Rect b = localBox();
     return local.x >= b.x && local.y >= b.y && local.x <= b.x + b.width && local.y <= b.y + b.height;

@@ -21,6 +21,7 @@ void CollectHits(GameObject& node, const Affine2& parentWorld, HitState state, V
                  std::vector<RaycastResult>& out, bool firstOnly) {
     if (!node.activeInHierarchy()) return;
     Affine2 world = parentWorld * node.transform().LocalMatrix();
+    if (!world.Invertible()) return;  // scaled to nothing: neither it nor its children cover a point
     Vec2 local = world.Inverse().Apply(worldPoint);
     Rect rect = node.transform().rect();
     size_t count = node.componentCount();

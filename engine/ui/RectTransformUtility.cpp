@@ -22,6 +22,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               const Camera* camera, Vec2& local) {
     Vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    if (!rect.WorldMatrix().Invertible()) return false;  // scaled to nothing: no local point
     local = rect.InverseTransformPoint(world.xy());
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
@@ -220,6 +221,28 @@ TEST(EventSystem, AMaskStopsHitsOutsideIt) {
     ui.te->injector().Tap(UiScene::ScreenPoint(viewport, {350, 0}));  // the child, outside the mask
     ui.te->RunFrames(3);
     EXPECT_EQ(clicks->clicks, 1);
+}
+
+TEST(EventSystem, ANodeScaledToNothingTakesNoTapAndWhatIsBelowGetsIt) {
+    // Popping dialogs start at scale 0; a tap then must reach what is under them.
+    UiScene ui;
+    auto* below = ui.ImageNode("Below", nullptr, {}, {600, 600})->gameObject()->AddComponent<ClickCounter>();
+    auto* popup = ui.Node("Popup", nullptr, {}, {500, 500});
+    auto* button = ui.ImageNode("Button", popup, {}, {300, 120})->gameObject()->AddComponent<ClickCounter>();
+    const Vec2 centre = UiScene::ScreenCenter(popup);
+    for (Vec2 scale : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}}) {
+        popup->transform().localScale = scale;
+        ui.te->injector().Tap(centre);
+        ui.te->RunFrames(3);
+    }
+    EXPECT_EQ(button->clicks, 0);
+    EXPECT_EQ(below->clicks, 3);
+    EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(button->gameObject()->transform(), centre, nullptr));
+    popup->transform().localScale = {1, 1};
+    ui.te->injector().Tap(centre);
+    ui.te->RunFrames(3);
+    EXPECT_EQ(button->clicks, 1);
+    EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(button->gameObject()->transform(), centre, nullptr));
 }
 
 }  // namespace
