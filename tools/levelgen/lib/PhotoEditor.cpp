@@ -31,6 +31,64 @@ void FillHoles(cv::Mat& mask) {
     cv::drawContours(mask, contours, -1, cv::Scalar(255), cv::FILLED);
 }
 
+// Turns the colours of a float Lab patch by `angle` (radians) round the colour wheel; a grey patch has no hue to
+// turn, so it is pushed `greyPush` towards that hue instead and its lightness moved by `greyLight`.
+cv::Mat TurnColours(cv::Mat lab, double angle, bool grey, double greyPush, double greyLight) {
+    double ca = std::cos(angle), sa = std::sin(angle);
+    for (int y = 0; y < lab.rows; ++y) {
+        auto* p = lab.ptr<cv::Vec3f>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            float a = p[x][1], b = p[x][2];
+            if (grey) {
+                p[x][1] = static_cast<float>(a + greyPush * ca);
+                p[x][2] = static_cast<float>(b + greyPush * sa);
+                if (greyLight != 0) {
+                    p[x][0] = std::clamp(static_cast<float>(p[x][0] + greyLight), 0.0f, 100.0f);
+                }
+            } else {
+                p[x][1] = static_cast<float>(a * ca - b * sa);
+                p[x][2] = static_cast<float>(a * sa + b * ca);
+            }
+        }
+    }
+    cv::Mat bgrF, bgr;
+    cv::cvtColor(lab, bgrF, cv::COLOR_Lab2BGR);
+    bgrF.convertTo(bgr, CV_8UC3, 255.0);
+    return bgr;
+}
+
+// The base with `patch` pasted over the part `at`.
+cv::Mat Pasted(const cv::Mat& base, const cv::Mat& patch, cv::Rect at) {
+    cv::Mat out = base.clone();
+    patch.copyTo(out(at));
+    return out;
+}
+
+// An edit whose picture is `changed` blended into the base through the (feathered) mask.
+EditResult Blended(const char* kind, const cv::Mat& base, const cv::Mat& changed, cv::Mat mask, cv::Rect objectBox) {
+    EditResult result;
+    result.kind = kind;
+    result.mask = std::move(mask);
+    result.picture = base.clone();
+    Imaging::Blend(result.picture, changed, result.mask);
+    result.objectBox = objectBox;
+    return result;
+}
+
+// Dims or brightens the colour channels of a BGRA sprite to the light of the part `around` of the base,
+// and returns its channels.
+std::vector<cv::Mat> MatchLight(cv::Mat& sprite, const cv::Mat& base, cv::Rect around) {
+    cv::Scalar light = cv::mean(Imaging::ToLab(base(around & cv::Rect(0, 0, base.cols, base.rows))));
+    double factor = std::clamp(std::pow(light[0] / 55.0, 0.3), 0.75, 1.1);
+    std::vector<cv::Mat> ch;
+    cv::split(sprite, ch);
+    for (int c = 0; c < 3; ++c) {
+        ch[c].convertTo(ch[c], CV_8U, factor);
+    }
+    cv::merge(ch, sprite);
+    return ch;
+}
+
 } // namespace
 
 std::optional<cv::Mat> PhotoEditor::FindSegment(const cv::Mat& base, cv::Point centre, Random& random, int minArea, int maxArea,
@@ -89,34 +147,8 @@ std::optional<EditResult> PhotoEditor::Recolour(const cv::Mat& base, cv::Point c
     double chroma = std::hypot(mean[1], mean[2]);
     double angle = random.Uniform(110, 250) * CV_PI / 180.0;
     double lightShift = random.Chance(0.5) ? random.Uniform(-18, -8) : random.Uniform(8, 18);
-    double ca = std::cos(angle), sa = std::sin(angle);
-    for (int y = 0; y < lab.rows; ++y) {
-        auto* p = lab.ptr<cv::Vec3f>(y);
-        for (int x = 0; x < lab.cols; ++x) {
-            float a = p[x][1], b = p[x][2];
-            if (chroma < 12) {
-                // A grey detail gets a colour of its own.
-                p[x][1] = static_cast<float>(a + 34 * ca);
-                p[x][2] = static_cast<float>(b + 34 * sa);
-                p[x][0] = std::clamp(static_cast<float>(p[x][0] + lightShift), 0.0f, 100.0f);
-            } else {
-                p[x][1] = static_cast<float>(a * ca - b * sa);
-                p[x][2] = static_cast<float>(a * sa + b * ca);
-            }
-        }
-    }
-    cv::Mat bgrF, bgr;
-    cv::cvtColor(lab, bgrF, cv::COLOR_Lab2BGR);
-    bgrF.convertTo(bgr, CV_8UC3, 255.0);
-    EditResult result;
-    result.kind = "recolour";
-    result.mask = Imaging::Feather(*seg, 1, 3);
-    result.picture = base.clone();
-    cv::Mat recoloured = base.clone();
-    bgr.copyTo(recoloured(work));
-    Imaging::Blend(result.picture, recoloured, result.mask);
-    result.objectBox = box;
-    return result;
+    cv::Mat bgr = TurnColours(lab, angle, chroma < 12, 34, lightShift);
+    return Blended("recolour", base, Pasted(base, bgr, work), Imaging::Feather(*seg, 1, 3), box);
 }
 
 std::optional<EditResult> PhotoEditor::Remove(const cv::Mat& base, cv::Point centre, Random& random) {
@@ -141,17 +173,9 @@ std::optional<EditResult> PhotoEditor::Remove(const cv::Mat& base, cv::Point cen
     }
     cv::Mat filled;
     cv::inpaint(base(context), hole, filled, 6, cv::INPAINT_TELEA);
-    EditResult result;
-    result.kind = "remove";
     cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
     hole.copyTo(full(context));
-    result.mask = Imaging::Feather(full, 1, 4);
-    cv::Mat inpainted = base.clone();
-    filled.copyTo(inpainted(context));
-    result.picture = base.clone();
-    Imaging::Blend(result.picture, inpainted, result.mask);
-    result.objectBox = box;
-    return result;
+    return Blended("remove", base, Pasted(base, filled, context), Imaging::Feather(full, 1, 4), box);
 }
 
 std::optional<EditResult> PhotoEditor::Mirror(const cv::Mat& base, cv::Point centre, Random& random) {
@@ -167,17 +191,9 @@ std::optional<EditResult> PhotoEditor::Mirror(const cv::Mat& base, cv::Point cen
     cv::ellipse(ellipse, cv::Point(size / 2, size / 2), cv::Size(size / 2 - 3, size / 2 - 3), 0, 0, 360, cv::Scalar(255), cv::FILLED);
     cv::Mat cloned;
     cv::seamlessClone(flipped, base(context), ellipse, cv::Point(context.width / 2, context.height / 2), cloned, cv::NORMAL_CLONE);
-    EditResult result;
-    result.kind = "mirror";
     cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
     ellipse.copyTo(full(block));
-    result.mask = Imaging::Feather(full, 0, 4);
-    cv::Mat mirrored = base.clone();
-    cloned.copyTo(mirrored(context));
-    result.picture = base.clone();
-    Imaging::Blend(result.picture, mirrored, result.mask);
-    result.objectBox = block;
-    return result;
+    return Blended("mirror", base, Pasted(base, cloned, context), Imaging::Feather(full, 0, 4), block);
 }
 
 std::optional<EditResult> PhotoEditor::Clone(const cv::Mat& base, cv::Point centre, Random& random) {
@@ -198,15 +214,7 @@ std::optional<EditResult> PhotoEditor::Clone(const cv::Mat& base, cv::Point cent
         cv::Mat weight = Imaging::Feather((*seg)(box).clone(), 0, 2);
         cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
         weight.copyTo(full(target));
-        cv::Mat moved = base.clone();
-        base(box).copyTo(moved(target));
-        EditResult result;
-        result.kind = "clone";
-        result.mask = full;
-        result.picture = base.clone();
-        Imaging::Blend(result.picture, moved, result.mask);
-        result.objectBox = target;
-        return result;
+        return Blended("clone", base, Pasted(base, base(box), target), full, target);
     }
     return std::nullopt;
 }
@@ -216,15 +224,7 @@ EditFunction PhotoEditor::AddObject(cv::Mat object, double minSize, double maxSi
         double size = random.Uniform(minSize, maxSize);
         cv::Mat sprite = Imaging::TransformSprite(object, size, random.Uniform(-12, 12), random.Chance(0.5));
         // Match the object's brightness to the light of the place it lands in.
-        cv::Rect around = cv::Rect(centre.x - 50, centre.y - 50, 100, 100) & cv::Rect(0, 0, base.cols, base.rows);
-        cv::Scalar light = cv::mean(Imaging::ToLab(base(around)));
-        double factor = std::clamp(std::pow(light[0] / 55.0, 0.3), 0.75, 1.1);
-        std::vector<cv::Mat> ch;
-        cv::split(sprite, ch);
-        for (int c = 0; c < 3; ++c) {
-            ch[c].convertTo(ch[c], CV_8U, factor);
-        }
-        cv::merge(ch, sprite);
+        std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(centre.x - 50, centre.y - 50, 100, 100));
         cv::Point at(centre.x - sprite.cols / 2, centre.y - sprite.rows / 2);
         cv::Mat shadow;
         cv::GaussianBlur(ch[3], shadow, cv::Size(0, 0), 3.0);
@@ -291,33 +291,9 @@ EditFunction PhotoEditor::RecolourObject(cv::Rect box, double degrees) {
         cv::Mat lab = Imaging::ToLab(base(work));
         cv::Scalar mean = cv::mean(lab, mask(work));
         double chroma = std::hypot(mean[1], mean[2]);
-        double angle = degrees * CV_PI / 180.0, ca = std::cos(angle), sa = std::sin(angle);
-        for (int y = 0; y < lab.rows; ++y) {
-            auto* p = lab.ptr<cv::Vec3f>(y);
-            for (int x = 0; x < lab.cols; ++x) {
-                float a = p[x][1], b = p[x][2];
-                if (chroma < 14) {
-                    p[x][1] = static_cast<float>(a + 38 * ca);
-                    p[x][2] = static_cast<float>(b + 38 * sa);
-                } else {
-                    p[x][1] = static_cast<float>(a * ca - b * sa);
-                    p[x][2] = static_cast<float>(a * sa + b * ca);
-                }
-            }
-        }
-        cv::Mat bgrF, bgr;
-        cv::cvtColor(lab, bgrF, cv::COLOR_Lab2BGR);
-        bgrF.convertTo(bgr, CV_8UC3, 255.0);
-        EditResult result;
-        result.kind = "recolour";
-        result.mask = Imaging::Feather(mask, 0, 2);
-        result.picture = base.clone();
-        cv::Mat recoloured = base.clone();
-        bgr.copyTo(recoloured(work));
-        Imaging::Blend(result.picture, recoloured, result.mask);
-        result.objectBox = found;
-        *memo = result;
-        return result;
+        cv::Mat bgr = TurnColours(lab, degrees * CV_PI / 180.0, chroma < 14, 38, 0);
+        *memo = Blended("recolour", base, Pasted(base, bgr, work), Imaging::Feather(mask, 0, 2), found);
+        return *memo;
     };
 }
 
@@ -336,31 +312,15 @@ EditFunction PhotoEditor::RemoveObject(cv::Rect box) {
         cv::Rect work = cv::Rect(found.x - 30, found.y - 30, found.width + 60, found.height + 60) & cv::Rect(0, 0, base.cols, base.rows);
         cv::Mat filled;
         cv::inpaint(base(work), mask(work), filled, 7, cv::INPAINT_TELEA);
-        EditResult result;
-        result.kind = "remove";
-        result.mask = Imaging::Feather(mask, 0, 3);
-        result.picture = base.clone();
-        cv::Mat after = base.clone();
-        filled.copyTo(after(work));
-        Imaging::Blend(result.picture, after, result.mask);
-        result.objectBox = found;
-        *memo = result;
-        return result;
+        *memo = Blended("remove", base, Pasted(base, filled, work), Imaging::Feather(mask, 0, 3), found);
+        return *memo;
     };
 }
 
 EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror) {
     return [object, foot, size, mirror](const cv::Mat& base, cv::Point, Random&) -> std::optional<EditResult> {
         cv::Mat sprite = Imaging::TransformSprite(object, size, 0, mirror);
-        cv::Rect around = cv::Rect(foot.x - 60, foot.y - 60, 120, 120) & cv::Rect(0, 0, base.cols, base.rows);
-        cv::Scalar light = cv::mean(Imaging::ToLab(base(around)));
-        double factor = std::clamp(std::pow(light[0] / 55.0, 0.3), 0.75, 1.1);
-        std::vector<cv::Mat> ch;
-        cv::split(sprite, ch);
-        for (int c = 0; c < 3; ++c) {
-            ch[c].convertTo(ch[c], CV_8U, factor);
-        }
-        cv::merge(ch, sprite);
+        std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(foot.x - 60, foot.y - 60, 120, 120));
         cv::Rect solid = cv::boundingRect(ch[3] > 100);
         cv::Point at(foot.x - sprite.cols / 2, foot.y - (solid.y + solid.height));
         EditResult result;
