@@ -1,6 +1,6 @@
 #include "engine/sprite/ParticleEmitter.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,14 +20,12 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Play() {
-    emitting_ = true;
-    emitTime_ = 0;
-    emitCarry_ = 0;
+    emission_.Start();
     Emit(burstCount);
 }
 
 void ParticleEmitter::Stop(bool clear) {
-    emitting_ = false;
+    emission_.Stop();
     if (clear) particles_.clear();
 }
 
@@ -36,9 +34,8 @@ void ParticleEmitter::Emit(int count) {
     Random& rng = engine().random();
     Vec2 origin = transform().position().xy();
     for (int i = 0; i < count; ++i) {
-        float angle = (direction + rng.Range(-spread * 0.5f, spread * 0.5f)) * DEG2RAD;
-        float s = speed * (1 + rng.Range(-speedVariation, speedVariation));
-        particles_.push_back({origin, {std::cos(angle) * s, std::sin(angle) * s}, 0, std::max(0.01f, lifetime)});
+        Vec2 velocity = ParticleEmission::LaunchVelocity(rng, direction, spread, speed, speedVariation);
+        particles_.push_back({origin, velocity, 0, std::max(0.01f, lifetime)});
     }
 }
 
@@ -48,16 +45,7 @@ float ParticleEmitter::SizeAt(const Particle& p) const { return math::Lerp(start
 
 void ParticleEmitter::Update() {
     float dt = unscaledTime ? engine().time().unscaledDeltaTime() : engine().time().deltaTime();
-    if (emitting_) {
-        emitTime_ += dt;
-        if (emissionRate > 0) {
-            emitCarry_ += emissionRate * dt;
-            int n = static_cast<int>(emitCarry_);
-            emitCarry_ -= static_cast<float>(n);
-            Emit(n);
-        }
-        if (emitTime_ >= duration) emitting_ = false;
-    }
+    Emit(emission_.Advance(dt, emissionRate, duration));
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/sprite/ParticleEmission.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ public:
     // Stops emitting; with `clear` the live particles vanish too.
     void Stop(bool clear = false);
     // Emitting, or particles still alive.
-    bool isPlaying() const { return emitting_ || !particles_.empty(); }
+    bool isPlaying() const { return emission_.emitting() || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
     Color ColorAt(const Particle& p) const;
     float SizeAt(const Particle& p) const;
@@ -58,9 +59,7 @@ protected:
 private:
     void Emit(int count);
     std::vector<Particle> particles_;
-    bool emitting_ = false;
-    float emitTime_ = 0;
-    float emitCarry_ = 0;
+    ParticleEmission emission_;
 };
 
 }  // namespace engine

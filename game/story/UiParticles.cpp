@@ -17,14 +17,12 @@ void UiParticles::Awake() {
 void UiParticles::OnDisable() { Stop(true); }
 
 void UiParticles::Play() {
-    emitting_ = true;
-    emitTime_ = 0;
-    emitCarry_ = 0;
+    emission_.Start();
     Emit(burstCount);
 }
 
 void UiParticles::Stop(bool clear) {
-    emitting_ = false;
+    emission_.Stop();
     if (clear) sparks_.clear();
 }
 
@@ -33,9 +31,7 @@ void UiParticles::Emit(int count) {
     engine::Random& rng = engine().random();
     const engine::Affine2 world = transform().WorldMatrix();
     for (int i = 0; i < count; ++i) {
-        float angle = (direction + rng.Range(-spread * 0.5f, spread * 0.5f)) * engine::DEG2RAD;
-        float s = speed * (1 + rng.Range(-speedVariation, speedVariation));
-        engine::Vec2 velocity{std::cos(angle) * s, std::sin(angle) * s};
+        engine::Vec2 velocity = engine::ParticleEmission::LaunchVelocity(rng, direction, spread, speed, speedVariation);
         Spark spark;
         spark.position = simulateInWorld ? world.Apply({0, 0}) : engine::Vec2{};
         spark.velocity = simulateInWorld ? world.ApplyVector(velocity) : velocity;
@@ -48,16 +44,7 @@ void UiParticles::Emit(int count) {
 
 void UiParticles::Update() {
     float dt = unscaledTime ? engine().time().unscaledDeltaTime() : engine().time().deltaTime();
-    if (emitting_) {
-        emitTime_ += dt;
-        if (emissionRate > 0) {
-            emitCarry_ += emissionRate * dt;
-            int n = static_cast<int>(emitCarry_);
-            emitCarry_ -= static_cast<float>(n);
-            Emit(n);
-        }
-        if (emitTime_ >= duration) emitting_ = false;
-    }
+    Emit(emission_.Advance(dt, emissionRate, duration));
     engine::Vec2 g = simulateInWorld ? transform().WorldMatrix().ApplyVector(gravity) : gravity;
     for (Spark& p : sparks_) {
         p.age += dt;

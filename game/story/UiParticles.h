@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sprite/ParticleEmission.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -53,8 +54,8 @@ public:
     void Play();
     // Stops emitting; with `clear` the live sparks vanish too.
     void Stop(bool clear = false);
-    bool isPlaying() const { return emitting_ || !sparks_.empty(); }
-    bool isEmitting() const { return emitting_; }
+    bool isPlaying() const { return emission_.emitting() || !sparks_.empty(); }
+    bool isEmitting() const { return emission_.emitting(); }
     const std::vector<Spark>& sparks() const { return sparks_; }
 
     void Populate(engine::GraphicDrawContext& ctx, const engine::Rect& rect) override;
@@ -67,9 +68,7 @@ protected:
 private:
     void Emit(int count);
     std::vector<Spark> sparks_;
-    bool emitting_ = false;
-    float emitTime_ = 0;
-    float emitCarry_ = 0;
+    engine::ParticleEmission emission_;
 };
 
 }  // namespace game
