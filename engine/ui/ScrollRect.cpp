@@ -228,39 +228,23 @@ void ScrollRect::LateUpdate() {
     hasPrev_ = true;
 }
 
-float ScrollRect::horizontalNormalizedPosition() {
+float ScrollRect::NormalizedPosition(int a) {
     UpdateBounds();
-    float range = contentBounds_.width - viewBounds_.width;
-    if (range <= 0) return contentBounds_.x > viewBounds_.x ? 1.0f : 0.0f;
-    return (viewBounds_.x - contentBounds_.x) / range;
+    float range = Component2(contentBounds_.size(), a) - Component2(viewBounds_.size(), a);
+    float contentMin = Component2(contentBounds_.min(), a);
+    float viewMin = Component2(viewBounds_.min(), a);
+    if (range <= 0) return contentMin > viewMin ? 1.0f : 0.0f;
+    return (viewMin - contentMin) / range;
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+void ScrollRect::SetNormalizedPosition(int a, float value) {
     RectTransform* c = ContentTransform();
     if (!c) return;
     UpdateBounds();
-    float range = contentBounds_.width - viewBounds_.width;
-    float wantMin = viewBounds_.x - value * range;
+    float range = Component2(contentBounds_.size(), a) - Component2(viewBounds_.size(), a);
+    float wantMin = Component2(viewBounds_.min(), a) - value * range;
     Vec2 p = c->anchoredPosition;
-    p.x += wantMin - contentBounds_.x;
-    SetContentPosition(p);
-}
-
-float ScrollRect::verticalNormalizedPosition() {
-    UpdateBounds();
-    float range = contentBounds_.height - viewBounds_.height;
-    if (range <= 0) return contentBounds_.y > viewBounds_.y ? 1.0f : 0.0f;
-    return (viewBounds_.y - contentBounds_.y) / range;
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    RectTransform* c = ContentTransform();
-    if (!c) return;
-    UpdateBounds();
-    float range = contentBounds_.height - viewBounds_.height;
-    float wantMin = viewBounds_.y - value * range;
-    Vec2 p = c->anchoredPosition;
-    p.y += wantMin - contentBounds_.y;
+    SetComponent(p, a, Component2(p, a) + (wantMin - Component2(contentBounds_.min(), a)));
     SetContentPosition(p);
 }
 

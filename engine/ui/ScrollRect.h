@@ -44,10 +44,10 @@ public:
     bool isSnapping() const { return snapping_; }
 
     // 0 at the left (bottom) end, 1 at the right (top) end.
-    float horizontalNormalizedPosition();
-    void SetHorizontalNormalizedPosition(float value);
-    float verticalNormalizedPosition();
-    void SetVerticalNormalizedPosition(float value);
+    float horizontalNormalizedPosition() { return NormalizedPosition(0); }
+    void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
+    float verticalNormalizedPosition() { return NormalizedPosition(1); }
+    void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
 
     int pageCount();
     // The page nearest to the current position.
@@ -71,6 +71,9 @@ private:
     void SetContentPosition(Vec2 position);
     bool PointerLocal(const PointerEventData& e, Vec2& local) const;
     int axis() const { return horizontal ? 0 : 1; }
+    // The normalized position along axis `a` (0 horizontal, 1 vertical), and moving the content to one.
+    float NormalizedPosition(int a);
+    void SetNormalizedPosition(int a, float value);
     float PageLength();
     float PageOffset();  // distance scrolled from the first page, along the paging axis
 
