@@ -86,15 +86,21 @@ void OnJpegMessage(j_common_ptr cinfo, int level) {
     if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
 }
 
+// Clears `err` and routes libjpeg's errors and warnings to it; the caller still sets the jump.
+jpeg_error_mgr* InstallJpegErrors(JpegErrorManager& err) {
+    std::memset(&err, 0, sizeof err);
+    jpeg_error_mgr* base = jpeg_std_error(&err.base);
+    err.base.error_exit = OnJpegError;
+    err.base.emit_message = OnJpegMessage;
+    return base;
+}
+
 // Kept free of objects with destructors between setjmp and every longjmp into it.
 bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixels, int& width, int& height,
                     char* message) {
     jpeg_decompress_struct cinfo;
     JpegErrorManager err;
-    std::memset(&err, 0, sizeof err);
-    cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = OnJpegError;
-    err.base.emit_message = OnJpegMessage;
+    cinfo.err = InstallJpegErrors(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
@@ -142,10 +148,7 @@ bool EncodeJpegInto(const uint8_t* rgba, int width, int height, int quality, uns
                     unsigned long* size) {
     jpeg_compress_struct cinfo;
     JpegErrorManager err;
-    std::memset(&err, 0, sizeof err);
-    cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = OnJpegError;
-    err.base.emit_message = OnJpegMessage;
+    cinfo.err = InstallJpegErrors(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
         return false;
