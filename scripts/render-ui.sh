@@ -14,14 +14,7 @@ for tool in python3 rsvg-convert montage; do
 done
 
 # Only the shipped fonts, so renders do not depend on the machine's fonts.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>$root/assets/Fonts</dir><cachedir>$work/cache</cachedir></fontconfig>
-CONF
-export FONTCONFIG_FILE="$work/fonts.conf"
+. "$root/scripts/shipped-fonts.sh"
 
 python3 content/ui/build_ui.py "$root"
 

@@ -9,13 +9,6 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 command -v rsvg-convert >/dev/null 2>&1 || { echo "render: rsvg-convert is missing (scripts/install-deps.sh --art)"; exit 1; }
 
 # Only the shipped fonts, so renders do not depend on the machine's fonts.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>$root/assets/Fonts</dir><cachedir>$work/cache</cachedir></fontconfig>
-CONF
-export FONTCONFIG_FILE="$work/fonts.conf"
+. "$root/scripts/shipped-fonts.sh"
 
 python3 "$root/content/story/art/build.py"
