@@ -137,13 +137,14 @@ CLOTH = ["#CFC6B2", "#B8A880", "#C4B8A0", "#A9B2A4"]
 SOURCES = {}  # path -> (package, author, licence)
 for path in CM:
     SOURCES[S + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
+TUX_TEMPLATE = ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+")
 BACKGROUND_CREDITS = {
     WOOD: ("mate-backgrounds", "Jean-François Fortin Tam", "GPL-2+"),
-    MUD: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
-    BARK: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
-    MOSSY: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
-    ROCKS: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
-    SHEEP: ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+"),
+    MUD: TUX_TEMPLATE,
+    BARK: TUX_TEMPLATE,
+    MOSSY: TUX_TEMPLATE,
+    ROCKS: TUX_TEMPLATE,
+    SHEEP: TUX_TEMPLATE,
     MEADOW: ("mate-backgrounds", "Timothy Schellhase", "GPL-2+"),
     DUNE: ("mate-backgrounds", "Marco Cogoni", "GPL-2+"),
     WATER: ("plasma-workspace-wallpapers", "Maciej Wiklo", "GPL-2+"),
@@ -204,6 +205,10 @@ def bg(path, **kw):
     d = {"image": path}
     d.update(kw)
     return d
+
+
+def scatter(scale):
+    return {"type": "scatter", "scale": scale}
 
 
 def shelf(scale, tops, plank="#7A5230", rows=2, wall=0.75):
@@ -369,12 +374,12 @@ WAREHOUSE = [o("household/cylinder.png", 4), o("household/garbagecan.png", 3), o
 
 levels = [
     # Chapter 1: the Hartwell key (a town house). chapters.json plays each chapter easy to hard (RANK above).
-    compose(1, 11, "the study desk", bg(WOOD), {"type": "scatter", "scale": 80}, STUDY, ("brass_key", "household/key.png"),
+    compose(1, 11, "the study desk", bg(WOOD), scatter(80), STUDY, ("brass_key", "household/key.png"),
             pool=["household/rubberduck.png", "food/fruit/lemon.png", "sports/tennis_ball.png"]),
     compose(2, 12, "the pantry shelves", bg(MUD), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
-    compose(3, 13, "the dinner table", bg(WOOD), {"type": "scatter", "scale": 80}, DINNER, ("burnt_candle", "seasonal/candle.png")),
+    compose(3, 13, "the dinner table", bg(WOOD), scatter(80), DINNER, ("burnt_candle", "seasonal/candle.png")),
     compose(4, 14, "the hall cupboard", bg(MUD), shelf(70, [215, 460, 700], "#6B4A2B"), HALL, ("silk_top_hat", "clothes/hats/tophat.png")),
-    compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 95}, DRESSING, ("brass_button", "clothes/button.png")),
+    compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), scatter(95), DRESSING, ("brass_button", "clothes/button.png")),
     compose(6, 16, "the drawing-room mantelpiece", bg(MUD), shelf(66, [210, 455, 700], "#4A2E1C"),
             [o("seasonal/candle.png", 4), o("sports/trophy_cup.png", 2), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/glass.png", 4),
              o("plants/flowers/rose.png", 3), o("plants/flowers/iris.png", 2), o("household/dishes/teapot.png"), o("animals/mammals/bears/toys/edward_bear.png"),
@@ -385,37 +390,37 @@ levels = [
             [o("sports/trophy_cup.png", 4), o("seasonal/candle.png", 5), o("household/dishes/glass.png", 6), o("household/dishes/teapot.png", 2),
              o("household/dishes/pitcher_small.png", 3), o("household/key.png", 4), o("seasonal/christmas/German_Christmas_toy.png"),
              o("household/dishes/utensils/nutcracker.png", 2), o("hobbies/binoculars.png"), o("household/Lightbulb.png", 2), o("household/dishes/mug.png", 3)]),
-    compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 70}, DORNE),
-    compose(10, 20, "the kitchen table", bg(WOOD), {"type": "scatter", "scale": 80}, KITCHEN),
+    compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), scatter(70), DORNE),
+    compose(10, 20, "the kitchen table", bg(WOOD), scatter(80), KITCHEN),
     # Chapter 2: the harvest fair (17 and 20 are photographs).
     compose(11, 21, "the market stall", {"image": DRAWN + "stripes", "tint": "#3A6E46"}, floor(55, DRAWN + "wood", 250, "#8A6A48"), STALL,
             ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
-    compose(12, 22, "the farmhouse table", bg(WOOD), {"type": "scatter", "scale": 80}, FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
+    compose(12, 22, "the farmhouse table", bg(WOOD), scatter(80), FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
     compose(13, 23, "the farmyard", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD, ("straw_hat", "clothes/hats/sombrero.png")),
     compose(14, 24, "the garden shed", bg(MUD), shelf(55, [215, 460, 700], "#5E4127"), SHED, ("muddy_spade", "household/tools/spade.png")),
-    compose(15, 25, "the pie and jam table", bg(WOOD), {"type": "scatter", "scale": 85}, PIES),
+    compose(15, 25, "the pie and jam table", bg(WOOD), scatter(85), PIES),
     compose(16, 26, "the prize vegetable bench", bg(MUD), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
     compose(18, 228, "the hen run", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
-    compose(19, 29, "the path to Giles's farm", bg(LEAVES, brightness=0.95), {"type": "scatter", "scale": 80}, LEAFPATH,
+    compose(19, 29, "the path to Giles's farm", bg(LEAVES, brightness=0.95), scatter(80), LEAFPATH,
             ("measuring_tape", "household/tools/measuring_tape.png")),
     # Chapter 3: the violin shop (27 is a photograph).
     compose(21, 31, "the instrument shelves", bg(MUD), shelf(40, [225, 465, 705], "#7A4E2A"), INSTRUMENTS, ("stradella_violin", "hobbies/music/string/violin.png")),
-    compose(22, 32, "the repair bench", bg(WOOD), {"type": "scatter", "scale": 70}, REPAIR, ("pliers", "household/tools/plyers.png")),
-    compose(23, 33, "the shop counter", bg(WOOD), {"type": "scatter", "scale": 85}, COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
+    compose(22, 32, "the repair bench", bg(WOOD), scatter(70), REPAIR, ("pliers", "household/tools/plyers.png")),
+    compose(23, 33, "the shop counter", bg(WOOD), scatter(85), COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
     compose(24, 34, "the park across the street", bg(HILLS), floor(30, DRAWN + "sand", 380, "#A39A88"), PARK, ("opera_glasses", "hobbies/binoculars.png")),
     compose(25, 35, "the attic lamps", bg(MUD), shelf(72, [215, 460, 700], "#4F3824"), ATTIC, ("loose_bulb", "household/Lightbulb.png")),
     compose(26, 36, "the shop window", bg(MUD), shelf(48, [230, 470, 705], "#3E2A1A"), WINDOW),
-    compose(28, 38, "the tuner's toolbox", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 72}, TOOLBOX),
-    compose(29, 39, "Dorne's writing desk", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 80}, DORNE),
+    compose(28, 38, "the tuner's toolbox", bg(WOOD, brightness=0.8), scatter(72), TOOLBOX),
+    compose(29, 39, "Dorne's writing desk", bg(WOOD, brightness=0.8), scatter(80), DORNE),
     compose(30, 40, "the sheet-music cabinet", bg(MUD), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("household/key.png", 3)]),
     # Keyword chapter: the harbor lantern (31 and 33 are photographs).
     compose(32, 42, "the lobster pots", bg(WATER, blur=2), floor(38, DRAWN + "wood", 350, "#7A6A58"), POTS, ("lobster_pot", "animals/fish/lobster.png")),
-    compose(34, 44, "the fish market", bg(WOOD), {"type": "scatter", "scale": 50}, FISH),
+    compose(34, 44, "the fish market", bg(WOOD), scatter(50), FISH),
     compose(35, 45, "the quay", bg(WATER, blur=2), floor(32, DRAWN + "stone", 380, "#8C8478"), QUAY, ("spyglass", "hobbies/binoculars.png")),
     compose(36, 46, "the chandler's shelves", bg(MUD), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER, ("model_junk", "vehicles/ship/chineseJunk.png")),
-    compose(37, 47, "the chart table", bg(WOOD, brightness=0.8), {"type": "scatter", "scale": 80}, CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
+    compose(37, 47, "the chart table", bg(WOOD, brightness=0.8), scatter(80), CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
     compose(38, 48, "the beach", bg(WATER, blur=1), floor(38, DRAWN + "sand", 300, "#D2B98E"), BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
-    compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), {"type": "scatter", "scale": 65}, NETS),
+    compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), scatter(65), NETS),
     compose(40, 50, "the harbour warehouse", {"image": DRAWN + "brick", "tint": "#8A5444"}, floor(34, DRAWN + "stone", 330, "#8A8276"), WAREHOUSE),
 ]
 
