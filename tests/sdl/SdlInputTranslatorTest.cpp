@@ -87,43 +87,33 @@ void ExpectFinger(const InputEvent& e, Type type, int finger, Vec2 position) {
     EXPECT_FLOAT_EQ(e.position.y, position.y);
 }
 
+// What one event fed in gave: exactly one finger event.
+void ExpectOneFinger(const std::vector<InputEvent>& events, Type type, int finger, Vec2 position) {
+    ASSERT_EQ(events.size(), 1u);
+    ExpectFinger(events[0], type, finger, position);
+}
+
 TEST_F(SdlInputTranslatorTest, LeftMouseIsFingerZeroInPixelsWithYUp) {
-    auto down = Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20));
-    ASSERT_EQ(down.size(), 1u);
-    ExpectFinger(down[0], Type::FingerDown, 0, {20, 360});
-    auto move = Feed(Motion(50, 190));
-    ASSERT_EQ(move.size(), 1u);
-    ExpectFinger(move[0], Type::FingerMove, 0, {100, 20});
-    auto up = Feed(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 0));
-    ASSERT_EQ(up.size(), 1u);
-    ExpectFinger(up[0], Type::FingerUp, 0, {120, 400});
+    ExpectOneFinger(Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20)), Type::FingerDown, 0, {20, 360});
+    ExpectOneFinger(Feed(Motion(50, 190)), Type::FingerMove, 0, {100, 20});
+    ExpectOneFinger(Feed(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 0)), Type::FingerUp, 0, {120, 400});
     EXPECT_TRUE(Feed(Motion(5, 5)).empty());  // hovering is not a touch
 }
 
 TEST_F(SdlInputTranslatorTest, TouchesAreFingersOfTheirOwnAndSdlCopiesAreIgnored) {
-    auto first = Feed(Touch(SDL_FINGERDOWN, 501, 0.25f, 0.25f));
-    ASSERT_EQ(first.size(), 1u);
-    ExpectFinger(first[0], Type::FingerDown, 0, {50, 300});
+    ExpectOneFinger(Feed(Touch(SDL_FINGERDOWN, 501, 0.25f, 0.25f)), Type::FingerDown, 0, {50, 300});
     // SDL mirrors touches as mouse events and the mouse as touches; neither may count twice.
     EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 25, 50, SDL_TOUCH_MOUSEID)).empty());
     EXPECT_TRUE(Feed(Motion(30, 50, SDL_TOUCH_MOUSEID)).empty());
     EXPECT_TRUE(Feed(Touch(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)).empty());
 
-    auto second = Feed(Touch(SDL_FINGERDOWN, 502, 1.0f, 0.0f));
-    ASSERT_EQ(second.size(), 1u);
-    ExpectFinger(second[0], Type::FingerDown, 1, {200, 400});
+    ExpectOneFinger(Feed(Touch(SDL_FINGERDOWN, 502, 1.0f, 0.0f)), Type::FingerDown, 1, {200, 400});
     EXPECT_EQ(input_.fingersDown(), 2);
 
-    auto lift = Feed(Touch(SDL_FINGERUP, 501, 0.5f, 0.5f));
-    ASSERT_EQ(lift.size(), 1u);
-    ExpectFinger(lift[0], Type::FingerUp, 0, {100, 200});
+    ExpectOneFinger(Feed(Touch(SDL_FINGERUP, 501, 0.5f, 0.5f)), Type::FingerUp, 0, {100, 200});
     // A new finger takes the lowest free number, as on a phone.
-    auto third = Feed(Touch(SDL_FINGERDOWN, 503, 0.0f, 1.0f));
-    ASSERT_EQ(third.size(), 1u);
-    ExpectFinger(third[0], Type::FingerDown, 0, {0, 0});
-    auto moved = Feed(Touch(SDL_FINGERMOTION, 502, 0.5f, 0.75f));
-    ASSERT_EQ(moved.size(), 1u);
-    ExpectFinger(moved[0], Type::FingerMove, 1, {100, 100});
+    ExpectOneFinger(Feed(Touch(SDL_FINGERDOWN, 503, 0.0f, 1.0f)), Type::FingerDown, 0, {0, 0});
+    ExpectOneFinger(Feed(Touch(SDL_FINGERMOTION, 502, 0.5f, 0.75f)), Type::FingerMove, 1, {100, 100});
     EXPECT_TRUE(Feed(Touch(SDL_FINGERUP, 999, 0.5f, 0.5f)).empty());
 }
 
