@@ -16,6 +16,7 @@
 #include "engine/gfx/Font.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/res/LoadedAssets.h"
 #include "engine/res/Resources.h"
 #include "engine/res/SpriteSettings.h"
 #include "engine/res/TemplateLoader.h"
@@ -53,16 +54,11 @@ struct AssetBundle::Impl {
     std::unordered_map<std::string, std::string> byStem;  // bare name -> key; empty when ambiguous
     std::unordered_map<std::string, std::string> byFileName;
 
-    std::unordered_map<std::string, std::shared_ptr<TextAsset>> texts;
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
-    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
-    std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
-    std::unordered_map<std::string, std::shared_ptr<Font>> fonts;
-    std::unordered_map<std::string, std::unique_ptr<GameObject>> prefabs;
+    LoadedAssets loaded;
     std::unordered_set<std::string> failed;  // kind + key of assets already reported
 
     ~Impl() {
-        prefabs.clear();
+        loaded.prefabs.clear();
         if (archive) zip_discard(archive);
     }
 
@@ -185,7 +181,7 @@ std::shared_ptr<TextAsset> AssetBundle::LoadTextAsset(std::string_view asset) {
     const Impl::Entry* entry = impl_->Find(asset);
     if (!entry) return fallback_ ? fallback_->LoadTextAsset(asset) : nullptr;
     std::string key(asset);
-    if (auto it = impl_->texts.find(key); it != impl_->texts.end()) return it->second;
+    if (auto it = impl_->loaded.texts.find(key); it != impl_->loaded.texts.end()) return it->second;
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadBytes(asset, bytes, &error)) {
@@ -193,17 +189,17 @@ std::shared_ptr<TextAsset> AssetBundle::LoadTextAsset(std::string_view asset) {
         return nullptr;
     }
     auto text = std::make_shared<TextAsset>(std::string(Stem(key)), std::move(bytes));
-    impl_->texts.emplace(key, text);
+    impl_->loaded.texts.emplace(key, text);
     return text;
 }
 
 std::shared_ptr<Texture> AssetBundle::FindCachedTexture(std::string_view asset) const {
-    auto it = impl_->textures.find(std::string(asset));
-    return it == impl_->textures.end() ? nullptr : it->second;
+    auto it = impl_->loaded.textures.find(std::string(asset));
+    return it == impl_->loaded.textures.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Texture> AssetBundle::AdoptTexture(std::string_view asset, std::shared_ptr<Texture> texture) {
-    auto [it, inserted] = impl_->textures.emplace(std::string(asset), std::move(texture));
+    auto [it, inserted] = impl_->loaded.textures.emplace(std::string(asset), std::move(texture));
     return it->second;
 }
 
@@ -228,7 +224,7 @@ std::shared_ptr<Texture> AssetBundle::LoadTexture(std::string_view asset) {
 std::shared_ptr<Sprite> AssetBundle::LoadSprite(std::string_view asset) {
     if (!Contains(asset)) return fallback_ ? fallback_->LoadSprite(asset) : nullptr;
     std::string key(asset);
-    if (auto it = impl_->sprites.find(key); it != impl_->sprites.end()) return it->second;
+    if (auto it = impl_->loaded.sprites.find(key); it != impl_->loaded.sprites.end()) return it->second;
     auto texture = LoadTexture(asset);
     if (!texture) return nullptr;
     SpriteSettings settings;
@@ -251,14 +247,14 @@ std::shared_ptr<Sprite> AssetBundle::LoadSprite(std::string_view asset) {
         return nullptr;
     }
     sprite->name = std::string(Stem(key));
-    impl_->sprites.emplace(key, sprite);
+    impl_->loaded.sprites.emplace(key, sprite);
     return sprite;
 }
 
 std::shared_ptr<AudioClip> AssetBundle::LoadAudioClip(std::string_view asset) {
     if (!Contains(asset)) return fallback_ ? fallback_->LoadAudioClip(asset) : nullptr;
     std::string key(asset);
-    if (auto it = impl_->clips.find(key); it != impl_->clips.end()) return it->second;
+    if (auto it = impl_->loaded.clips.find(key); it != impl_->loaded.clips.end()) return it->second;
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadBytes(asset, bytes, &error)) {
@@ -266,14 +262,14 @@ std::shared_ptr<AudioClip> AssetBundle::LoadAudioClip(std::string_view asset) {
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(std::string(Stem(key)), std::move(bytes));
-    impl_->clips.emplace(key, clip);
+    impl_->loaded.clips.emplace(key, clip);
     return clip;
 }
 
 std::shared_ptr<Font> AssetBundle::LoadFont(std::string_view asset) {
     if (!Contains(asset)) return fallback_ ? fallback_->LoadFont(asset) : nullptr;
     std::string key(asset);
-    if (auto it = impl_->fonts.find(key); it != impl_->fonts.end()) return it->second;
+    if (auto it = impl_->loaded.fonts.find(key); it != impl_->loaded.fonts.end()) return it->second;
     std::vector<uint8_t> bytes;
     std::string error;
     std::shared_ptr<Font> font;
@@ -282,7 +278,7 @@ std::shared_ptr<Font> AssetBundle::LoadFont(std::string_view asset) {
         if (impl_->FirstFailure("font", asset)) log::Error("{}/{}: {}", name_, key, error);
         return nullptr;
     }
-    impl_->fonts.emplace(key, font);
+    impl_->loaded.fonts.emplace(key, font);
     return font;
 }
 
@@ -290,7 +286,7 @@ GameObject* AssetBundle::LoadPrefab(std::string_view asset) {
     const Impl::Entry* entry = impl_->Find(asset);
     if (!entry) return fallback_ ? fallback_->LoadPrefab(asset) : nullptr;
     std::string key(asset);
-    if (auto it = impl_->prefabs.find(key); it != impl_->prefabs.end()) return it->second.get();
+    if (auto it = impl_->loaded.prefabs.find(key); it != impl_->loaded.prefabs.end()) return it->second.get();
     if (impl_->failed.count("prefab:" + key)) return nullptr;
     std::string fileName = name_ + "/" + entry->fileName;
     // Marked as failed while it loads, so a template that includes itself stops.
@@ -301,7 +297,7 @@ GameObject* AssetBundle::LoadPrefab(std::string_view asset) {
         if (!ReadBytes(asset, bytes, &error)) throw TemplateError(error);
         auto root = TemplateLoader::Load({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, fileName, *this);
         GameObject* raw = root.get();
-        impl_->prefabs.emplace(key, std::move(root));
+        impl_->loaded.prefabs.emplace(key, std::move(root));
         impl_->failed.erase("prefab:" + key);
         return raw;
     } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/res/AssetBundle.h"
+#include "engine/res/LoadedAssets.h"
 #include "engine/res/SpriteSettings.h"
 #include "engine/res/TemplateLoader.h"
 #include "engine/res/WorkerThread.h"
@@ -54,12 +55,7 @@ std::filesystem::path ResolveAmong(const std::filesystem::path& root, std::strin
 }  // namespace
 
 struct Resources::Impl {
-    std::unordered_map<std::string, std::shared_ptr<TextAsset>> texts;
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
-    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
-    std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
-    std::unordered_map<std::string, std::shared_ptr<Font>> fonts;
-    std::unordered_map<std::string, std::unique_ptr<GameObject>> prefabs;
+    LoadedAssets loaded;
     std::unordered_map<std::string, std::string> failedPrefabs;  // path -> the error
     std::unordered_set<std::string> loadingPrefabs;
     std::unordered_set<std::string> reported;  // kind + path of failures already logged
@@ -111,7 +107,7 @@ std::filesystem::path Resources::Resolve(std::string_view path) const {
 
 std::shared_ptr<TextAsset> Resources::LoadTextAsset(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->texts.find(key); it != impl_->texts.end()) return it->second;
+    if (auto it = impl_->loaded.texts.find(key); it != impl_->loaded.texts.end()) return it->second;
     if (!impl_->CheckPath(path)) return nullptr;
     std::filesystem::path file = Resolve(path);
     if (file.empty()) return nullptr;
@@ -121,13 +117,13 @@ std::shared_ptr<TextAsset> Resources::LoadTextAsset(std::string_view path) {
         return nullptr;
     }
     auto text = std::make_shared<TextAsset>(Stem(path), std::move(bytes));
-    impl_->texts.emplace(std::move(key), text);
+    impl_->loaded.texts.emplace(std::move(key), text);
     return text;
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->textures.find(key); it != impl_->textures.end()) return it->second;
+    if (auto it = impl_->loaded.textures.find(key); it != impl_->loaded.textures.end()) return it->second;
     if (!impl_->CheckPath(path)) return nullptr;
     std::filesystem::path file = ResolveAmong(root_, path, IMAGE_EXTENSIONS);
     if (file.empty()) return nullptr;
@@ -140,13 +136,13 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
         return nullptr;
     }
     texture->name = Stem(path);
-    impl_->textures.emplace(std::move(key), texture);
+    impl_->loaded.textures.emplace(std::move(key), texture);
     return texture;
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->sprites.find(key); it != impl_->sprites.end()) return it->second;
+    if (auto it = impl_->loaded.sprites.find(key); it != impl_->loaded.sprites.end()) return it->second;
     auto texture = LoadTexture(path);
     if (!texture) return nullptr;
     SpriteSettings settings;
@@ -168,13 +164,13 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
         return nullptr;
     }
     sprite->name = Stem(path);
-    impl_->sprites.emplace(std::move(key), sprite);
+    impl_->loaded.sprites.emplace(std::move(key), sprite);
     return sprite;
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->clips.find(key); it != impl_->clips.end()) return it->second;
+    if (auto it = impl_->loaded.clips.find(key); it != impl_->loaded.clips.end()) return it->second;
     if (!impl_->CheckPath(path)) return nullptr;
     std::filesystem::path file = ResolveAmong(root_, path, AUDIO_EXTENSIONS);
     if (file.empty()) return nullptr;
@@ -184,13 +180,13 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(Stem(path), std::move(bytes));
-    impl_->clips.emplace(std::move(key), clip);
+    impl_->loaded.clips.emplace(std::move(key), clip);
     return clip;
 }
 
 std::shared_ptr<Font> Resources::LoadFont(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->fonts.find(key); it != impl_->fonts.end()) return it->second;
+    if (auto it = impl_->loaded.fonts.find(key); it != impl_->loaded.fonts.end()) return it->second;
     if (!impl_->CheckPath(path)) return nullptr;
     std::filesystem::path file = ResolveAmong(root_, path, FONT_EXTENSIONS);
     if (file.empty()) return nullptr;
@@ -202,13 +198,13 @@ std::shared_ptr<Font> Resources::LoadFont(std::string_view path) {
         impl_->ReportOnce("font", path, "{}: {}", file.string(), error);
         return nullptr;
     }
-    impl_->fonts.emplace(std::move(key), font);
+    impl_->loaded.fonts.emplace(std::move(key), font);
     return font;
 }
 
 GameObject* Resources::LoadPrefab(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->prefabs.find(key); it != impl_->prefabs.end()) return it->second.get();
+    if (auto it = impl_->loaded.prefabs.find(key); it != impl_->loaded.prefabs.end()) return it->second.get();
     if (impl_->failedPrefabs.count(key)) return nullptr;
     try {
         return LoadPrefabOrThrow(path);
@@ -220,7 +216,7 @@ GameObject* Resources::LoadPrefab(std::string_view path) {
 
 GameObject* Resources::LoadPrefabOrThrow(std::string_view path) {
     std::string key(path);
-    if (auto it = impl_->prefabs.find(key); it != impl_->prefabs.end()) return it->second.get();
+    if (auto it = impl_->loaded.prefabs.find(key); it != impl_->loaded.prefabs.end()) return it->second.get();
     if (auto it = impl_->failedPrefabs.find(key); it != impl_->failedPrefabs.end()) throw TemplateError(it->second);
     auto fail = [&](const std::string& message) -> GameObject* {
         impl_->failedPrefabs[key] = message;
@@ -243,7 +239,7 @@ GameObject* Resources::LoadPrefabOrThrow(std::string_view path) {
     }
     impl_->loadingPrefabs.erase(key);
     GameObject* raw = root.get();
-    impl_->prefabs[key] = std::move(root);
+    impl_->loaded.prefabs[key] = std::move(root);
     return raw;
 }
 
@@ -334,12 +330,12 @@ void Resources::LoadTextureAsync(std::shared_ptr<AssetBundle> bundle, std::strin
 }
 
 void Resources::ClearCache() {
-    impl_->texts.clear();
-    impl_->textures.clear();
-    impl_->sprites.clear();
-    impl_->clips.clear();
-    impl_->fonts.clear();
-    impl_->prefabs.clear();
+    impl_->loaded.texts.clear();
+    impl_->loaded.textures.clear();
+    impl_->loaded.sprites.clear();
+    impl_->loaded.clips.clear();
+    impl_->loaded.fonts.clear();
+    impl_->loaded.prefabs.clear();
     impl_->failedPrefabs.clear();
     impl_->reported.clear();
 }
