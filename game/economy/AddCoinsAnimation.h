@@ -22,9 +22,13 @@ public:
     static AddCoinsAnimation* AddCoins(int coins, engine::Vec3 from, bool caclCoinNum);
     // The same, flying to the world position `traget`.
     static AddCoinsAnimation* AddCoins(int coins, engine::Vec3 from, engine::Vec3 traget, bool caclCoinNum);
+    // Flies coins the wallet already holds in reserve (a win's coins, staged with the win) to
+    // the coin counter, settling that reservation when the flight ends or is cut short.
+    static AddCoinsAnimation* AddReservedCoins(int coins, engine::Vec3 from, bool caclCoinNum);
 
 private:
-    static AddCoinsAnimation* Open(int coins, engine::Vec3 from, std::optional<engine::Vec3> target, bool calculate);
+    static AddCoinsAnimation* Open(int coins, engine::Vec3 from, std::optional<engine::Vec3> target, bool calculate,
+                                   bool reserved);
     // Puts the overlay's counter icon over the coin counter on screen, when one is shown.
     void AlignTargetWithCounter();
 };

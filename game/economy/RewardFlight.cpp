@@ -43,16 +43,16 @@ engine::GameObject* RewardFlight::OpenOverlay(std::string_view path) {
     return overlay;
 }
 
-void RewardFlight::CreditWithoutFlight(RewardKind kind, int amount) {
+void RewardFlight::CreditWithoutFlight(RewardKind kind, int amount, bool reserved) {
     WalletManager& wallet = WalletManager::Instance();
-    wallet.ReserveCredit(kind, amount);
+    if (!reserved) wallet.ReserveCredit(kind, amount);
     wallet.SettleCredit(kind, amount);
 }
 
-void RewardFlight::Run(RewardKind kind, int amount, engine::Sequence* sequence) {
+void RewardFlight::Run(RewardKind kind, int amount, engine::Sequence* sequence, bool reserved) {
     kind_ = kind;
     amount_ = amount;
-    WalletManager::Instance().ReserveCredit(kind, amount);
+    if (!reserved) WalletManager::Instance().ReserveCredit(kind, amount);
     engine::Ref<engine::GameObject> overlay(gameObject());
     sequence->SetUpdate(true)
         ->SetTarget(gameObject())
@@ -65,7 +65,7 @@ void RewardFlight::Run(RewardKind kind, int amount, engine::Sequence* sequence) 
 }
 
 void RewardFlight::Fly(RewardKind kind, int amount, int icons, engine::Vec3 from, engine::Vec3 target,
-                       const engine::PrefabRef& iconPrefab, engine::GameObject* container) {
+                       const engine::PrefabRef& iconPrefab, engine::GameObject* container, bool reserved) {
     auto& tweens = engine().Get<engine::TweenManager>();
     auto& random = engine().random();
     engine::Sequence* master = tweens.NewSequence();
@@ -89,7 +89,7 @@ void RewardFlight::Fly(RewardKind kind, int amount, int icons, engine::Vec3 from
             });
         master->Insert(START_PAUSE + static_cast<float>(i) * ICON_STAGGER, own);
     }
-    Run(kind, amount, master);
+    Run(kind, amount, master, reserved);
 }
 
 }  // namespace game

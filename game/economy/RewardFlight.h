@@ -32,15 +32,16 @@ public:
 protected:
     // Copies the overlay template at `path` into the active scene; null when it is missing.
     static engine::GameObject* OpenOverlay(std::string_view path);
-    // Reserves the reward and flies `icons` copies of `iconPrefab` under `container` from
-    // `from` to `target` (world positions); credits the reward when the flight ends or stops.
+    // Reserves the reward (unless `reserved`: the wallet already holds it in reserve) and flies
+    // `icons` copies of `iconPrefab` under `container` from `from` to `target` (world positions);
+    // credits the reward when the flight ends or stops.
     void Fly(RewardKind kind, int amount, int icons, engine::Vec3 from, engine::Vec3 target,
-             const engine::PrefabRef& iconPrefab, engine::GameObject* container);
+             const engine::PrefabRef& iconPrefab, engine::GameObject* container, bool reserved = false);
     // Starts `sequence` as this overlay's real-time master: the reward is credited in its kill
     // callback, and the overlay is destroyed when it ends.
-    void Run(RewardKind kind, int amount, engine::Sequence* sequence);
+    void Run(RewardKind kind, int amount, engine::Sequence* sequence, bool reserved = false);
     // Credits at once, for a reward whose overlay could not be shown.
-    static void CreditWithoutFlight(RewardKind kind, int amount);
+    static void CreditWithoutFlight(RewardKind kind, int amount, bool reserved = false);
 
 private:
     RewardKind kind_ = RewardKind::Coins;

@@ -1,6 +1,7 @@
 #include "game/economy/RewardManager.h"
 
 #include "game/ads/UserStrategy.h"
+#include "game/economy/GiftManager.h"
 #include "game/economy/WalletManager.h"
 
 namespace game {
@@ -14,6 +15,9 @@ int Pick(int coinEconomy, int freeHintEconomy) {
 int RewardManager::GetDefaultCoins() { return Pick(200, 0); }
 int RewardManager::GetShopVideoCoins() { return Pick(100, 200); }
 int RewardManager::GetLevelFinishCoins() { return Pick(0, 24); }
+int RewardManager::GetLevelWinCoins(int displayLevel) {
+    return GiftManager::IsShowRewardButton(displayLevel) ? 0 : GetLevelFinishCoins();
+}
 int RewardManager::GetLevelFinishVideoRewardCoins() { return Pick(120, 240); }
 int RewardManager::GetWelcomRewardCoins() { return Pick(100, 200); }
 

@@ -19,6 +19,8 @@ public:
     static int GetShopVideoCoins();
     // Coins for a won level that offers no video.
     static int GetLevelFinishCoins();
+    // Coins a win of `displayLevel` pays by itself: the finish coins, or none where a video is offered.
+    static int GetLevelWinCoins(int displayLevel);
     // The win dialog's coin video bonus.
     static int GetLevelFinishVideoRewardCoins();
     // The welcome-back gift.

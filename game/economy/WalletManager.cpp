@@ -208,7 +208,22 @@ void WalletManager::SettleCredit(RewardKind kind, int amount) {
     Save(before);
 }
 
-void WalletManager::Save(Before before, bool announceEnergy) {
+void WalletManager::StageWinReward(int wonDisplayLevel) {
+    const int coins = std::max(0, RewardManager::GetLevelWinCoins(wonDisplayLevel));
+    stagedWin_ = StagedWin{wonDisplayLevel, coins};
+    if (coins == 0) return;
+    pendingCoins_ = TimeUtil::ClampToInt(static_cast<int64_t>(pendingCoins_) + coins);
+    Store();
+}
+
+std::optional<int> WalletManager::ClaimWinReward(int wonDisplayLevel) {
+    if (!stagedWin_ || stagedWin_->displayLevel != wonDisplayLevel) return std::nullopt;
+    const int coins = stagedWin_->coins;
+    stagedWin_.reset();
+    return coins;
+}
+
+void WalletManager::Store() const {
     CPlayerPrefs::SetInt(COINS_KEY, coins_);
     CPlayerPrefs::SetInt(HEARTS_KEY, hearts_);
     CPlayerPrefs::SetBool(HEARTS_INFINITE_KEY, heartsInfinite_);
@@ -216,6 +231,10 @@ void WalletManager::Save(Before before, bool announceEnergy) {
     StoreOrDelete(PENDING_COINS_KEY, pendingCoins_);
     StoreOrDelete(PENDING_HEARTS_KEY, pendingHearts_);
     StoreOrDelete(PENDING_HINTS_KEY, pendingHints_);
+}
+
+void WalletManager::Save(Before before, bool announceEnergy) {
+    Store();
     CPlayerPrefs::Save();
     if (hearts_ != before.hearts) PlatformUtils::RecordHearts(hearts_);
     // A listener reaching Instance() from inside the constructor would make a second wallet.

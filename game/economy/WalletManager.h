@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -72,6 +74,15 @@ public:
     // Rewards reserved and not yet settled.
     int PendingCredit(RewardKind kind) const;
 
+    // Reserves the coins the win of `wonDisplayLevel` pays, writing the reservation without
+    // flushing: the caller records the win and flushes both at once, so a crash keeps both or
+    // neither. Remembers the win for the win dialog (a later win replaces it; an unclaimed
+    // reservation is still credited at the next start).
+    void StageWinReward(int wonDisplayLevel);
+    // The coins staged for the win of `wonDisplayLevel`, still reserved, for the win dialog's
+    // fly-in to settle; claimed once. Empty when that win staged nothing in this run.
+    std::optional<int> ClaimWinReward(int wonDisplayLevel);
+
 private:
     struct Before {
         int coins;
@@ -84,6 +95,8 @@ private:
     void ApplyHearts(long long hearts);
     void RestartCountDown();
     void OnEnergyCountDownUpdate(int seconds);
+    // Writes every wallet key, without flushing.
+    void Store() const;
     // Stores and flushes every wallet key, then announces what changed since `before`.
     void Save(Before before, bool announceEnergy = false);
     Before Snapshot() const { return {coins_, hearts_}; }
@@ -96,6 +109,11 @@ private:
     int pendingCoins_ = 0;
     int pendingHearts_ = 0;
     int pendingHints_ = 0;
+    struct StagedWin {
+        int displayLevel;
+        int coins;
+    };
+    std::optional<StagedWin> stagedWin_;
     bool constructing_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "game/ads/UserStrategy.h"
+#include "game/economy/WalletManager.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/PlatformUtils.h"
@@ -105,7 +106,11 @@ void LevelManager::SetCurrentChapter(int chapterOrder) {
     CPlayerPrefs::Save();
 }
 
-void LevelManager::Win() {
+void LevelManager::Win() { RecordWin(true); }
+
+void LevelManager::WinWithoutReward() { RecordWin(false); }
+
+void LevelManager::RecordWin(bool reserveReward) {
     if (currentChapter_ == passedChapter_ + 1 && passedLevel_ < currentLevel_) {
         passedLevel_ = currentLevel_;
         PlatformUtils::RecordMaxPassedLevel(currentLevel_ + currentChapter_ * 10 - 10);
@@ -128,6 +133,8 @@ void LevelManager::Win() {
         currentLevel_ = 1;
         UserStrategy::RecordLeftClueCount(UserStrategy::GetCurChapterClueCount());
     }
+    // The win's coins are reserved in the progress's flush: a crash keeps both or neither.
+    if (reserveReward) WalletManager::Instance().StageWinReward(GetDisplayLevel() - 1);
     StoreInt(KEY_CURRENT_LEVEL, currentLevel_);
     StoreInt(KEY_CURRENT_CHAPTER, currentChapter_);
     StoreInt(KEY_PASSED_LEVEL, passedLevel_);

@@ -60,8 +60,11 @@ public:
 
     void SetCurrentLevel(int chapterOrder, int levelOrder);
     void SetCurrentChapter(int chapterOrder);
-    // Records the win of the current level and makes the next one current.
+    // Records the win of the current level and makes the next one current; the win's coins
+    // are reserved in the wallet in the same flush, for the win dialog to pay.
     void Win();
+    // The same without the coins, for previews that replay a player's history.
+    void WinWithoutReward();
     void RecordNewModeLevel(int order);
 
     // The chapter of that number; past the end the last one; null when the catalogue is empty.
@@ -98,6 +101,7 @@ private:
     void SubscribeKeywordUpdates();
     void UnsubscribeKeywordUpdates();
     static void StoreInt(const char* key, int value);
+    void RecordWin(bool reserveReward);
 
     engine::Engine& engine_;
     std::map<int, std::shared_ptr<LevelInfo>> levelInfos_;

@@ -30,7 +30,7 @@ std::shared_ptr<engine::AssetBundle> OpenBundle(engine::Engine& engine, const st
 void StoryPreview::WinUpTo(int chapterNumber, int levelsOfIt) {
     LevelManager& levels = LevelManager::Instance();
     const int target = levelsOfIt + 10 * (chapterNumber - 1);
-    for (int guard = 0; levels.GetPassedDisplayLevel() < target && guard < 1000; ++guard) levels.Win();
+    for (int guard = 0; levels.GetPassedDisplayLevel() < target && guard < 1000; ++guard) levels.WinWithoutReward();
 }
 
 void StoryPreview::Start() {

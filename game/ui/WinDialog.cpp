@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
@@ -126,6 +128,8 @@ void WinDialog::Show() {
     }
     titleAnim->SetUpdate(true)->SetTarget(gameObject());
 
+    // The win reserved its coins when it was recorded; a dialog opened without one pays them here.
+    const std::optional<int> staged = WalletManager::Instance().ClaimWinReward(d);
     offerShown_ = GiftManager::IsShowRewardButton(d);
     const float buttonsDelay = offerShown_ ? BUTTONS_DELAY_WITH_OFFER : BUTTONS_DELAY;
     if (btn1) FadeScaleIn(btn1->gameObject(), buttonsDelay);
@@ -146,8 +150,11 @@ void WinDialog::Show() {
             }
         }
         if (adButton) adButton->gameObject()->SetActive(false);
-        const int coins = RewardManager::GetLevelFinishCoins();
-        if (coins > 0) AddCoinsAnimation::AddCoins(coins, AdButtonPosition(), true);
+        if (staged) {
+            if (*staged > 0) AddCoinsAnimation::AddReservedCoins(*staged, AdButtonPosition(), true);
+        } else if (const int coins = RewardManager::GetLevelFinishCoins(); coins > 0) {
+            AddCoinsAnimation::AddCoins(coins, AdButtonPosition(), true);
+        }
     }
     Subscribe();
     ShowClue();

@@ -18,7 +18,7 @@ void WinDialogPreview::Start() {
     // Play the story up to the chosen level, then win it, as a player would have.
     LevelManager& levels = LevelManager::Instance();
     const int target = level + 10 * (chapter - 1);
-    for (int guard = 0; levels.GetDisplayLevel() < target && guard < 1000; ++guard) levels.Win();
+    for (int guard = 0; levels.GetDisplayLevel() < target && guard < 1000; ++guard) levels.WinWithoutReward();
     levels.Win();
     DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter, level, false, false));
 }

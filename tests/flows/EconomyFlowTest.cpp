@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "game/ads/UserStrategy.h"
@@ -13,6 +15,78 @@
 namespace {
 
 using casebook::test::Game;
+
+// Waits until the level screen's pictures are built and no transition covers it.
+Game::Answer WaitForLevel(Game& game) {
+    Game::Answer level;
+    for (int i = 0; i < 3000; ++i) {
+        game.Frames(1);
+        level = game.Try("level");
+        if (level.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return level;
+}
+
+void FindEverything(Game& game, const Game::Answer& level) {
+    for (const auto& d : level["differences"]) game.TapAt(d["x"].get<float>(), d["y"].get<float>());
+    EXPECT_EQ(game.Do("level")["state"], "over");
+}
+
+// A player with progress (free-hint economy: a plain win pays 24) wins chapter 1 level 2 (a
+// video offer, no plain coins), goes on with the win dialog's next button and wins level 3,
+// which offers no video; its win dialog is not open yet.
+Game WinLevelThree() {
+    Game game = Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).AtScene("Home");
+    game.Tap("Canvas/Buttons/LevelsButton");
+    game.Advance(1.5);
+    game.Tap("Canvas/Buttons/Level2Button");
+    FindEverything(game, WaitForLevel(game));
+    for (int i = 0; i < 600 && !game.DialogOpen("WinDialog"); ++i) game.Frames(1);
+    game.Advance(3);
+    EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), 0);
+    game.Tap("WinDialog/panel/Next");
+    const Game::Answer level = WaitForLevel(game);
+    EXPECT_EQ(level["level"], 3) << level.dump();
+    FindEverything(game, level);
+    EXPECT_FALSE(game.DialogOpen("WinDialog"));
+    return game;
+}
+
+TEST(EconomyFlow, AWinStoresItsCoinsWithTheProgressAndTheWinDialogPaysThemOnce) {
+    Game game = WinLevelThree();
+    // Before any dialog: the progress and the win's coins are on disk together.
+    EXPECT_EQ(game.PrefInt("current_lvl"), 4);
+    EXPECT_EQ(game.PrefInt("wm_pending_coins"), 24);
+    EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), 0);
+    for (int i = 0; i < 600 && !game.DialogOpen("WinDialog"); ++i) game.Frames(1);
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    game.Advance(0.2);
+    EXPECT_EQ(game.PrefInt("wm_pending_coins"), 24);  // the fly-in took the win's reservation over
+    game.Advance(2);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 24);
+    EXPECT_EQ(game.PrefInt("wm_pending_coins"), std::nullopt);
+    EXPECT_EQ(game.Text("WinDialog/TopBar/Coins/Value"), "24");
+    game.Restart();
+    game.Advance(1);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 24);
+}
+
+TEST(EconomyFlow, AWinWhoseDialogNeverOpenedIsPaidOnceInTheNextRun) {
+    Game game = WinLevelThree();
+    game.Restart();  // the player leaves during the win pause
+    EXPECT_EQ(game.PrefInt("current_lvl"), 4);
+    for (int run = 0; run < 2; ++run) {
+        // The wallet credits what was owed when the next run first uses it: here a level's start.
+        game.Tap("Canvas/Buttons/LevelsButton");
+        game.Advance(1.5);
+        game.Tap("Canvas/Buttons/Level2Button");
+        WaitForLevel(game);
+        EXPECT_EQ(game.PrefInt("wm_coins"), 24) << "run " << run;
+        EXPECT_EQ(game.PrefInt("wm_pending_coins"), std::nullopt) << "run " << run;
+        game.Restart();
+    }
+}
 
 TEST(EconomyFlow, CoinsStillFlyingWhenThePlayerLeavesAreCreditedOnce) {
     // 24 coins fly in; the rating prompt was answered at an earlier win.

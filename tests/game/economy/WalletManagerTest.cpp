@@ -297,4 +297,30 @@ TEST_F(WalletManagerTest, SettlingCreditsAndClearsTheReservationInOneFlush) {
     GameEvents::CoinChangeEvent().RemoveAll(&run);
 }
 
+TEST_F(WalletManagerTest, AStagedWinRewardWaitsForTheWinsFlushAndIsClaimedOnceForItsOwnLevel) {
+    EconomyWorld run(data.path(), T);
+    CPlayerPrefs::SetBool(WalletManager::NEW_PLAYER_CHECKED_KEY, true);
+    UserStrategy::SetHintCostCoinEnable(false);  // the free-hint economy: a plain win pays 24
+    WalletManager& wallet = WalletManager::Instance();
+    Announcements heard;
+
+    wallet.StageWinReward(13);
+    EXPECT_EQ(wallet.PendingCredit(game::RewardKind::Coins), 24);
+    EXPECT_EQ(run.StoredInt(WalletManager::PENDING_COINS_KEY), -1);  // not on disk before the win's flush
+    CPlayerPrefs::Save();
+    EXPECT_EQ(run.StoredInt(WalletManager::PENDING_COINS_KEY), 24);
+    EXPECT_EQ(wallet.Coins(), 0);
+    EXPECT_TRUE(heard.coins.empty());
+
+    EXPECT_EQ(wallet.ClaimWinReward(12), std::nullopt);  // another level's dialog pays its own way
+    EXPECT_EQ(wallet.ClaimWinReward(13), 24);
+    EXPECT_EQ(wallet.ClaimWinReward(13), std::nullopt);  // once
+    EXPECT_EQ(wallet.PendingCredit(game::RewardKind::Coins), 24);  // still reserved until the fly-in settles
+
+    // A level with a video offer stages nothing but is still claimed, so its dialog pays no plain coins.
+    wallet.StageWinReward(12);
+    EXPECT_EQ(wallet.PendingCredit(game::RewardKind::Coins), 24);
+    EXPECT_EQ(wallet.ClaimWinReward(12), 0);
+}
+
 }  // namespace

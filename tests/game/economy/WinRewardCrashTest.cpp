@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/GameObject.h"
+#include "game/GameComponents.h"
+#include "game/ads/UserStrategy.h"
+#include "game/economy/RewardManager.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/AndroidAdBridge.h"
+#include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/GameEvents.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/ui/WinDialog.h"
+#include "game/ui/dialogs/Dialog.h"
+#include "game/ui/dialogs/DialogUtil.h"
+#include "tests/game/economy/EconomyWorld.h"
+#include "tests/game/foundation/TestSupport.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using casebook::test::EconomyWorld;
+using game::LevelManager;
+using game::WalletManager;
+
+constexpr int T = 1700000000;
+
+// One run of the game in the free-hint economy (a plain win pays coins), with the host and
+// the ad bridge the win dialog talks to.
+struct WinWorld {
+    explicit WinWorld(const std::filesystem::path& data, int time) : world(data, time) {
+        casebook::test::InstallScriptedHost(world.engine());
+        engine::GameObject::Create("Ads")->AddComponent<game::AndroidAdBridge>();
+        game::CPlayerPrefs::SetBool(WalletManager::NEW_PLAYER_CHECKED_KEY, true);
+        game::UserStrategy::SetHintCostCoinEnable(false);
+        game::CPlayerPrefs::Save();
+    }
+    EconomyWorld world;
+};
+
+void Signal(int fd, char what) {
+    if (::write(fd, &what, 1) != 1) ::_exit(3);
+}
+
+// The child: wins the current level as the level screen does and tells the parent ('W').
+// With `stopAfterWin` it then waits to be killed before any win dialog opens; otherwise it
+// opens the win dialog, waits for its coins to land, closes it and wins the next level.
+[[noreturn]] void RunWinsUntilKilled(const std::filesystem::path& data, int fd, bool stopAfterWin) {
+    WinWorld run(data, T);
+    EconomyWorld& world = run.world;
+    WalletManager& wallet = WalletManager::Instance();
+    LevelManager& levels = LevelManager::Instance();
+    for (;;) {
+        const int chapter = levels.CurrentChapter(), level = levels.CurrentLevel();
+        levels.Win();
+        Signal(fd, 'W');
+        if (stopAfterWin) {
+            for (;;) ::pause();
+        }
+        const bool paid = game::RewardManager::GetLevelWinCoins(levels.GetDisplayLevel() - 1) > 0;
+        const int before = wallet.Coins();
+        game::Dialog* dialog = game::DialogUtil::ShowDialogWithContext(
+            "WinDialog", game::WinDialogContext(chapter, level, false, false));
+        for (int i = 0; i < 600 && paid && wallet.Coins() == before; ++i) world->RunFrames(1);
+        world->RunFrames(4);
+        if (dialog) engine::GameObject::Destroy(dialog->gameObject());
+        world->RunFrames(2);
+    }
+}
+
+struct Outcome {
+    int wins = 0;  // wins the child reported
+    int coins = 0;
+    int pending = 0;
+    int displayLevel = 0;
+};
+
+Outcome KillAndRestart(const std::filesystem::path& data, bool stopAfterWin, int killAfterMicros) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        RunWinsUntilKilled(data, fds[1], stopAfterWin);
+    }
+    ::close(fds[1]);
+    Outcome out;
+    if (stopAfterWin) {
+        char won = 0;
+        EXPECT_EQ(::read(fds[0], &won, 1), 1);
+        out.wins = 1;
+    } else {
+        ::usleep(static_cast<useconds_t>(killAfterMicros));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << status;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.wins += static_cast<int>(n);
+    ::close(fds[0]);
+
+    WinWorld restarted(data, T + 10);
+    out.coins = WalletManager::Instance().Coins();
+    out.displayLevel = LevelManager::Instance().GetDisplayLevel();
+    out.pending = restarted.world.StoredInt(WalletManager::PENDING_COINS_KEY, 0);
+    return out;
+}
+
+// What a player is owed who started fresh and won until `displayLevel` became current.
+struct History {
+    int wins = 0;
+    int coins = 0;
+};
+
+History ReplayUpTo(int displayLevel) {
+    casebook::test::TempDir scratch;
+    WinWorld replay(scratch.path(), T);
+    LevelManager& levels = LevelManager::Instance();
+    History history;
+    for (; levels.GetDisplayLevel() != displayLevel && history.wins < 1000; ++history.wins) {
+        levels.WinWithoutReward();
+        history.coins += game::RewardManager::GetLevelWinCoins(levels.GetDisplayLevel() - 1);
+    }
+    return history;
+}
+
+TEST(WinRewardCrash, AKillBetweenTheWinAndItsWinDialogStillPaysTheWinOnceAtTheNextStart) {
+    game::RegisterGameComponents();
+    casebook::test::TempDir data;
+    const Outcome o = KillAndRestart(data.path(), true, 0);
+    EXPECT_EQ(o.displayLevel, 2);  // the win of level 1 was recorded
+    EXPECT_EQ(o.pending, 0);
+
+    WinWorld again(data.path(), T + 20);
+    const int owed = game::RewardManager::GetLevelWinCoins(1);
+    ASSERT_GT(owed, 0);
+    EXPECT_EQ(o.coins, owed);
+    EXPECT_EQ(WalletManager::Instance().Coins(), owed);  // a second start pays nothing more
+}
+
+TEST(WinRewardCrash, KilledAtAnyMomentOfWinsAndWinDialogsEveryRecordedWinIsPaidExactlyOnce) {
+    game::RegisterGameComponents();
+    std::mt19937 random(20240607);
+    int reachedSecondWin = 0;
+    for (int round = 0; round < 8; ++round) {
+        casebook::test::TempDir data;
+        const int delay = std::uniform_int_distribution<int>(20000, 600000)(random);
+        const Outcome o = KillAndRestart(data.path(), false, delay);
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " us, " + std::to_string(o.wins) + " wins reported");
+        // A win is recorded before the child reports it, so at most one more win is stored.
+        const History owed = ReplayUpTo(o.displayLevel);
+        EXPECT_GE(owed.wins, o.wins);
+        EXPECT_LE(owed.wins, o.wins + 1);
+        EXPECT_EQ(o.coins, owed.coins);
+        EXPECT_EQ(o.pending, 0);
+        reachedSecondWin += o.wins >= 2;
+    }
+    EXPECT_GT(reachedSecondWin, 0) << "no round got past its first win dialog";
+}
+
+}  // namespace
