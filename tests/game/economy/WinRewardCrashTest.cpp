@@ -81,7 +81,8 @@ struct Outcome {
     int displayLevel = 0;
 };
 
-Outcome KillAndRestart(const std::filesystem::path& data, bool stopAfterWin, int killAfterMicros) {
+// Kills the child `killAfterMicros` after it reported `winsFirst` wins.
+Outcome KillAndRestart(const std::filesystem::path& data, bool stopAfterWin, int winsFirst, int killAfterMicros) {
     int fds[2];
     EXPECT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -91,13 +92,9 @@ Outcome KillAndRestart(const std::filesystem::path& data, bool stopAfterWin, int
     }
     ::close(fds[1]);
     Outcome out;
-    if (stopAfterWin) {
-        char won = 0;
-        EXPECT_EQ(::read(fds[0], &won, 1), 1);
-        out.wins = 1;
-    } else {
-        ::usleep(static_cast<useconds_t>(killAfterMicros));
-    }
+    for (char won = 0; out.wins < winsFirst && ::read(fds[0], &won, 1) == 1;) ++out.wins;
+    EXPECT_EQ(out.wins, winsFirst);
+    ::usleep(static_cast<useconds_t>(killAfterMicros));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -134,7 +131,7 @@ History ReplayUpTo(int displayLevel) {
 TEST(WinRewardCrash, AKillBetweenTheWinAndItsWinDialogStillPaysTheWinOnceAtTheNextStart) {
     game::RegisterGameComponents();
     casebook::test::TempDir data;
-    const Outcome o = KillAndRestart(data.path(), true, 0);
+    const Outcome o = KillAndRestart(data.path(), true, 1, 0);
     EXPECT_EQ(o.displayLevel, 2);  // the win of level 1 was recorded
     EXPECT_EQ(o.pending, 0);
 
@@ -148,21 +145,21 @@ TEST(WinRewardCrash, AKillBetweenTheWinAndItsWinDialogStillPaysTheWinOnceAtTheNe
 TEST(WinRewardCrash, KilledAtAnyMomentOfWinsAndWinDialogsEveryRecordedWinIsPaidExactlyOnce) {
     game::RegisterGameComponents();
     std::mt19937 random(20240607);
-    int reachedSecondWin = 0;
     for (int round = 0; round < 8; ++round) {
         casebook::test::TempDir data;
-        const int delay = std::uniform_int_distribution<int>(20000, 600000)(random);
-        const Outcome o = KillAndRestart(data.path(), false, delay);
-        SCOPED_TRACE("killed after " + std::to_string(delay) + " us, " + std::to_string(o.wins) + " wins reported");
+        // Kills land in the first win dialog's flight, or later among the next wins.
+        const int winsFirst = 1 + round % 3;
+        const int delay = std::uniform_int_distribution<int>(0, 150000)(random);
+        const Outcome o = KillAndRestart(data.path(), false, winsFirst, delay);
+        SCOPED_TRACE("killed " + std::to_string(delay) + " us after win " + std::to_string(winsFirst) + ", " +
+                     std::to_string(o.wins) + " wins reported");
         // A win is recorded before the child reports it, so at most one more win is stored.
         const History owed = ReplayUpTo(o.displayLevel);
         EXPECT_GE(owed.wins, o.wins);
         EXPECT_LE(owed.wins, o.wins + 1);
         EXPECT_EQ(o.coins, owed.coins);
         EXPECT_EQ(o.pending, 0);
-        reachedSecondWin += o.wins >= 2;
     }
-    EXPECT_GT(reachedSecondWin, 0) << "no round got past its first win dialog";
 }
 
 }  // namespace
