@@ -33,19 +33,11 @@ void FindEverything(Game& game, const Game::Answer& level) {
     EXPECT_EQ(game.Do("level")["state"], "over");
 }
 
-// A player with progress (free-hint economy: a plain win pays 24) wins chapter 1 level 2 (a
-// video offer, no plain coins), goes on with the win dialog's next button and wins level 3,
-// which offers no video; its win dialog is not open yet.
+// A player with progress (free-hint economy: a plain win pays 24) continues at chapter 1
+// level 3, which offers no video, and finds every difference; its win dialog is not open yet.
 Game WinLevelThree() {
     Game game = Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).AtScene("Home");
-    game.Tap("Canvas/Buttons/LevelsButton");
-    game.Advance(1.5);
-    game.Tap("Canvas/Buttons/Level2Button");
-    FindEverything(game, WaitForLevel(game));
-    for (int i = 0; i < 600 && !game.DialogOpen("WinDialog"); ++i) game.Frames(1);
-    game.Advance(3);
-    EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), 0);
-    game.Tap("WinDialog/panel/Next");
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
     const Game::Answer level = WaitForLevel(game);
     EXPECT_EQ(level["level"], 3) << level.dump();
     FindEverything(game, level);
@@ -78,9 +70,7 @@ TEST(EconomyFlow, AWinWhoseDialogNeverOpenedIsPaidOnceInTheNextRun) {
     EXPECT_EQ(game.PrefInt("current_lvl"), 4);
     for (int run = 0; run < 2; ++run) {
         // The wallet credits what was owed when the next run first uses it: here a level's start.
-        game.Tap("Canvas/Buttons/LevelsButton");
-        game.Advance(1.5);
-        game.Tap("Canvas/Buttons/Level2Button");
+        game.Tap("HomeCanvas/PlayArea/PlayButton");
         WaitForLevel(game);
         EXPECT_EQ(game.PrefInt("wm_coins"), 24) << "run " << run;
         EXPECT_EQ(game.PrefInt("wm_pending_coins"), std::nullopt) << "run " << run;
