@@ -89,6 +89,26 @@ void GameController::Awake() {
     if (engine::Button* b = freeHintButton.Get()) b->onClick.AddListener([this] { OnFreeHintClick(); });
     // The floating purchase offer belongs to the purchase offers, which show it themselves.
     if (engine::GameObject* offer = specialOfferEntry.Get()) offer->SetActive(false);
+    StartPictureLoad();
+}
+
+void GameController::StartPictureLoad() {
+    LevelManager& levels = LevelManager::Instance();
+    auto chapterInfo = levels.GetCurrentChapter();
+    auto levelInfo = chapterInfo ? LevelManager::GetLevelInfo(*chapterInfo, levels.CurrentLevel()) : nullptr;
+    if (!levelInfo) return;  // Start reports it
+    gameSession_ = levels.CreateSession(*chapterInfo, *levelInfo);
+    if (!gameSession_->RawLevel.PicturePrefab) return;
+    LevelPictureLoader::Load(levelInfo->Id, static_cast<int>(gameSession_->Answers->size()), *this,
+                             [this](LevelPictureLoader::Pictures pictures) { OnPicturesLoaded(std::move(pictures)); });
+}
+
+void GameController::OnPicturesLoaded(LevelPictureLoader::Pictures pictures) {
+    if (!started_) {
+        earlyPictures_ = std::move(pictures);
+        return;
+    }
+    Build(std::move(pictures));
 }
 
 void GameController::Start() {
@@ -113,7 +133,7 @@ void GameController::Start() {
     if (engine::Text* title = titleText.Get()) title->SetText(fmt::format("Case {} · {}/{}", chapter_, level_, chapterInfo_->LevelList.size()));
     OnCoinChange(WalletManager::Instance().Coins());
     GameEvents::Instance().coinChangeEvent.Add(this, &GameController::OnCoinChange);
-    gameSession_ = levels.CreateSession(*chapterInfo_, *levelInfo_);
+    if (!gameSession_) gameSession_ = levels.CreateSession(*chapterInfo_, *levelInfo_);
     if (!gameSession_->RawLevel.PicturePrefab) {
         engine::log::Error("level {} cannot be shown: its template {}.json did not load", levelInfo_->Id,
                            GameLevel::TemplatePath(levelInfo_->Id));
@@ -121,12 +141,16 @@ void GameController::Start() {
         if (BottomBar* bar = bottomBar.Get()) bar->Pause();
         return;
     }
-    // The bar waits (paused) for the pictures, decoded on a worker; a pack still loading
-    // is waited for, a pack that is not there leaves the template's thumbnail.
+    // The bar waits (paused) for the pictures, decoded off the main thread since Awake; a
+    // pack still loading is waited for, a pack that is not there leaves the thumbnail.
     if (BottomBar* bar = bottomBar.Get()) bar->Pause();
     gameState_ = GameState::Pause;
-    LevelPictureLoader::Load(levelInfo_->Id, static_cast<int>(gameSession_->Answers->size()), *this,
-                             [this](LevelPictureLoader::Pictures pictures) { Build(std::move(pictures)); });
+    started_ = true;
+    if (earlyPictures_) {
+        auto pictures = std::move(*earlyPictures_);
+        earlyPictures_.reset();
+        Build(std::move(pictures));
+    }
 }
 
 void GameController::Build(LevelPictureLoader::Pictures pictures) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -92,6 +93,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Starts decoding the current level's pictures as the screen is made, before its
+    // first frame; Start builds them once they are there.
+    void StartPictureLoad();
+    void OnPicturesLoaded(LevelPictureLoader::Pictures pictures);
     void Build(LevelPictureLoader::Pictures pictures);
     void Subscribe();
     void Unsubscribe();
@@ -127,6 +132,8 @@ private:
     bool timeOutHasShown_ = false;
     LevelHints hints_{*this};
     bool built_ = false;
+    bool started_ = false;
+    std::optional<LevelPictureLoader::Pictures> earlyPictures_;  // decoded before Start ran
     bool subscribed_ = false;
 };
 

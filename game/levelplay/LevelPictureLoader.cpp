@@ -6,12 +6,44 @@
 #include "engine/gfx/Texture.h"
 #include "engine/res/AssetBundle.h"
 #include "engine/res/Resources.h"
+#include "engine/res/WorkerThread.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/GameLevel.h"
 
 namespace game {
 
 namespace {
+// A background thread of its own for the difference patches, so they decode while the
+// resources' worker decodes the photo (together they take as long as the photo alone).
+class PatchDecoder final : public engine::EngineModule {
+public:
+    explicit PatchDecoder(engine::Engine& engine) : engine_(engine) {}
+
+    // Decodes the encoded bytes off the main thread; `done` runs on the main thread with
+    // the texture, or with null (logged) when the bytes are not a picture.
+    void Decode(std::shared_ptr<engine::TextAsset> bytes, std::string name,
+                std::function<void(std::shared_ptr<engine::Texture>)> done) {
+        engine::MainThreadQueue& main = engine_.mainThread();
+        std::weak_ptr<int> alive = alive_;
+        worker_.Post([&main, alive, bytes = std::move(bytes), name = std::move(name), done = std::move(done)]() mutable {
+            std::string error;
+            auto texture = engine::Texture::Decode(bytes->bytes(), &error);
+            if (texture) texture->name = name;
+            main.Post([alive, texture = std::move(texture), name = std::move(name), error = std::move(error),
+                       done = std::move(done)]() mutable {
+                if (alive.expired()) return;
+                if (!texture) engine::log::Error("{}: {}", name, error);
+                done(std::move(texture));
+            });
+        });
+    }
+
+private:
+    engine::Engine& engine_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    engine::WorkerThread worker_;  // last, so it is joined before the rest goes
+};
+
 struct Job {
     LevelPictureLoader::Pictures pictures;
     int waiting = 0;
@@ -34,6 +66,7 @@ void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& ow
     job->waiting = 1 + patchCount;
     engine::Engine& engine = owner.engine();
     auto& resources = engine.Get<engine::Resources>();
+    auto& patches = engine.Get<PatchDecoder>();
 
     const std::string pack = BundleAssetsManager::PackName(levelId);
     const std::string asset = BundleAssetsManager::PictureAssetName(levelId);
@@ -55,7 +88,7 @@ void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& ow
             engine.mainThread().Post([job] { job->Answered(); });
             continue;
         }
-        resources.DecodeTextureAsync(bytes->bytes(), path, [job, n](std::shared_ptr<engine::Texture> t) {
+        patches.Decode(std::move(bytes), path, [job, n](std::shared_ptr<engine::Texture> t) {
             job->pictures.patches[static_cast<size_t>(n - 1)] = std::move(t);
             job->Answered();
         });

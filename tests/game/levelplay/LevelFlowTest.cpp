@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/GameEvents.h"
+#include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/DifferencesListItem.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "tests/game/levelplay/LevelWorld.h"
@@ -395,6 +396,35 @@ TEST(LevelFlow, LevelQueryReportsTheDifferencesOnScreen) {
     const std::string json = s.ToJson();
     EXPECT_NE(json.find(fmt::format("\"id\":{}", s.id)), std::string::npos);
     EXPECT_NE(json.find("\"found\":false"), std::string::npos);
+}
+
+// The pictures start decoding as the screen is made; when they are all decoded before
+// the screen's first frame, they wait for its start and the level plays as usual.
+TEST(LevelFlow, PicturesDecodedBeforeTheFirstFrameAreBuiltOnceTheScreenStarts) {
+    LevelWorld w;
+    // The pack is open already, as after the home screen.
+    const std::string pack = game::BundleAssetsManager::PackName(LevelWorld::IdAt(1, 2));
+    bool packLoaded = false;
+    game::BundleAssetsManager::LoadAssetsBundle(pack, [&] { packLoaded = true; });
+    for (int i = 0; i < 2000 && !packLoaded; ++i) {
+        w.engine().RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(packLoaded);
+    game::LevelManager::Instance().SetCurrentLevel(1, 2);
+    ASSERT_TRUE(w.engine().scenes().LoadSceneNow("Game"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // the photo and the patches finish meanwhile
+    w.engine().RunFrames(1);
+    game::GameController* screen = w.controller();
+    ASSERT_TRUE(screen && screen->isBuilt());
+    EXPECT_EQ(screen->gameState(), game::GameState::Ready);
+    EXPECT_FALSE(w.bar().isPause());
+    const std::string before = TimeText(w);
+    w.Advance(1.5);
+    EXPECT_NE(TimeText(w), before);  // the timer runs
+    ASSERT_EQ(w.DifferenceCount(), 5);
+    w.TapDifference(1);
+    EXPECT_EQ(FoundText(w), "(1/5)");
 }
 
 }  // namespace
