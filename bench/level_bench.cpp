@@ -1,10 +1,12 @@
 // Opening a story level against decoding its photo alone, in the same run: the load is
-// the catalogue lookup, the template, the photo and patch decodes (on the worker) and the
-// scene build; then one frame of the level screen with every effect running.
+// the catalogue lookup, the template, the photo and patch decodes (on background threads)
+// and the scene build, with the level's pack open already or opened by the load; then
+// one frame of the level screen with every effect running.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "engine/res/AssetBundle.h"
 #include "engine/res/Resources.h"
 #include "game/GameSetup.h"
+#include "game/ads/UserStrategy.h"
 #include "game/foundation/GameEvents.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/BundleAssetsManager.h"
@@ -63,6 +66,14 @@ private:
     fs::path data_;
     std::unique_ptr<engine::Engine> engine_;
 };
+
+// The middle value (of a copy, sorted in place).
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), mid, values.end());
+    return *mid;
+}
 
 constexpr int CHAPTER = 1;
 constexpr int LEVEL = 2;
@@ -112,9 +123,47 @@ void OpenLevel(benchmark::State& state) {
 }
 BENCHMARK(OpenLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The photo's decode and the whole load with the level's pack not yet open (the level
+// screen opens it itself), in turn in each round so a busy machine slows both alike. The
+// counters are medians over the rounds, so a round the scheduler stalled does not count:
+// "load_per_decode" is the load's time over the decode's (the aim: at most 1.5).
+void OpenLevelPerPhotoDecode(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using Ms = std::chrono::duration<double, std::milli>;
+    World world;
+    auto& levels = game::LevelManager::Instance();
+    levels.SetCurrentLevel(CHAPTER, LEVEL);
+    const int id = LevelId(world);
+    const std::string pack = game::BundleAssetsManager::PackName(id);
+    auto bundle = engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+    world.engine().scenes().LoadSceneNow("Game");
+    world.WaitUntilBuilt();
+    std::vector<uint8_t> bytes;
+    std::vector<double> decodes, loads, ratios;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
+        benchmark::DoNotOptimize(engine::Texture::Decode(bytes));
+        auto t1 = Clock::now();
+        game::BundleAssetsManager::UnLoadBundle(pack, true);
+        auto t2 = Clock::now();
+        world.engine().scenes().LoadSceneNow("Game");
+        world.WaitUntilBuilt();
+        auto t3 = Clock::now();
+        decodes.push_back(Ms(t1 - t0).count());
+        loads.push_back(Ms(t3 - t2).count());
+        ratios.push_back(loads.back() / decodes.back());
+    }
+    state.counters["decode_ms"] = Median(decodes);
+    state.counters["load_ms"] = Median(loads);
+    state.counters["load_per_decode"] = Median(ratios);
+}
+BENCHMARK(OpenLevelPerPhotoDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One frame of the level screen while everything moves: found rings filling, stars
 // growing with sparkles, a wrong mark wobbling, the penalty flight, the add-time flight,
-// the guide pulsing, the warning glow and the countdown.
+// the hint's magnifier and flying token, the guide pulsing, the warning glow and the
+// countdown.
 void LevelFrameWithEffects(benchmark::State& state) {
     World world;
     game::LevelManager::Instance().SetCurrentLevel(1, 1);  // the guide shows on the first level
@@ -134,11 +183,17 @@ void LevelFrameWithEffects(benchmark::State& state) {
     world.engine().RunFrames(2);
     for (auto _ : state) {
         state.PauseTiming();
-        // Keep fresh effects on screen: a miss (mark and penalty flight) and more time.
-        if (world.engine().time().frameCount() % 30 == 0) {
+        // Keep fresh effects on screen: a miss (mark and penalty flight) and more time,
+        // and a free hint once the last one has landed.
+        const auto frame = world.engine().time().frameCount();
+        if (frame % 30 == 0) {
             injector.Tap({snap.MissPoint().x, height - snap.MissPoint().y});
             screen->bottomBar->OnAddTime(30);
             game::GameEvents::GameAddTimeEvent().Invoke(1);
+        }
+        if (frame % 150 == 0) {
+            game::UserStrategy::AddFreeHint(1);
+            screen->OnHintClick();
         }
         state.ResumeTiming();
         world.engine().RunFrames(1);
