@@ -112,7 +112,9 @@ TEST_F(PauseDialogTest, CancellingTheQuestionResumesTheLevel) {
         EXPECT_EQ(resumes, 1) << way;
         EXPECT_EQ(world.Scene(), "Game");
         EXPECT_EQ(WalletManager::Instance().Hearts(), hearts);
-        EXPECT_TRUE(world.Dialogs().empty());
+        // The level's own opening case file may be up by now; the pause flow's are gone.
+        EXPECT_FALSE(world.DialogOpen("QuitGameDialog")) << way;
+        EXPECT_FALSE(world.DialogOpen("PauseDialog")) << way;
     }
 }
 
