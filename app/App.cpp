@@ -7,6 +7,7 @@
 #include "app/AppSession.h"
 #include "app/Autoplay.h"
 #include "app/ScreenshotRenderer.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -69,19 +70,15 @@ int App::RunWindow() {
     return 0;
 }
 
-std::unique_ptr<AppSession> App::StartOffscreenSession(std::string& error) {
-    engine::SdlBackendOptions backendOptions;
-    backendOptions.mode = engine::SdlBackendOptions::Mode::Offscreen;
-    backendOptions.size = options_.size.value_or(HEADLESS_SIZE);
-    backendOptions.audio = false;
-    auto backend = engine::SdlBackend::Create(backendOptions, &error);
-    if (!backend) return nullptr;
+std::unique_ptr<AppSession> App::StartUndrawnSession(std::string& error) {
+    // Nothing is drawn frame by frame; a screenshot draws the frame it needs on its own.
+    auto backend = std::make_unique<engine::HeadlessBackend>(options_.size.value_or(HEADLESS_SIZE));
     return AppSession::Create(options_, executable_, std::move(backend), std::make_shared<engine::ManualClock>(), error);
 }
 
 int App::RunAutoplay(int levels, const fs::path& shotsDir) {
     std::string error;
-    auto session = StartOffscreenSession(error);
+    auto session = StartUndrawnSession(error);
     if (!session) return Fail(error);
     Autoplay::Options options;
     options.levels = levels;
@@ -92,26 +89,21 @@ int App::RunAutoplay(int levels, const fs::path& shotsDir) {
 
 int App::RunLevelScreenshots(const fs::path& dir) {
     std::string error;
-    auto session = StartOffscreenSession(error);
+    auto session = StartUndrawnSession(error);
     if (!session) return Fail(error);
     return Autoplay::WriteLevelScreenshots(session->engine(), dir, out_);
 }
 
 int App::RunHeadless(bool demo) {
-    engine::SdlBackendOptions backendOptions;
-    backendOptions.mode = engine::SdlBackendOptions::Mode::Offscreen;
-    backendOptions.size = options_.size.value_or(HEADLESS_SIZE);
-    backendOptions.audio = false;
     std::string error;
-    auto backend = engine::SdlBackend::Create(backendOptions, &error);
-    if (!backend) return Fail(error);
-    auto session = StartSession(std::move(backend), std::make_shared<engine::ManualClock>(), error);
-    if (!session) return Fail(error);
+    auto session = StartUndrawnSession(error);
+    if (!session || !session->StartScene(options_.scene, error)) return Fail(error);
     engine::Engine& engine = session->engine();
     engine.RunFrames(options_.frames.value_or(demo ? DEMO_FRAMES : SCREENSHOT_FRAMES));
     const fs::path file = demo ? session->dataDir() / DEMO_SCREENSHOT : options_.screenshot;
     engine::Texture frame(1, 1);
-    if (!engine.backend().CaptureScreen(frame)) return Fail("the scene '" + options_.scene + "' drew no frame to capture");
+    ScreenshotRenderer renderer;
+    if (!renderer.Capture(engine, frame, error)) return Fail("the scene '" + options_.scene + "' drew no frame: " + error);
     if (!ScreenshotRenderer::WritePng(frame, file, error)) return Fail(error);
     out_ << "screenshot: " << file.string() << "\n";
     return 0;

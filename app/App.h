@@ -40,10 +40,11 @@ public:
 private:
     int RunWindow();
     int RunHeadless(bool demo);
-    // Autoplay (and the level screenshots) on the offscreen renderer and a manual clock.
+    // Autoplay (and the level screenshots) on the headless backend and a manual clock.
     int RunAutoplay(int levels, const std::filesystem::path& shotsDir);
     int RunLevelScreenshots(const std::filesystem::path& dir);
-    std::unique_ptr<AppSession> StartOffscreenSession(std::string& error);
+    // A session whose frames are not drawn (screenshots draw their own).
+    std::unique_ptr<AppSession> StartUndrawnSession(std::string& error);
     std::unique_ptr<AppSession> StartSession(std::unique_ptr<engine::Backend> backend,
                                              std::shared_ptr<engine::Clock> clock, std::string& error);
     int Fail(const std::string& message);

@@ -26,6 +26,7 @@
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
+#include "host/TestAdView.h"
 
 namespace app {
 
@@ -59,6 +60,8 @@ bool IsDialogOpen(const std::string& name) {
 
 Autoplay::Autoplay(engine::Engine& engine, std::ostream& out, Options options)
     : engine_(engine), out_(out), options_(std::move(options)) {}
+
+Autoplay::~Autoplay() = default;
 
 bool Autoplay::OpenLevel(engine::Engine& engine, int chapter, int level, std::string& error) {
     game::LevelManager& levels = game::LevelManager::Instance();
@@ -125,9 +128,23 @@ bool Autoplay::DeclineRating(engine::Engine& engine) {
     return false;
 }
 
+bool Autoplay::CloseTestAd(engine::Engine& engine) {
+    for (engine::GameObject* ad : engine.scenes().persistent().FindAllByName(host::TestAdView::NODE_NAME)) {
+        if (ad->isDestroying()) continue;
+        engine::GameObject* close = ad->Find("CloseButton");
+        if (!close) return false;
+        engine.Advance(host::TestAdView::COUNTDOWN_SECONDS);
+        TapNode(engine, *close);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
     // The win dialog's buttons take taps once they have faded in.
     for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES; ++i) {
+        // The post-win advertisement comes first: watched to its end and closed.
+        CloseTestAd(engine);
         // The rating prompt of an early win covers the win dialog: "no, thanks".
         DeclineRating(engine);
         for (game::Dialog* dialog : game::Dialog::OpenDialogs()) {
@@ -153,22 +170,20 @@ void Autoplay::Tap(engine::Engine& engine, engine::Vec2 topLeft) {
     engine.RunFrames(engine.injector().PendingFrames() + 1);
 }
 
-bool Autoplay::WritePng(engine::Engine& engine, const fs::path& file, std::string& error) {
+bool Autoplay::WritePng(engine::Engine& engine, ScreenshotRenderer& renderer, const fs::path& file,
+                        std::string& error) {
     engine::Texture frame(1, 1);
-    if (!engine.backend().CaptureScreen(frame)) {
-        error = "the level screen drew no frame to capture";
-        return false;
-    }
-    return ScreenshotRenderer::WritePng(frame, file, error);
+    return renderer.Capture(engine, frame, error) && ScreenshotRenderer::WritePng(frame, file, error);
 }
 
 int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir, std::ostream& out) {
     std::string error;
     int failures = 0;
     StartFirstScene(engine);
+    ScreenshotRenderer renderer;
     auto shot = [&](const char* name) {
         const fs::path file = dir / name;
-        if (WritePng(engine, file, error)) {
+        if (WritePng(engine, renderer, file, error)) {
             out << "screenshot: " << file.string() << "\n";
         } else {
             out << "casebook: " << error << "\n";
@@ -249,7 +264,8 @@ int Autoplay::Run() {
             engine_.Advance(TAP_GAP_SECONDS);
             if (i == 1 && !options_.shotsDir.empty()) {
                 const fs::path file = options_.shotsDir / fmt::format("level_{}_{:02}.png", chapter, level);
-                if (WritePng(engine_, file, error)) {
+                if (!shots_) shots_ = std::make_unique<ScreenshotRenderer>();
+                if (WritePng(engine_, *shots_, file, error)) {
                     out_ << "screenshot: " << file.string() << "\n";
                 } else {
                     out_ << "autoplay: " << error << "\n";
@@ -270,8 +286,9 @@ int Autoplay::Run() {
         // At a chapter end the closing case file comes first; its continue button leads to the win dialog.
         const auto chapterInfo = next.GetChapter(chapter);
         if (goOn && chapterInfo && level == static_cast<int>(chapterInfo->LevelList.size())) {
+            // The post-win advertisement may come first.
             for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES && !IsDialogOpen("CaseInfoDialog") && !IsDialogOpen("WinDialog"); ++i)
-                engine_.RunFrames(1);
+                if (!CloseTestAd(engine_)) engine_.RunFrames(1);
             ContinueCaseFile(engine_);
         }
         if (goOn && (!PressWinDialogNext(engine_) ||

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -16,6 +17,8 @@ class GameController;
 
 namespace app {
 
+class ScreenshotRenderer;
+
 // Plays story levels headless through the real flow: the level screen opens the current
 // level, taps go through the input injector at the places the level query reports (with a
 // deliberate miss per level), the win moves the stored progress on, and the win dialog's
@@ -29,6 +32,7 @@ public:
     };
 
     Autoplay(engine::Engine& engine, std::ostream& out, Options options);
+    ~Autoplay();
 
     // Plays the levels, one line each and a summary; 0 when every level could be played.
     int Run();
@@ -53,17 +57,22 @@ public:
     static bool PressPlay(engine::Engine& engine);
     // Closes an open rating prompt with its "no, thanks" button; false when none is open.
     static bool DeclineRating(engine::Engine& engine);
+    // Watches the development host's test advertisement to its end and closes it; false
+    // when none is showing.
+    static bool CloseTestAd(engine::Engine& engine);
     // Taps the centre of a node and lets the tap arrive.
     static void TapNode(engine::Engine& engine, engine::GameObject& node);
     // Opens the home screen unless a scene runs already.
     static void StartFirstScene(engine::Engine& engine);
-    // Writes the last drawn frame as a PNG file.
-    static bool WritePng(engine::Engine& engine, const std::filesystem::path& file, std::string& error);
+    // Draws the current frame and writes it as a PNG file.
+    static bool WritePng(engine::Engine& engine, ScreenshotRenderer& renderer, const std::filesystem::path& file,
+                         std::string& error);
 
 private:
     engine::Engine& engine_;
     std::ostream& out_;
     Options options_;
+    std::unique_ptr<ScreenshotRenderer> shots_;  // made for the first screenshot
 };
 
 }  // namespace app

@@ -140,6 +140,24 @@ TEST(StoryFlow, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
     EXPECT_TRUE(game.DialogOpen("WinDialog"));
 }
 
+TEST(StoryFlow, TheBackKeyDuringTheEndingSceneOpensNoPause) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL)
+                    .WithPref("is_rate_us", 1);
+    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
+    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    FindAll(game);
+    game.Advance(2.3);
+    ASSERT_TRUE(Showing(game, "End009"));
+    game.Back();
+    game.Advance(0.7);
+    EXPECT_FALSE(game.DialogOpen("PauseDialog"));
+    EXPECT_EQ(game.SceneName(), "Game");
+    game.Advance(8.7);
+    EXPECT_FALSE(Showing(game, "End009"));
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+    EXPECT_FALSE(game.DialogOpen("PauseDialog"));
+}
+
 // A player who came with a referral keyword (one that opens no keyword chapter).
 Game KeywordPlayerAtTheVerdict(const std::string& assets = CASEBOOK_ASSETS_DIR) {
     // The rating prompt was answered at an earlier win, so it does not cover the win dialog.

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/flows/support/ChildProcess.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using casebook::test::ChildProcess;
+using casebook::test::TempDir;
+using nlohmann::json;
+
+struct PlayedLevel {
+    int chapter = 0, level = 0;
+    bool won = false;
+    int coins = 0, hearts = 0;
+};
+
+// One driver command to a driven program, and its answer.
+json Ask(ChildProcess& program, const std::string& command) {
+    EXPECT_TRUE(program.Write(command + "\n"));
+    const auto line = program.ReadLine();
+    return line ? json::parse(*line, nullptr, false) : json::object();
+}
+
+// A stored value read through a driven program on the same data folder.
+json StoredValue(ChildProcess& program, const std::string& key) {
+    const json answer = Ask(program, "prefs " + key);
+    return answer.value("exists", false) ? answer["value"] : json();
+}
+
+TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTheProgressTheyReport) {
+    TempDir dir;
+    const std::string data = (dir / "data").string();
+    std::vector<PlayedLevel> played;
+    std::string summary;
+    {
+        ChildProcess autoplay(CASEBOOK_PROGRAM,
+                              {"--autoplay", "30", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7"},
+                              dir / "autoplay-stderr.txt");
+        const std::regex levelLine(R"(level (\d+)-(\d+) id=\d+ (won|lost) .* coins=(\d+) hearts=(\d+))");
+        while (auto line = autoplay.ReadLine(std::chrono::seconds(240))) {
+            std::smatch m;
+            if (std::regex_match(*line, m, levelLine)) {
+                played.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3] == "won", std::stoi(m[4]), std::stoi(m[5])});
+            } else if (line->rfind("autoplay: played=", 0) == 0) {
+                summary = *line;
+            }
+        }
+        ASSERT_EQ(autoplay.Wait(std::chrono::seconds(30)), 0) << summary;
+    }
+    // Every level of chapters 1 to 3 in story order, each won, each opened by a button of the game.
+    ASSERT_EQ(played.size(), 30u) << summary;
+    for (size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].chapter * 100 + played[i].level, static_cast<int>(i / 10 + 1) * 100 + static_cast<int>(i % 10 + 1));
+        EXPECT_TRUE(played[i].won) << played[i].chapter << "-" << played[i].level;
+    }
+    // The whole story done: chapter 3 passed, and the story starts over at chapter 1.
+    EXPECT_EQ(summary, "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current=1-1 passed=3-0 opened-directly=0")
+        << "the coin economy pays nothing for a plain win";
+
+    // A later run of the program reads back what the summary claims.
+    ChildProcess program(CASEBOOK_PROGRAM,
+                         {"--headless", "--drive", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7"},
+                         dir / "drive-stderr.txt");
+    EXPECT_EQ(StoredValue(program, "passed_chapter"), 3);
+    EXPECT_EQ(StoredValue(program, "passed_lvl"), 0);
+    EXPECT_EQ(StoredValue(program, "current_chapter"), 1);
+    EXPECT_EQ(StoredValue(program, "current_lvl"), 1);
+    // The home screen of the next run shows the wallet the last level line reported.
+    Ask(program, "frames 5");
+    EXPECT_EQ(Ask(program, "query HomeCanvas/TopBar/CoinGroup/Value")["text"], std::to_string(played.back().coins));
+    EXPECT_EQ(Ask(program, "query HomeCanvas/TopBar/EnergyGroup/Icon/Count")["text"],
+              std::to_string(played.back().hearts));
+    program.CloseInput();
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+}  // namespace
