@@ -38,9 +38,10 @@ nlohmann::json LevelSnapshot::ToJsonObject() const {
 engine::Vec2 LevelSnapshot::MissPoint() const {
     engine::Vec2 best{upperPicture.x + upperPicture.width / 2, upperPicture.y + upperPicture.height / 2};
     float bestDistance = -1;
-    const int steps = 24;
-    for (int i = 1; i < steps; ++i) {
-        for (int k = 1; k < steps; ++k) {
+    // A margin of an eighth of the picture keeps the wrong mark whole, not cut by the frame.
+    const int steps = 24, margin = 3;
+    for (int i = margin; i <= steps - margin; ++i) {
+        for (int k = margin; k <= steps - margin; ++k) {
             const engine::Vec2 p{upperPicture.x + upperPicture.width * static_cast<float>(i) / steps,
                                  upperPicture.y + upperPicture.height * static_cast<float>(k) / steps};
             float nearest = 1e9f;

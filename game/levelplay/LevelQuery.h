@@ -31,8 +31,8 @@ struct LevelSnapshot {
     std::vector<Difference> differences;
     // The upper picture's frame on screen: top-left corner and size in pixels.
     engine::Rect upperPicture;
-    // A point on the upper picture, in top-left pixels, as far from every difference as
-    // the picture allows (where a deliberate miss goes).
+    // A point on the upper picture, in top-left pixels, away from its edges and as far
+    // from every difference as the picture allows (where a deliberate miss goes).
     engine::Vec2 MissPoint() const;
 
     // The snapshot as one JSON object (the driver's "level" answer).
