@@ -5,7 +5,9 @@
 #   scripts/screenshots.sh [build-dir]     (default: build/release, then build/dev)
 # Add a line to the list below for each new screen or dialog: output name, first scene,
 # and the driver commands (docs/driver.md) that bring it on screen, separated by ';'
-# (a preview scene that opens its dialog by itself needs only `frames N`).
+# (a preview scene that opens its dialog by itself needs only `frames N`). A `restart`
+# step quits and starts the program again on the same data folder, so values stored by
+# `prefs-set` before it are read by the game as it starts.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,8 +48,8 @@ LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240
 EnergyDialog          | EnergyDialogPreview          | frames 90
 EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
 TestAd                | TestAdPreview                | frames 150
-HintMagnifier         | LevelList                    | prefs-set free_hint_count int 1; tap Canvas/Buttons/Level2Button; advance 4; tap Canvas/TopBar/HintButton; advance 2.2
-HintTip               | LevelList                    | prefs-set chk_hfc_enable int 1; prefs-set hcnab int 0; tap Canvas/Buttons/Level2Button; advance 4; tap Canvas/TopBar/HintButton; advance 2.7; tap Canvas/TopBar/HintButton; advance 0.6
+HintMagnifier         | Home                         | prefs-set chk_hfc_enable int 0; prefs-set free_hint_count int 1; prefs-set current_lvl int 2; prefs-set passed_lvl int 1; restart; tap HomeCanvas/PlayArea/PlayButton; advance 4; tap Canvas/TopBar/HintButton; advance 2.2
+HintTip               | Home                         | prefs-set chk_hfc_enable int 1; prefs-set hcnab int 0; prefs-set current_lvl int 2; prefs-set passed_lvl int 1; restart; tap HomeCanvas/PlayArea/PlayButton; advance 4; tap Canvas/TopBar/HintButton; advance 2.7; tap Canvas/TopBar/HintButton; advance 0.6
 CaseFileOpen          | CaseFileOpenPreview          | frames 100
 CaseFileReplay        | CaseFileReplayPreview        | frames 100
 CaseFileClosed        | CaseFileClosedPreview        | frames 100
@@ -61,11 +63,23 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
   name=$(echo "$name" | tr -d ' ')
   scene=$(echo "$scene" | tr -d ' ')
   [ -n "$name" ] || continue
-  { echo "$steps" | tr ';' '\n' | sed 's/^ *//'; echo "screenshot $out/$name.png"; echo quit; } >"$work/steps"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$program" --headless --drive --host dev --scene "$scene" --size 540x960 --seed 1 \
-      --assets "$root/assets" --data-dir "$work/data-$name" <"$work/steps" >"$work/answers" 2>"$work/log" || {
-    echo "screenshots: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
+  { echo "$steps" | tr ';' '\n' | sed 's/^ *//'; echo "screenshot $out/$name.png"; echo quit; } >"$work/all"
+  : >"$work/answers"
+  # One run per part between `restart` steps, all on the same data folder.
+  while [ -s "$work/all" ]; do
+    sed '/^restart$/,$d' "$work/all" >"$work/steps"
+    if grep -q '^restart$' "$work/all"; then
+      echo quit >>"$work/steps"
+      sed '1,/^restart$/d' "$work/all" >"$work/rest"
+    else
+      : >"$work/rest"
+    fi
+    mv "$work/rest" "$work/all"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+      "$program" --headless --drive --host dev --scene "$scene" --size 540x960 --seed 1 \
+        --assets "$root/assets" --data-dir "$work/data-$name" <"$work/steps" >>"$work/answers" 2>"$work/log" || {
+      echo "screenshots: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
+  done
   if grep -q '"ok":false' "$work/answers"; then
     echo "screenshots: $name: a step failed:" >&2; grep '"ok":false' "$work/answers" >&2; exit 1
   fi
