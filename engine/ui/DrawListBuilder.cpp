@@ -73,34 +73,7 @@ void DrawListBuilder::Rectangle(const Rect& original, Vec2 uvTL, Vec2 uvBR, uint
         uvTL = cutTL;  // both corners are computed from the uncut ones before either changes
         uvBR = cutBR;
         r = visible;
-        // Large pictures go out as tiles of at most MAX_TILE_PIXELS a side: the software
-        // renderer's triangle blitter overflows its fixed-point arithmetic on big triangles
-        // of big textures (a full-screen backdrop crashed it).
-        const float w = std::fabs(r.width * matrix_.a), h = std::fabs(r.height * matrix_.d);
-        const bool large = texture_ && (std::max(w, h) > 2 * MAX_TILE_PIXELS ||
-                                        std::max(texture_->width(), texture_->height()) > 2 * MAX_TILE_PIXELS);
-        const int nx = large ? static_cast<int>(std::ceil(w / MAX_TILE_PIXELS)) : 1;
-        const int ny = large ? static_cast<int>(std::ceil(h / MAX_TILE_PIXELS)) : 1;
-        if (nx > 1 || ny > 1) {
-            for (int j = 0; j < ny; ++j) {
-                for (int i = 0; i < nx; ++i) {
-                    const float fx0 = static_cast<float>(i) / nx, fx1 = static_cast<float>(i + 1) / nx;
-                    const float fy0 = static_cast<float>(j) / ny, fy1 = static_cast<float>(j + 1) / ny;
-                    const Rect tile{r.x + r.width * fx0, r.y + r.height * fy0, r.width * (fx1 - fx0),
-                                    r.height * (fy1 - fy0)};
-                    // Texture v runs from the top (uvTL.y) down to the bottom (uvBR.y).
-                    const Vec2 tileTL{math::Lerp(uvTL.x, uvBR.x, fx0), math::Lerp(uvBR.y, uvTL.y, fy1)};
-                    const Vec2 tileBR{math::Lerp(uvTL.x, uvBR.x, fx1), math::Lerp(uvBR.y, uvTL.y, fy0)};
-                    EmitQuad(tile, tileTL, tileBR, rgba);
-                }
-            }
-            return;
-        }
     }
-    EmitQuad(r, uvTL, uvBR, rgba);
-}
-
-void DrawListBuilder::EmitQuad(const Rect& r, Vec2 uvTL, Vec2 uvBR, uint32_t rgba) {
     uint32_t bl = Vertex({r.x, r.y}, {uvTL.x, uvBR.y}, rgba);
     uint32_t tl = Vertex({r.x, r.y + r.height}, uvTL, rgba);
     uint32_t tr = Vertex({r.x + r.width, r.y + r.height}, {uvBR.x, uvTL.y}, rgba);

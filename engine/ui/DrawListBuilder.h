@@ -38,12 +38,8 @@ public:
 
     DrawList* list() { return list_; }
 
-    // Longest side, in screen pixels, of one quad of a large textured rectangle.
-    static constexpr float MAX_TILE_PIXELS = 512.0f;
-
 private:
     void EnsureBatch();
-    void EmitQuad(const Rect& local, Vec2 uvTopLeft, Vec2 uvBottomRight, uint32_t rgba);
     DrawList* list_ = nullptr;
     Affine2 matrix_;
     const Texture* texture_ = nullptr;

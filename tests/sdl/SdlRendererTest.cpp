@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
@@ -110,6 +112,31 @@ TEST_F(SdlRendererTest, TexturedQuadSamplesItsTextureTopRowFirst) {
     EXPECT_TRUE(Near(frame.GetPixel(8, 24), BLUE));
     EXPECT_TRUE(Near(frame.GetPixel(24, 24), WHITE));
     EXPECT_TRUE(Near(frame.GetPixel(48, 48), CLEAR_PIXEL));
+}
+
+TEST(SdlRenderer, AFullScreenBackdropOfALargeTextureDrawsWhole) {
+    // The software renderer gets big textured triangles in pieces; a portrait backdrop
+    // taller than the screen must still come out whole, each part from its texture band.
+    constexpr engine::Vec2i SCREEN{1080, 1920};
+    SdlBackendOptions options;
+    options.mode = SdlBackendOptions::Mode::Offscreen;
+    options.size = SCREEN;
+    options.audio = false;
+    std::string error;
+    auto backend = SdlBackend::Create(options, &error);
+    ASSERT_TRUE(backend) << error;
+    // Taller than the screen, running past its top and bottom edges.
+    Texture quarters(1080, 2340);
+    for (int y = 0; y < 2340; ++y)
+        for (int x = 0; x < 1080; ++x) quarters.SetPixel(x, y, y < 1170 ? (x < 540 ? RED : GREEN) : (x < 540 ? BLUE : WHITE));
+    DrawListBuilder b(SCREEN, CLEAR);
+    b.Quad(0, -210, 1080, 2130, WHITE, &quarters);
+    backend->Render(b.list());
+    Texture frame(1, 1);
+    ASSERT_TRUE(backend->CaptureScreen(frame));
+    for (auto [x, y, expected] : {std::tuple{10, 10, RED}, {1070, 10, GREEN}, {10, 1910, BLUE}, {1070, 1910, WHITE},
+                                  {530, 950, RED}, {550, 970, WHITE}, {540, 300, GREEN}, {300, 1500, BLUE}})
+        EXPECT_TRUE(Near(frame.GetPixel(x, y), expected)) << x << "," << y;
 }
 
 TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {

@@ -31,28 +31,19 @@ void ExpectPoint(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-2);
 }
 
-TEST(Image, PartsOffTheScreenAreCutAndLargeRectanglesGoOutAsTiles) {
+TEST(Image, PartsOffTheScreenAreCutWithTheirTextureBand) {
     UiScene ui;
     // A tall backdrop that runs past the top and bottom of the screen.
     auto texture = std::make_shared<engine::Texture>(1080, 2340);
     auto* image = ui.ImageNode("Backdrop", nullptr, {0, 0}, {1080, 2340});
     image->sprite = engine::Sprite::Create(texture);
     const engine::DrawList& list = ui.Draw();
-    ASSERT_EQ(list.vertices.size() % 4, 0u);
+    ASSERT_EQ(list.vertices.size(), 4u);
     float minY = 1e9f, maxY = -1e9f, minV = 1e9f, maxV = -1e9f;
-    for (size_t q = 0; q < list.vertices.size(); q += 4) {
-        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-        for (size_t k = q; k < q + 4; ++k) {
-            const auto& v = list.vertices[k];
-            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
-            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
-        }
-        EXPECT_LE(x1 - x0, engine::DrawListBuilder::MAX_TILE_PIXELS + 1e-3f);
-        EXPECT_LE(y1 - y0, engine::DrawListBuilder::MAX_TILE_PIXELS + 1e-3f);
-        minY = std::min(minY, y0), maxY = std::max(maxY, y1);
+    for (const auto& v : list.vertices) {
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+        minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
     }
-    EXPECT_GT(list.vertices.size(), 4u);
     // Only the screen's rows are drawn, with the matching band of the texture (210 of 2340 cut each side).
     EXPECT_NEAR(minY, 0, 1e-3);
     EXPECT_NEAR(maxY, 1920, 1e-3);
