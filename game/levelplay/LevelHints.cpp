@@ -54,6 +54,17 @@ void LevelHints::Start() {
         subscribed_ = true;
     }
     AppRewardAd::HintTest1().LoadAd();
+    RequestHintAds();
+}
+
+void LevelHints::RequestHintAds() {
+    // The first hint tap of the level finds its ad ready: both buttons' placements load now.
+    switch (UserStrategy::GetHintPayment()) {
+        case UserStrategy::HintPayment::Interstitial: AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3); break;
+        case UserStrategy::HintPayment::MultipleVideo: AppRewardAd::HintTest2().LoadAd(); break;
+        case UserStrategy::HintPayment::Video: ModeHintVideo().LoadAd(); break;
+    }
+    AppRewardAd::Hint().LoadAd();
 }
 
 void LevelHints::Stop() {

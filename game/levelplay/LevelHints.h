@@ -31,7 +31,8 @@ public:
 
     explicit LevelHints(GameController& screen);
 
-    // Subscribes to the hint video events and preloads the one-video hint placement.
+    // Subscribes to the hint video events and preloads the one-video hint placement and
+    // the placements both hint buttons pay with.
     void Start();
     void Stop();
 
@@ -54,6 +55,7 @@ public:
     int quickClickAdCount() const { return quickClickAdCount_; }
 
 private:
+    void RequestHintAds();
     void FreeStockHint();
     void InterstitialHint();
     void MultipleVideoHint();

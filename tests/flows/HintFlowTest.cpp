@@ -7,6 +7,8 @@ namespace {
 
 using casebook::test::AdsFlow;
 using casebook::test::AdsWorld;
+using casebook::test::Game;
+using Host = app::AppOptions::Host;
 
 constexpr int HINT_VIDEO = 3;
 constexpr int HINT_INTERSTITIAL = 16;
@@ -123,9 +125,10 @@ TEST(HintFlow, OneVideoModePlaysItsOwnPlacement) {
 TEST(HintFlow, CoinEconomyInterstitialModeShowsTheHintOneSecondAfterTheAd) {
     AdsFlow f(AdsWorld{.coinEconomy = true, .config = R"({"free_hint_mode": 3})"});
     f.ads->SetLoaded(HINT_INTERSTITIAL);
+    const int loads = f.ads->LoadCount(HINT_INTERSTITIAL);
     f.game.Tap(AdsFlow::HINT_BUTTON);
     EXPECT_EQ(f.Shows(HINT_INTERSTITIAL), 1);
-    EXPECT_EQ(f.ads->LoadCount(HINT_INTERSTITIAL), 1);  // the next one is requested
+    EXPECT_EQ(f.ads->LoadCount(HINT_INTERSTITIAL), loads + 1);  // the next one is requested
     f.ads->SendShown();
     f.game.Advance(5);
     EXPECT_EQ(f.Magnifiers(), 0);
@@ -225,3 +228,55 @@ TEST(HintFlow, TheMagnifierCirclesBelowTheDifferenceAndGoesAwayByItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// A case of the first hint tap on the development host's test ads.
+struct FirstTapCase {
+    const char* name;
+    bool coinEconomy;
+    const char* config;
+    const char* button;
+    bool adShows;  // a test ad comes up (else the hint shows at once and the video is owed)
+};
+
+}  // namespace
+
+TEST(HintFlow, TheFirstHintTapOfTheSessionFindsItsAdLoadedAhead) {
+    const FirstTapCase cases[] = {
+        {"free-hint button", false, "{}", AdsFlow::FREE_HINT_BUTTON, true},
+        {"standard video, owed after the win", false, "{}", AdsFlow::HINT_BUTTON, false},
+        {"one video mode", false, R"({"free_hint_mode": 1, "delay_hint_ad": 0})", AdsFlow::HINT_BUTTON, true},
+        {"coin economy, video per hint", true, R"({"free_hint_mode": 2})", AdsFlow::HINT_BUTTON, true},
+        {"coin economy, interstitial per hint", true, R"({"free_hint_mode": 3})", AdsFlow::HINT_BUTTON, true},
+    };
+    for (const FirstTapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game = Game::FreshPlayer().WithHost(Host::Dev).AtScene("Home").Start();
+        game.Do("prefs-set current_lvl int 2");
+        game.Do("prefs-set passed_lvl int 1");
+        game.Do("prefs-set chk_hfc_enable int 1");
+        game.Do(std::string("prefs-set hcnab int ") + (c.coinEconomy ? "1" : "0"));
+        game.Do("prefs-set free_hint_count int 0");
+        game.Do("prefs-set game_show_coin_dlg int 1");  // the get-coins offer was turned off
+        game.Restart();
+        game.Do(std::string("config ") + c.config);
+        game.Tap("HomeCanvas/PlayArea/PlayButton");
+        bool ready = false;
+        for (int i = 0; i < 3000 && !ready; ++i) {
+            game.Frames(1);
+            ready = game.Try("level").value("ready", false) && !game.Do("scene")["transition"].get<bool>();
+            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(ready);
+        // The test ads load a second after they are asked for; the player looks around first.
+        game.Advance(3);
+        game.Tap(c.button);
+        game.Frames(2);
+        EXPECT_TRUE(game.Do("find DevHostToast")["paths"].empty()) << "the toast says no ad is ready";
+        EXPECT_EQ(game.Do("find DevHostTestAd")["paths"].size(), c.adShows ? 1u : 0u);
+        if (!c.adShows) {
+            EXPECT_EQ(game.Do("find HintMagnifier")["paths"].size(), 1u);
+        }
+    }
+}
