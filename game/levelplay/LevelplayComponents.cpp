@@ -49,6 +49,7 @@ void RegisterLevelplayComponents(engine::ComponentRegistry& registry) {
         .Field("starImg", &DifferencesListItem::starImg)
         .Field("starSprites", &DifferencesListItem::starSprites);
     registry.Add<HintReduceTimerAnim>("HintReduceTimerAnim")
+        .Field("backdrop", &HintReduceTimerAnim::backdrop)
         .Field("clock", &HintReduceTimerAnim::clock)
         .Field("clockHand", &HintReduceTimerAnim::clockHand)
         .Field("text", &HintReduceTimerAnim::text);

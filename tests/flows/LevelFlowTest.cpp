@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -54,6 +64,63 @@ TEST(LevelFlowThroughTheDriver, TheLevelQueryGuidesTapsToEveryDifference) {
     EXPECT_EQ(game.Do("level")["state"], "over");
     // The win moved the stored progress on.
     EXPECT_EQ(game.PrefInt("current_lvl"), 3);
+}
+
+// Relative luminance of a colour, as contrast ratios are measured for legibility.
+double Luminance(engine::Color c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(engine::Color a, engine::Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour an image shows at its middle: its sprite's centre pixel tinted by its colour.
+engine::Color MiddleColour(const engine::Image& image) {
+    engine::Color c = image.color;
+    if (!image.sprite || !image.sprite->texture()) return c;
+    const engine::Rect r = image.sprite->rect();
+    const engine::Texture& t = *image.sprite->texture();
+    const uint32_t p = t.GetPixel(static_cast<int>(r.x + r.width / 2), t.height() - 1 - static_cast<int>(r.y + r.height / 2));
+    return c * engine::Color((p >> 24 & 0xFF) / 255.f, (p >> 16 & 0xFF) / 255.f, (p >> 8 & 0xFF) / 255.f, (p & 0xFF) / 255.f);
+}
+
+TEST(LevelFlowThroughTheDriver, TheMissPenaltyRisesFromTheCountdownOnAPlateThatKeepsItLegible) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    Game::Answer level = OpenLevel(game, 1, 2);
+    ASSERT_EQ(level["present"], true) << level.dump();
+    const auto picture = level["picture"];
+    game.TapAt(picture[0].get<float>() + 4, picture[1].get<float>() + 4);
+    const auto paths = game.Do("find ReduceTimer")["paths"];
+    ASSERT_EQ(paths.size(), 1u);
+    const std::string popup = paths[0].get<std::string>();
+
+    // It starts just above the countdown bar, over its middle: the seconds come off the timer.
+    const engine::Rect at = game.Rect(popup);
+    const engine::Rect bar = game.Rect("Canvas/BottomBar/Bar");
+    EXPECT_NEAR(at.x + at.width / 2, bar.x + bar.width / 2, bar.width / 8);
+    EXPECT_GE(at.y + at.height, bar.y - 40);
+    EXPECT_LE(at.y + at.height, bar.y + bar.height / 2);
+
+    // Its text stands on an opaque plate with a strong contrast, whatever photo is behind.
+    engine::GameObject* node = game.engine().scenes().active().FindByPath(popup);
+    ASSERT_TRUE(node);
+    const auto* plate = node->GetComponent<engine::Image>();
+    ASSERT_TRUE(plate) << "no plate behind the penalty";
+    const engine::Color behind = MiddleColour(*plate);
+    EXPECT_GT(behind.a, 0.9f);
+    const auto* text = node->Find("Text") ? node->Find("Text")->GetComponent<engine::Text>() : nullptr;
+    ASSERT_TRUE(text);
+    EXPECT_GE(text->fontSize, 56);
+    EXPECT_GE(Contrast(text->color, behind), 7.0);
+
+    // Halfway up it is still nearly opaque; it is gone after its second.
+    game.Advance(0.5);
+    EXPECT_GT(game.Query(popup + "/Text")["alpha"].get<float>(), 0.8f);
+    game.Advance(0.6);
+    EXPECT_TRUE(game.Do("find ReduceTimer")["paths"].empty());
 }
 
 }  // namespace
