@@ -139,6 +139,22 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
             options.notify = std::string(v);
         } else if (arg == "--welcome-gift") {
             options.welcomeGift = true;
+        } else if (arg == "--purchase") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetPurchase(v)) {
+                error = "--purchase wants succeed, fail, cancel or cheat (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.purchase = std::string(v);
+        } else if (arg == "--purchase-delay") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetPurchaseDelay(v)) {
+                error = "--purchase-delay wants seconds from 0 to 3600 (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.purchaseDelay = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t seed = 0;
@@ -186,6 +202,10 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
     }
     if (!options.adsDelay.empty() && options.ResolvedHost() != Host::Dev) {
         error = "--ads-delay sets the development host's test ads; it needs --host dev";
+        return std::nullopt;
+    }
+    if ((!options.purchase.empty() || !options.purchaseDelay.empty()) && options.ResolvedHost() != Host::Dev) {
+        error = "--purchase and --purchase-delay set the development host's test purchases; they need --host dev";
         return std::nullopt;
     }
     if (!options.screenshot.empty()) {
@@ -238,6 +258,8 @@ std::string AppOptions::Usage() {
            "  --notify KIND         the app was opened from a notification: hint, energy, chapter or clue\n"
            "  --welcome-gift        the host says the welcome gift is due\n"
            "  --ads-delay S|never   development host: seconds before a test ad loads (default 1), or never\n"
+           "  --purchase OUTCOME    development host: test purchases succeed (default), fail, cancel or cheat\n"
+           "  --purchase-delay S    development host: seconds before a test purchase answers (default 1)\n"
            "  --seed N              seed of every random draw\n"
            "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"
            "  --shots DIR           with --autoplay: write a screenshot of each level into DIR\n"

@@ -32,6 +32,8 @@ struct AppOptions {
     std::string adsDelay;                 // the development host's test ads: seconds before one loads, or "never"
     std::string notify;                   // the notification that opened the app: hint, energy, chapter or clue
     bool welcomeGift = false;             // the host says the welcome gift is due
+    std::string purchase;                 // the development host's test purchases: succeed, fail, cancel or cheat
+    std::string purchaseDelay;            // the development host's test purchases: seconds before one answers
     std::optional<uint64_t> seed;         // every random draw of the engine
     bool help = false;
     std::optional<int> autoplay;          // headless: story levels to play through the real flow

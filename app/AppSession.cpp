@@ -84,6 +84,8 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
             dev.referKeyword = options.referKeyword;
             if (!options.adsDelay.empty()) dev.SetAdsDelay(options.adsDelay);
             if (!options.notify.empty()) dev.SetNotify(options.notify);
+            if (!options.purchase.empty()) dev.SetPurchase(options.purchase);
+            if (!options.purchaseDelay.empty()) dev.SetPurchaseDelay(options.purchaseDelay);
             dev.welcomeGift = options.welcomeGift;
             bridge.Install(std::make_unique<host::DevHost>(std::move(dev)));
             break;

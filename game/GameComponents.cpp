@@ -10,6 +10,7 @@
 #include "game/foundation/SyncTime.h"
 #include "game/levelplay/HintComponents.h"
 #include "game/levelplay/LevelplayComponents.h"
+#include "game/shop/ShopComponents.h"
 #include "game/story/StoryComponents.h"
 #include "game/ui/OutOfTimeComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents() {
         RegisterOutOfTimeComponents(registry);
         RegisterStoryComponents(registry);
         RegisterScreenComponents(registry);
+        RegisterShopComponents(registry);
     });
 }
 

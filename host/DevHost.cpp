@@ -14,6 +14,7 @@
 #include "game/foundation/DeviceClock.h"
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/SyncTime.h"
+#include "game/shop/PaymentController.h"
 #include "host/TestAdView.h"
 #include "host/ToastView.h"
 
@@ -39,7 +40,19 @@ std::optional<int> IntArg(const game::HostArgs& args, size_t index) {
     return std::nullopt;
 }
 
-constexpr double MAX_ADS_DELAY = 3600;
+constexpr double MAX_DELAY = 3600;
+
+// Whole or decimal seconds from 0 to an hour.
+std::optional<double> ParseDelay(std::string_view text) {
+    double seconds = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > MAX_DELAY)
+        return std::nullopt;
+    return seconds;
+}
+
+constexpr const char* PAYMENT_RECEIVER = game::PaymentController::RECEIVER;
 
 }  // namespace
 
@@ -61,6 +74,10 @@ DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
             ++i;
         } else if (a == "--welcome-gift") {
             options.welcomeGift = true;
+        } else if (a == "--purchase" && hasValue && options.SetPurchase(args[i + 1])) {
+            ++i;
+        } else if (a == "--purchase-delay" && hasValue && options.SetPurchaseDelay(args[i + 1])) {
+            ++i;
         } else {
             rest.push_back(a);
         }
@@ -84,13 +101,27 @@ bool DevHostOptions::SetAdsDelay(std::string_view text) {
         adsNeverLoad = true;
         return true;
     }
-    double seconds = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds < 0 ||
-        seconds > MAX_ADS_DELAY)
-        return false;
-    adsDelaySeconds = seconds;
+    auto seconds = ParseDelay(text);
+    if (!seconds) return false;
+    adsDelaySeconds = *seconds;
     adsNeverLoad = false;
+    return true;
+}
+
+bool DevHostOptions::SetPurchase(std::string_view outcome) {
+    for (const char* known : PURCHASE_OUTCOMES) {
+        if (outcome == known) {
+            purchase = std::string(outcome);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DevHostOptions::SetPurchaseDelay(std::string_view text) {
+    auto seconds = ParseDelay(text);
+    if (!seconds) return false;
+    purchaseDelaySeconds = *seconds;
     return true;
 }
 
@@ -155,6 +186,33 @@ void DevHost::InstallHandlers() {
         });
     }
     InstallAdHandlers();
+    InstallPurchaseHandlers();
+}
+
+void DevHost::InstallPurchaseHandlers() {
+    const char* activity = "HostPlayerActivity";
+    SetHandler(activity, "purchaseCoins", [this](const game::HostArgs& args) { return Purchase(args); });
+    SetHandler(activity, "purchaseItem", [this](const game::HostArgs& args) { return Purchase(args); });
+    SetHandler(activity, "getRemoveAdsUnlocked", [this](const game::HostArgs&) { return game::HostValue(adFree_); });
+}
+
+game::HostValue DevHost::Purchase(const game::HostArgs& args) {
+    const std::string sku = TextArg(args, 0);
+    const std::string outcome = options_.purchase;
+    engine::log::Info("DevHost: test purchase of '{}' will {}", sku, outcome);
+    Later(options_.purchaseDelaySeconds, [this, sku, outcome] {
+        if (outcome == "succeed") {
+            // The store keeps what removes ads; the game asks for it later.
+            if (sku == "no_ads" || sku == "no_ads_unlimited_energy") adFree_ = true;
+            sink_->Send(PAYMENT_RECEIVER, "PaymentSuccess", sku);
+        } else if (outcome == "cheat") {
+            sink_->Send(PAYMENT_RECEIVER, "PaymentCheating", "the receipt of " + sku + " did not verify");
+        } else {
+            sink_->Send(PAYMENT_RECEIVER, "PaymentFailure",
+                        outcome == "cancel" ? "the player cancelled " + sku : "the store refused " + sku);
+        }
+    });
+    return {};
 }
 
 void DevHost::InstallAdHandlers() {

@@ -28,6 +28,8 @@ struct DevHostOptions {
     bool adsNeverLoad = false;                       // --ads-delay never: no ad ever loads
     std::string notify;                              // --notify KIND: the notification that opened the app
     bool welcomeGift = false;                        // --welcome-gift: the host says the welcome gift is due
+    double purchaseDelaySeconds = 1.0;               // --purchase-delay SECONDS: real time before a purchase answers
+    std::string purchase = "succeed";                // --purchase OUTCOME: how every test purchase ends
 
     // The notification kinds --notify takes.
     static constexpr const char* NOTIFY_KINDS[] = {"hint", "energy", "chapter", "clue"};
@@ -38,7 +40,16 @@ struct DevHostOptions {
     // for anything else, leaving the options as they were.
     bool SetAdsDelay(std::string_view text);
 
-    // Takes --config, --url, --refer, --ads-delay, --notify and --welcome-gift out of `args`, leaving the rest.
+    // How --purchase may end a test purchase: paid, refused by the store, cancelled by the
+    // player, or rejected by the receipt check.
+    static constexpr const char* PURCHASE_OUTCOMES[] = {"succeed", "fail", "cancel", "cheat"};
+    // Reads a --purchase value; false (options unchanged) for an outcome that does not exist.
+    bool SetPurchase(std::string_view outcome);
+    // Reads a --purchase-delay value: whole or decimal seconds (0 to 3600); false for anything else.
+    bool SetPurchaseDelay(std::string_view text);
+
+    // Takes --config, --url, --refer, --ads-delay, --notify, --welcome-gift, --purchase and
+    // --purchase-delay out of `args`, leaving the rest.
     static DevHostOptions TakeFromArgs(std::vector<std::string>& args);
 };
 
@@ -47,7 +58,9 @@ struct DevHostOptions {
 // "analytics.jsonl" in the data folder, and the launch link and referral keyword from the
 // command line, and test ads: a requested placement loads after a short delay and shows
 // a full-screen "Test ad" overlay (TestAdView) that freezes game time and reports
-// rewarded and closed through the real inbound path. Methods are served by a table of
+// rewarded and closed through the real inbound path, and test purchases: a requested
+// product answers PaymentSuccess (or the --purchase failure) after a short delay, and a
+// bought remove-ads product is owned from then on. Methods are served by a table of
 // handlers by class and method; the rest answer nothing.
 class DevHost final : public game::NativeHost, public engine::EngineSystem {
 public:
@@ -77,6 +90,8 @@ public:
     TestAdView* testAd() const { return adView_.Get(); }
     const DevHostOptions& options() const { return options_; }
 
+    // Whether a remove-ads product was bought in this run.
+    bool adFree() const { return adFree_; }
     // The toasts shown so far, oldest first.
     const std::vector<std::string>& toasts() const { return toasts_; }
     std::filesystem::path analyticsFile() const;
@@ -97,6 +112,8 @@ private:
     };
     void InstallHandlers();
     void InstallAdHandlers();
+    void InstallPurchaseHandlers();
+    game::HostValue Purchase(const game::HostArgs& args);
     void Later(double delay, std::function<void()> run);
     void LoadAd(int viewId);
     void ShowAd(int viewId);
@@ -112,6 +129,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::string> toasts_;
     bool welcomeShown_ = false;
+    bool adFree_ = false;
     std::map<int, AdSlot> ads_;
     engine::Ref<TestAdView> adView_;
     // Expires with the host, so an ad overlay that outlives it reports nothing.

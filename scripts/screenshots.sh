@@ -35,6 +35,7 @@ LevelList             | LevelList                    | frames 30
 SettingDialog         | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7
 RateUsDialog          | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7; tap RateUsDialog/panel/Top/Star4; advance 0.7
 QuitDialog            | Home                         | key back; advance 0.7
+ShopDialog            | Home                         | tap HomeCanvas/TopBar/CoinGroup; advance 0.7
 PauseDialog           | PauseDialogPreview           | tap Screen/Pause; advance 0.7
 SampleDialog          | SampleDialogPreview          | tap Canvas/Buttons/SampleButton; advance 0.7
 LevelCard             | LevelList                    | tap ListCanvas/Pages/Content/Page1/Grid/Level1; advance 0.62

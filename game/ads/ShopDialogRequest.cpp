@@ -1,6 +1,7 @@
 #include "game/ads/ShopDialogRequest.h"
 
 #include "game/foundation/CurrentEngine.h"
+#include "game/shop/ShopDialogContext.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void ShopDialogRequest::Open(bool isFromGame) {
     ShopDialogRequest& self = Instance();
     ++self.requests_;
     self.lastFromGame_ = isFromGame;
-    DialogUtil::ShowDialog(SHOP_DIALOG);
+    DialogUtil::ShowDialogWithContext(SHOP_DIALOG, ShopDialogContext(isFromGame));
 }
 
 }  // namespace game

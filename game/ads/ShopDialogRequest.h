@@ -15,7 +15,8 @@ public:
 
     static ShopDialogRequest& Instance();
 
-    // Opens "ShopDialog"; `isFromGame` tells a shop opened over a paused level.
+    // Opens "ShopDialog"; `isFromGame` tells a shop opened over a paused level, which
+    // resumes when the shop closes.
     static void Open(bool isFromGame);
 
     int requests() const { return requests_; }

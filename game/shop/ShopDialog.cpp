@@ -1,0 +1,207 @@
+#include "game/shop/ShopDialog.h"
+
+#include <iterator>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/UserStrategy.h"
+#include "game/economy/AddCoinsAnimation.h"
+#include "game/economy/AddHintsAnimation.h"
+#include "game/economy/GiftRemindDialog.h"
+#include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventDispatcher.h"
+#include "game/foundation/EventName.h"
+#include "game/foundation/GameEvents.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/foundation/Reg.h"
+#include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/shop/PaymentController.h"
+#include "game/shop/ShopConfig.h"
+#include "game/ui/dialogs/DialogUtil.h"
+
+namespace game {
+
+namespace {
+constexpr const char* HINTS_PACK_SUFFIX = "_hints_pack";
+
+// The first rule that matches a product id names its purchase event.
+struct BehaviourRule {
+    bool exact;
+    const char* pattern;
+    const char* event;
+};
+constexpr BehaviourRule BEHAVIOUR_RULES[] = {
+    {false, "small_hints_pack", "Store_20_hint"}, {false, "big_hints_pack", "Store_60_hint"},
+    {false, "_coin_1", "Store_99"},               {false, "_coin_5", "Store_499"},
+    {false, "_coin_10", "Store_999"},             {false, "_coin_20", "Store_1999"},
+    {true, "coin_1", "Store_99_new"},             {false, "coin_5", "Store_499_new"},
+    {false, "coin_10", "Store_999_new"},          {false, "coin_20", "Store_1999_new"},
+};
+}  // namespace
+
+std::string ShopDialog::PurchaseBehaviour(std::string_view sku) {
+    for (const BehaviourRule& rule : BEHAVIOUR_RULES) {
+        if (rule.exact ? sku == rule.pattern : sku.ends_with(rule.pattern)) return rule.event;
+    }
+    return {};
+}
+
+void ShopDialog::Awake() {
+    const auto bind = [this](const engine::Ref<engine::Button>& button, auto handler) {
+        if (engine::Button* b = button.Get()) {
+            b->onClick.AddListener([self = engine::Ref<ShopDialog>(this), handler] {
+                if (self) handler(*self.Get());
+            });
+        }
+    };
+    for (size_t i = 0; i < buyButtons.size(); ++i) {
+        bind(buyButtons[i], [index = static_cast<int>(i)](ShopDialog& shop) { shop.OnShopItemClicked(index); });
+    }
+    bind(removeAdButton, [](ShopDialog& shop) { shop.OnRemoveAdClicked(); });
+    bind(superBundleButton, [](ShopDialog& shop) { shop.OnRemoveAdAndUnlimitedClicked(NO_ADS_UNLIMITED_ENERGY); });
+    bind(beginerButton, [](ShopDialog& shop) { shop.OnBeginerBundleClicked(); });
+    bind(closeButton, [](ShopDialog& shop) { shop.Close(); });
+}
+
+void ShopDialog::Show() {
+    Dialog::Show();
+    if (engine::GameObject* cell = removeAdCell.Get()) moveHeight_ = cell->transform().size().y + REMOVE_AD_GAP;
+    if (!subscribed_) {
+        auto& bus = Reg::EventDispatcher();
+        bus.AddEventListener(EventName::PAYMENT_SUCCESSED, this, &ShopDialog::OnPurchaseSuccess);
+        bus.AddEventListener(EventName::PAYMENT_FAILED, this, &ShopDialog::OnPurchaseFailed);
+        subscribed_ = true;
+    }
+    resumeTimer_ = dialogContext.ResumeTimer;
+    FirebaseAnalyticsUtil::recordUserBehavior("Store_show");
+
+    const std::vector<ShopItem>& items = ShopConfig::DefaultConfig().ShopItems();
+    if (items.size() > buyButtons.size())
+        engine::log::Warning("ShopDialog: {} products but {} rows; the rest are not shown", items.size(), buyButtons.size());
+    for (size_t i = 0; i < buyButtons.size(); ++i) {
+        const bool sold = i < items.size();
+        if (engine::Button* b = buyButtons[i].Get()) b->gameObject()->SetActive(sold);
+        if (!sold) continue;
+        if (i < coinTextList.size())
+            if (engine::Text* t = coinTextList[i].Get()) t->SetText("+" + items[i].Title());
+        if (i < priceTextList.size())
+            if (engine::Text* t = priceTextList[i].Get()) t->SetText(items[i].Price);
+        const auto& sprite = items[i].SKU().ends_with(HINTS_PACK_SUFFIX) ? hintSprite : coinSprite;
+        if (i < iconImageList.size() && sprite)
+            if (engine::Image* icon = iconImageList[i].Get()) icon->sprite = sprite;
+    }
+    if (PlatformUtils::IsAdFreeUser() || WalletManager::Instance().HeartsInfinite()) HideRemoveAdCell(false);
+}
+
+void ShopDialog::Close() {
+    if (isClosing()) return;
+    FirebaseAnalyticsUtil::recordUserBehavior("Store_close");
+    Dialog::Close([resume = resumeTimer_] {
+        if (resume) GameEvents::GameResumeEvent().Invoke();
+    });
+}
+
+void ShopDialog::OnDestroy() {
+    if (subscribed_) {
+        auto& bus = Reg::EventDispatcher();
+        bus.RemoveEventListener(EventName::PAYMENT_SUCCESSED, this, &ShopDialog::OnPurchaseSuccess);
+        bus.RemoveEventListener(EventName::PAYMENT_FAILED, this, &ShopDialog::OnPurchaseFailed);
+        subscribed_ = false;
+    }
+    Dialog::OnDestroy();
+}
+
+void ShopDialog::Buy(const std::string& sku, bool catalogueProduct) {
+    if (isClosing()) return;
+    PaymentController* payment = PaymentController::Instance();
+    if (!payment) {
+        engine::log::Warning("ShopDialog: no payment controller; {} cannot be bought", sku);
+        return;
+    }
+    requestedSku_ = sku;
+    if (catalogueProduct) {
+        payment->PurchaseCoins(sku);
+    } else {
+        payment->PurchaseItem(sku);
+    }
+}
+
+void ShopDialog::OnShopItemClicked(int index) {
+    const std::vector<ShopItem>& items = ShopConfig::DefaultConfig().ShopItems();
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    const std::string sku = items[static_cast<size_t>(index)].GooglePlaySKU;
+    Buy(sku, true);
+    if (std::string event = PurchaseBehaviour(sku); !event.empty()) FirebaseAnalyticsUtil::recordUserBehavior(event);
+}
+
+void ShopDialog::OnRemoveAdAndUnlimitedClicked(const std::string& sku) {
+    Buy(sku, false);
+    FirebaseAnalyticsUtil::recordUserBehavior("Store_superbundle");
+}
+
+void ShopDialog::OnBeginerBundleClicked() {
+    Buy(BEGINNER_BUNDLE, false);
+    FirebaseAnalyticsUtil::recordUserBehavior("Store_beginerbundle");
+}
+
+void ShopDialog::OnRemoveAdClicked() {
+    Buy(NO_ADS, false);
+    FirebaseAnalyticsUtil::recordUserBehavior("Store_noads");
+}
+
+void ShopDialog::OnPurchaseSuccess(const AppEvent<std::string>& event) {
+    const std::string& sku = event.data();
+    // Another screen's purchase, or a repeated answer, is not this shop's to grant.
+    if (!requestedSku_ || *requestedSku_ != sku) return;
+    requestedSku_.reset();
+    const ShopConfig& config = ShopConfig::DefaultConfig();
+    if (sku == NO_ADS_UNLIMITED_ENERGY) {
+        WalletManager::Instance().SetHeartsInfinite();
+        HideRemoveAdCell(true);
+        DialogUtil::ShowDialogWithContext("GiftRemindDialog", GiftRemindDialogContext(false));
+    } else if (sku == BEGINNER_BUNDLE) {
+        GrantCoins(BEGINNER_BUNDLE_COINS);
+        UserStrategy::AddFreeHint(BEGINNER_BUNDLE_HINTS);
+    } else if (sku == NO_ADS) {
+        HideRemoveAdCell(true);
+    } else if (!config.Contains(sku)) {
+        engine::log::Warning("ShopDialog: '{}' is not sold here; nothing granted", sku);
+    } else if (sku.ends_with(HINTS_PACK_SUFFIX)) {
+        AddHintsAnimation::AddHints(config.GetCoins(sku));
+    } else {
+        GrantCoins(config.GetCoins(sku));
+    }
+}
+
+void ShopDialog::OnPurchaseFailed(const AppEvent<>&) { requestedSku_.reset(); }
+
+void ShopDialog::GrantCoins(int coins) {
+    const engine::Vec3 origin{0, 0, 0};
+    if (engine::GameObject* target = cashAnimTarget.Get()) {
+        AddCoinsAnimation::AddCoins(coins, origin, target->transform().position(), true);
+    } else {
+        AddCoinsAnimation::AddCoins(coins, origin, true);
+    }
+}
+
+void ShopDialog::HideRemoveAdCell(bool animated) {
+    if (removeAdCellHidden_) return;
+    removeAdCellHidden_ = true;
+    if (engine::GameObject* cell = removeAdCell.Get()) cell->SetActive(false);
+    if (engine::GameObject* box = content.Get()) box->transform().sizeDelta.y -= moveHeight_;
+    engine::GameObject* rows = costGroup.Get();
+    if (!rows) return;
+    const float raised = rows->transform().anchoredPosition.y + moveHeight_;
+    if (animated) {
+        engine::TweenAnchorPosY(rows->transform(), raised, ROWS_SLIDE_SECONDS)->SetUpdate(true);
+    } else {
+        rows->transform().anchoredPosition.y = raised;
+    }
+}
+
+}  // namespace game
