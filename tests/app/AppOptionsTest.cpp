@@ -91,6 +91,10 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--ads-delay", "soon"}, "--ads-delay wants seconds"},
         {{"--host", "scripted", "--ads-delay", "2"}, "needs --host dev"},
         {{"--drive", "--ads-delay", "never"}, "needs --host dev"},
+        {{"--purchase", "refund"}, "--purchase wants succeed, fail, cancel or cheat"},
+        {{"--purchase-delay", "-1"}, "--purchase-delay wants seconds"},
+        {{"--drive", "--purchase", "fail"}, "need --host dev"},
+        {{"--host", "scripted", "--purchase-delay", "2"}, "need --host dev"},
         {{"--autoplay", "0"}, "--autoplay wants a number of levels"},
         {{"--autoplay", "many"}, "--autoplay wants a number of levels"},
         {{"--autoplay", "3", "--window"}, "run headless on their own"},
@@ -127,6 +131,10 @@ TEST(AppOptions, DriverRunWithItsHostAndWorld) {
     EXPECT_EQ(Parse({})->ResolvedHost(), AppOptions::Host::Dev);
     EXPECT_EQ(Parse({"--host", "none"})->ResolvedHost(), AppOptions::Host::None);
     EXPECT_EQ(Parse({"--drive", "--host", "dev", "--ads-delay", "never"})->adsDelay, "never");
+    auto purchases = Parse({"--drive", "--host", "dev", "--purchase", "cancel", "--purchase-delay", "0.5"});
+    ASSERT_TRUE(purchases);
+    EXPECT_EQ(purchases->purchase, "cancel");
+    EXPECT_EQ(purchases->purchaseDelay, "0.5");
 }
 
 TEST(AppOptions, HelpIsAsked) {

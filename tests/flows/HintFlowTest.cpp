@@ -167,7 +167,8 @@ TEST(HintFlow, ThreeQuickUnavailableClicksPauseTheLevelAndOpenTheShop) {
     EXPECT_TRUE(f.game.engine().Get<game::ShopDialogRequest>().lastFromGame());
     EXPECT_EQ(f.Level()["state"], "pause");
     EXPECT_GE(f.ads->LoadCount(HINT_VIDEO), 3);  // every failure asks for a video again
-    EXPECT_EQ(f.game.Do("dialogs")["dialogs"].size(), 0u);  // no shop in this build: nothing shows
+    f.game.Advance(0.7);
+    EXPECT_TRUE(f.game.DialogOpen("ShopDialog"));
 }
 
 TEST(HintFlow, UnavailableClicksMoreThanASecondApartNeverOpenTheShop) {

@@ -167,3 +167,72 @@ TEST(DevHostTest, ANewToastReplacesTheOneOnScreenAndSurvivesSceneChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the development host's test purchases answer, as the purchase controller receives it.
+class DevHostPurchaseTest : public ::testing::Test {
+protected:
+    void Install(host::DevHostOptions options) {
+        dev = &InstallDevHost(te.engine(), std::move(options));
+        auto& bridge = te->Get<game::HostBridge>();
+        for (const char* method : {"PaymentSuccess", "PaymentFailure", "PaymentCheating"}) {
+            methods[method] = [this, method = std::string(method)](const std::string& text) {
+                answers.push_back(method + " " + text);
+            };
+        }
+        bridge.RegisterReceiver("PaymentController", nullptr, methods);
+    }
+
+    casebook::test::TestEngine te;
+    host::DevHost* dev = nullptr;
+    game::HostBridge::Methods methods;
+    std::vector<std::string> answers;
+};
+
+TEST_F(DevHostPurchaseTest, APurchaseAnswersAfterTheDelayWithTheChosenOutcome) {
+    struct Case {
+        const char* outcome;
+        const char* answer;
+    };
+    for (const Case& c : {Case{"succeed", "PaymentSuccess coin_5"}, Case{"fail", "PaymentFailure the store refused coin_5"},
+                          Case{"cancel", "PaymentFailure the player cancelled coin_5"},
+                          Case{"cheat", "PaymentCheating the receipt of coin_5 did not verify"}}) {
+        SCOPED_TRACE(c.outcome);
+        answers.clear();
+        host::DevHostOptions options;
+        ASSERT_TRUE(options.SetPurchase(c.outcome));
+        ASSERT_TRUE(options.SetPurchaseDelay("0.5"));
+        Install(std::move(options));
+        game::PlatformUtils::PurchaseCoins("coin_5");
+        te->Advance(0.4);
+        EXPECT_TRUE(answers.empty());
+        te->Advance(0.2);
+        EXPECT_EQ(answers, (std::vector<std::string>{c.answer}));
+    }
+}
+
+TEST_F(DevHostPurchaseTest, BoughtRemoveAdsIsOwnedFromThenOn) {
+    Install({});
+    EXPECT_FALSE(game::PlatformUtils::IsAdFreeUser());
+    game::PlatformUtils::PurchaseItem("beginner_bundle");
+    te->Advance(1.1);
+    EXPECT_FALSE(game::PlatformUtils::IsAdFreeUser());
+    game::PlatformUtils::PurchaseItem("no_ads");
+    te->Advance(1.1);
+    EXPECT_TRUE(game::PlatformUtils::IsAdFreeUser());
+    EXPECT_EQ(answers, (std::vector<std::string>{"PaymentSuccess beginner_bundle", "PaymentSuccess no_ads"}));
+}
+
+TEST(DevHostOptionsTest, PurchaseOptionsAreTakenFromTheArguments) {
+    std::vector<std::string> args = {"--purchase", "fail", "--purchase-delay", "2.5", "--purchase", "refund", "--scene", "Home"};
+    auto options = host::DevHostOptions::TakeFromArgs(args);
+    EXPECT_EQ(options.purchase, "fail");
+    EXPECT_DOUBLE_EQ(options.purchaseDelaySeconds, 2.5);
+    EXPECT_EQ(args, (std::vector<std::string>{"--purchase", "refund", "--scene", "Home"}));
+    EXPECT_FALSE(options.SetPurchaseDelay("3601"));
+    EXPECT_FALSE(options.SetPurchaseDelay("soon"));
+    EXPECT_DOUBLE_EQ(options.purchaseDelaySeconds, 2.5);
+}
+
+}  // namespace
