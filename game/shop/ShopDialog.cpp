@@ -19,10 +19,12 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Reg.h"
+#include "game/foundation/Timer.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/shop/PaymentController.h"
 #include "game/shop/ShopConfig.h"
 #include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/dialogs/LoadingDialog.h"
 
 namespace game {
 
@@ -163,7 +165,7 @@ void ShopDialog::OnPurchaseSuccess(const AppEvent<std::string>& event) {
     if (sku == NO_ADS_UNLIMITED_ENERGY) {
         WalletManager::Instance().SetHeartsInfinite();
         HideRemoveAdCell(true);
-        DialogUtil::ShowDialogWithContext("GiftRemindDialog", GiftRemindDialogContext(false));
+        ShowUnlimitedLivesGift();
     } else if (sku == BEGINNER_BUNDLE) {
         GrantCoins(BEGINNER_BUNDLE_COINS);
         UserStrategy::AddFreeHint(BEGINNER_BUNDLE_HINTS);
@@ -179,6 +181,18 @@ void ShopDialog::OnPurchaseSuccess(const AppEvent<std::string>& event) {
 }
 
 void ShopDialog::OnPurchaseFailed(const AppEvent<>&) { requestedSku_.reset(); }
+
+void ShopDialog::ShowUnlimitedLivesGift() {
+    // A closing overlay takes every dialog above it off the stack when it goes, so the
+    // reminder waits until the purchase's overlay is gone.
+    for (Dialog* open : Dialog::OpenDialogs()) {
+        if (dynamic_cast<LoadingDialog*>(open)) {
+            Timer::ScheduleRealtime(GIFT_RETRY_SECONDS, [this] { ShowUnlimitedLivesGift(); }, this);
+            return;
+        }
+    }
+    DialogUtil::ShowDialogWithContext("GiftRemindDialog", GiftRemindDialogContext(false));
+}
 
 void ShopDialog::GrantCoins(int coins) {
     const engine::Vec3 origin{0, 0, 0};

@@ -39,6 +39,7 @@ public:
     // The gap kept under the remove-ads row, which goes when the row is hidden.
     static constexpr float REMOVE_AD_GAP = 40.0f;
     static constexpr float ROWS_SLIDE_SECONDS = 1.0f;
+    static constexpr float GIFT_RETRY_SECONDS = 0.1f;
 
     // Per product row, in catalogue order: its amount, its price and its buy button.
     std::vector<engine::Ref<engine::Text>> coinTextList;
@@ -88,6 +89,8 @@ private:
     // Hides the remove-ads row and moves the rows below it up, at once or over a second.
     void HideRemoveAdCell(bool animated);
     void GrantCoins(int coins);
+    // The unlimited-lives reminder, once no loading overlay is on the stack.
+    void ShowUnlimitedLivesGift();
 
     float moveHeight_ = 0;
     bool resumeTimer_ = false;

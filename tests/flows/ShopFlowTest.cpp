@@ -151,6 +151,30 @@ TEST(ShopFlow, TheBeginnerBundleGivesCoinsAndHints) {
     EXPECT_EQ(game.PrefInt("free_hint_count"), 20);
 }
 
+TEST(ShopFlow, AHintPackGivesFreeHints) {
+    Game hints = ShopAtHome(false);
+    hints.Tap(Row(5));
+    hints.Host().Inject(PAYMENT, "PaymentSuccess", "casebook_small_hints_pack");
+    hints.Advance(3);
+    EXPECT_EQ(hints.PrefInt("free_hint_count"), 20);
+    EXPECT_EQ(Coins(), 150);
+}
+
+TEST(ShopFlow, TheSuperiorBundleGivesUnlimitedLivesAndSaysSo) {
+    Game lives = ShopAtHome(true);
+    lives.Tap("ShopDialog/panel/Content/RemoveAds/SuperBundle");
+    EXPECT_EQ(TextArgs(lives.Host().CallsOf("HostPlayerActivity", "purchaseItem")),
+              (std::vector<std::string>{"no_ads_unlimited_energy", "0"}));
+    lives.Host().Inject(PAYMENT, "PaymentSuccess", "no_ads_unlimited_energy");
+    lives.Advance(0.7);
+    EXPECT_EQ(lives.PrefInt("wm_hearts_infinite"), 1);
+    EXPECT_FALSE(lives.IsActive("ShopDialog/panel/Content/RemoveAds"));
+    // The reminder comes once the purchase's overlay has gone, and stays on the stack.
+    lives.Advance(0.5);
+    EXPECT_TRUE(lives.DialogOpen("GiftRemindDialog"));
+    EXPECT_FALSE(lives.DialogOpen("LoadingPanel"));
+}
+
 TEST(ShopFlow, RemoveAdsGoesFromTheShopOnceOwned) {
     // Bought while the shop is open: the row goes and the rows below it slide up over a second.
     Game game = ShopAtHome(true);
