@@ -198,6 +198,27 @@ TEST(ShopFlow, RemoveAdsGoesFromTheShopOnceOwned) {
     EXPECT_FLOAT_EQ(owner.Rect(Row(1)).y, after);
 }
 
+TEST(ShopFlow, TheShopRecordsItsShowingEachPurchaseTapAndItsClosing) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("chk_hfc_enable", 1).WithPref("hcnab", 1);
+    game.Host().Answer("HostPlayerActivity", "isUserBehaviorLogEnable", true);
+    game.Tap(HOME_PLUS);
+    game.Advance(0.7);
+    game.Tap(Row(2));
+    game.Host().Inject(PAYMENT, "PaymentFailure", "cancelled");
+    game.Advance(0.7);
+    game.Tap("ShopDialog/panel/Content/RemoveAds/NoAds");
+    game.Host().Inject(PAYMENT, "PaymentFailure", "cancelled");
+    game.Advance(0.7);
+    game.Tap("ShopDialog/panel/Close");
+    game.Advance(0.7);
+    std::vector<std::string> store;
+    for (const auto& call : game.Host().CallsOf("analytics.FirebaseAnalyticsHelper", "sendEvent")) {
+        const std::string name = std::get<std::string>(call.args.at(0));
+        if (name.starts_with("Store_")) store.push_back(name);
+    }
+    EXPECT_EQ(store, (std::vector<std::string>{"Store_show", "Store_499_new", "Store_noads", "Store_close"}));
+}
+
 TEST(ShopFlow, ClosingAShopOpenedOverTheLevelResumesTheTimer) {
     AdsFlow f(AdsWorld{});
     // Hints asked for quickly while no video is ready send the player to the shop.
