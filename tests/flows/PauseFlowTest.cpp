@@ -109,4 +109,51 @@ TEST(PauseFlow, ContinueResumesAndTheSwitchesStick) {
     EXPECT_EQ(game.PrefInt("is_quiet_sound"), 1);
 }
 
+// Frames until the level's tip container holds a banner; how many it took (-1: never).
+int FramesUntilTip(Game& game, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (game.Query("Canvas/Tips")["children"].get<int>() > 0) return i;
+        game.Frames(1);
+    }
+    return -1;
+}
+
+TEST(PauseFlow, ALikeThanksThePlayerWithATipThatFadesAway) {
+    Game game = InLevel();
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    game.Tap("PauseDialog/panel/Feedback");
+    game.Advance(1.0);
+    ASSERT_TRUE(game.DialogOpen("PreferDialog"));
+    game.Tap("PreferDialog/panel/Like");
+    ASSERT_GE(FramesUntilTip(game, 60), 0);
+    EXPECT_EQ(game.Text("Canvas/Tips/HintTip/Label"), "Thank you for your feedback!");
+    game.Advance(0.3);
+    EXPECT_TRUE(game.Query("Canvas/Tips/HintTip")["visible"].get<bool>());
+    EXPECT_NEAR(game.Query("Canvas/Tips/HintTip")["alpha"].get<double>(), 1.0, 1e-3);
+    game.Advance(1.5);
+    EXPECT_EQ(game.Query("Canvas/Tips")["children"].get<int>(), 0);
+    EXPECT_EQ(game.Do("level")["state"], "ready");
+}
+
+TEST(PauseFlow, SendingACommentThanksThePlayerOnce) {
+    Game game = InLevel();
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    game.Tap("PauseDialog/panel/Feedback");
+    game.Advance(1.0);
+    game.Tap("PreferDialog/panel/Dislike");
+    game.Advance(1.0);
+    ASSERT_TRUE(game.DialogOpen("FeedbackDialog"));
+    game.Tap("FeedbackDialog/panel/Comment");
+    game.Do("type Too dark");
+    game.Tap("FeedbackDialog/panel/Submit");
+    ASSERT_GE(FramesUntilTip(game, 60), 0);
+    EXPECT_EQ(game.Text("Canvas/Tips/HintTip/Label"), "Thank you for your feedback!");
+    game.Advance(0.5);
+    EXPECT_EQ(game.Query("Canvas/Tips")["children"].get<int>(), 1);
+    game.Advance(1.3);
+    EXPECT_EQ(game.Query("Canvas/Tips")["children"].get<int>(), 0);
+}
+
 }  // namespace

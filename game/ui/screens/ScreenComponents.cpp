@@ -17,6 +17,7 @@
 #include "game/ui/screens/HomePlayBtnAnim.h"
 #include "game/ui/screens/LevelItem.h"
 #include "game/ui/screens/LevelList.h"
+#include "game/ui/screens/TipController.h"
 
 namespace game {
 
@@ -55,6 +56,10 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
         .Field("dotOn", &LevelList::dotOn)
         .Field("dotOff", &LevelList::dotOff)
         .Field("SingleItemWidth", &LevelList::SingleItemWidth);
+
+    registry.Add<TipController>("TipController")
+        .Field("tipContainer", &TipController::tipContainer)
+        .Field("tipPrefab", &TipController::tipPrefab);
 
     registry.Add<PauseDialog>("PauseDialog")
         .Base<Dialog>()
