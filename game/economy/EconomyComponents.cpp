@@ -68,6 +68,7 @@ void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
         .Field("man", &WinDialog::man)
         .Field("shadow", &WinDialog::shadow)
         .Field("rewardGroup", &WinDialog::rewardGroup)
+        .Field("rewardCaption", &WinDialog::rewardCaption)
         .Field("adButton", &WinDialog::adButton)
         .Field("adButtonLook", &WinDialog::adButtonLook)
         .Field("btn1", &WinDialog::btn1)

@@ -305,6 +305,10 @@ void WinDialog::PayVideoReward() {
     StopAttention();
     const engine::Vec3 from = AdButtonPosition();
     if (adButton) adButton->gameObject()->SetActive(false);
+    // The reward stands alone in the middle of the offer, under a caption that says it is paid.
+    if (engine::Text* caption = rewardCaption.Get()) caption->SetText(BONUS_TAKEN);
+    engine::GameObject* shown = (mGiftType == GiftType::SpinReward ? spinContainer : coinContainer).Get();
+    if (shown) shown->transform().anchoredPosition.x = 0;
     if (mGiftType == GiftType::SpinReward) {
         Unsubscribe();
         DialogUtil::ShowDialog(SPIN_DIALOG);

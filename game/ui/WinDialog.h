@@ -61,11 +61,14 @@ public:
     static constexpr const char* DOUBLE_VIDEO_REWARDED = "doubleVideoRewarded";
     static constexpr const char* DOUBLE_VIDEO_CLOSED = "doubleVideoClosed";
     static constexpr const char* CHEAT_TIP = "Lose a life with incomplete video.";
+    static constexpr const char* BONUS_TAKEN = "Bonus collected!";
 
     engine::Ref<engine::GameObject> title;
     engine::Ref<engine::Image> man;
     engine::Ref<engine::Image> shadow;
     engine::Ref<engine::GameObject> rewardGroup;
+    // The offer's line of text; it thanks the player once the bonus is paid.
+    engine::Ref<engine::Text> rewardCaption;
     engine::Ref<engine::Button> adButton;
     // The ad button's look: loading until the video is ready.
     engine::Ref<RewardedAdButton> adButtonLook;
@@ -106,6 +109,8 @@ public:
 
 protected:
     void Awake() override;
+    // The win page covers the level's bars completely.
+    float ShownBackgroundAlpha() const override { return 1; }
     void OnDestroy() override;
 
 private:

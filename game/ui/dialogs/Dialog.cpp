@@ -46,7 +46,7 @@ void Dialog::SlideIn(Action onComplete) {
     delayedSlideIn_ = {};
     engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
     if (engine::Image* bg = background.Get())
-        sequence->Append(engine::TweenAlpha(*bg, SHOWN_BACKGROUND_ALPHA, BACKGROUND_FADE_SECONDS));
+        sequence->Append(engine::TweenAlpha(*bg, ShownBackgroundAlpha(), BACKGROUND_FADE_SECONDS));
     if (IsWithAnim && panel) {
         sequence->Join(engine::TweenAnchorPosY(panel->transform(), SlideDistance(), SLIDE_IN_SECONDS)
                            ->SetRelative()

@@ -59,6 +59,8 @@ public:
     // How far the panel travels: half its height, half the canvas height, and a margin.
     // Measured on first use and then kept.
     float SlideDistance();
+    // How dark the background gets; 1 hides the screen behind (a page of its own).
+    virtual float ShownBackgroundAlpha() const { return SHOWN_BACKGROUND_ALPHA; }
     bool isClosing() const { return closing_; }
 
 private:

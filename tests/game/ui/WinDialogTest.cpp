@@ -100,6 +100,7 @@ TEST_F(WinDialogTest, APlainWinInTheFreeHintEconomyPaysTwentyFourCoinsFromTheBut
     EXPECT_FLOAT_EQ(dialog->btn1->transform().localScale.x, 1);
     world->Advance(2);
     EXPECT_EQ(WalletManager::Instance().Coins(), startCoins + 24);
+    EXPECT_FLOAT_EQ(dialog->background->alpha(), 1);  // a page of its own: the level's bars do not show through
 }
 
 TEST_F(WinDialogTest, APlainWinInTheCoinEconomyPaysNothing) {
@@ -148,8 +149,12 @@ TEST_F(WinDialogTest, AWatchedVideoPaysTheBonusOnceWhenItCloses) {
         EXPECT_EQ(Calls("adbridge.HostAdBridge", "showAd"), 1u);
         PublishRewarded();
         EXPECT_EQ(WalletManager::Instance().Coins(), startCoins);  // the mark alone pays nothing
+        EXPECT_EQ(dialog->rewardCaption->text, "Watch a video for a bonus");
         Publish(WinDialog::DOUBLE_VIDEO_CLOSED);
         EXPECT_FALSE(dialog->adButton->gameObject()->activeSelf());
+        // The paid bonus stands alone in the middle of the offer, under a caption that says so.
+        EXPECT_EQ(dialog->rewardCaption->text, WinDialog::BONUS_TAKEN);
+        EXPECT_FLOAT_EQ(dialog->coinContainer->transform().anchoredPosition.x, 0);
         world->Advance(1.5);
         EXPECT_EQ(WalletManager::Instance().Coins(), startCoins + c.bonus);
         Publish(WinDialog::DOUBLE_VIDEO_CLOSED);
