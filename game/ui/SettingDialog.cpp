@@ -23,10 +23,22 @@ void SettingDialog::Awake() {
 
 void SettingDialog::Show() {
     soundOn_ = SoundSwitches::ApplyStoredSound();
-    ShowSwitch(btnSound, soundOn, soundOff, soundOn_);
+    ShowSoundLook();
     isQuietBGM = !SoundSwitches::ApplyStoredMusic();
-    ShowSwitch(btnMusic, musicOn, musicOff, !isQuietBGM);
+    ShowMusicLook();
     Dialog::Show();
+}
+
+void SettingDialog::ShowSoundLook() {
+    ShowSwitch(btnSound, soundOn, soundOff, soundOn_);
+    const auto& look = soundOn_ ? soundOnSprite : soundOffSprite;
+    if (engine::Image* icon = soundIcon.Get(); icon && look) icon->sprite = look;
+}
+
+void SettingDialog::ShowMusicLook() {
+    ShowSwitch(btnMusic, musicOn, musicOff, !isQuietBGM);
+    const auto& look = isQuietBGM ? musicOffSprite : musicOnSprite;
+    if (engine::Image* icon = musicIcon.Get(); icon && look) icon->sprite = look;
 }
 
 void SettingDialog::ShowSwitch(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& onText,
@@ -43,7 +55,7 @@ void SettingDialog::OnSoundClicked() {
     if (isClosing()) return;
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
-    ShowSwitch(btnSound, soundOn, soundOff, soundOn_);
+    ShowSoundLook();
     FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? "Setting_sound_on" : "Setting_sound_off");
 }
 
@@ -51,7 +63,7 @@ void SettingDialog::OnMusicClicked() {
     if (isClosing()) return;
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Home);
-    ShowSwitch(btnMusic, musicOn, musicOff, !isQuietBGM);
+    ShowMusicLook();
     FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? "Setting_music_off" : "Setting_music_on");
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -22,6 +23,9 @@ public:
     // The switch looks: `sprite` when on, `quietSprite` when off.
     std::shared_ptr<engine::Sprite> sprite, quietSprite;
     engine::Ref<engine::Text> soundOn, soundOff, musicOn, musicOff;
+    // The row icons, crossed out while their switch is off (as in the pause dialog).
+    engine::Ref<engine::Image> soundIcon, musicIcon;
+    std::shared_ptr<engine::Sprite> soundOnSprite, soundOffSprite, musicOnSprite, musicOffSprite;
 
     bool isQuietBGM = false;
 
@@ -43,6 +47,8 @@ protected:
 private:
     void ShowSwitch(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& onText,
                     const engine::Ref<engine::Text>& offText, bool on);
+    void ShowSoundLook();
+    void ShowMusicLook();
 
     bool soundOn_ = true;
 };

@@ -74,6 +74,21 @@ TEST_F(SettingDialogTest, StoredSwitchesShowWhenTheDialogOpens) {
     EXPECT_EQ(world.Find(SOUND)->GetComponent<engine::Image>()->sprite, grey);
 }
 
+TEST_F(SettingDialogTest, TheRowIconsShowTheMutedLookWhileTheirSwitchIsOff) {
+    auto& resources = world.engine().Get<engine::Resources>();
+    auto icon = [this](const char* row) {
+        return world.Find(std::string("SettingDialog/panel/") + row + "/Icon")->GetComponent<engine::Image>()->sprite;
+    };
+    game::CPlayerPrefs::SetBool(game::PrefKeys::IS_QUIET_MUSIC, true);
+    Open();
+    EXPECT_EQ(icon("SoundRow"), resources.LoadSprite("UI/Icons/sound_on"));
+    EXPECT_EQ(icon("MusicRow"), resources.LoadSprite("UI/Icons/music_off"));
+    world.Click(SOUND);
+    world.Click(MUSIC);
+    EXPECT_EQ(icon("SoundRow"), resources.LoadSprite("UI/Icons/sound_off"));
+    EXPECT_EQ(icon("MusicRow"), resources.LoadSprite("UI/Icons/music_on"));
+}
+
 TEST_F(SettingDialogTest, ContactRateAndShareReachTheHost) {
     Open();
     world.Click("SettingDialog/panel/Feedback");
