@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/levelplay/BundleAssetsManager.h"
+#include "game/levelplay/LevelPictureLoader.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/TransitionHelper.h"
 
@@ -26,6 +28,10 @@ void GameAutomation::Install(engine::Engine& engine) {
     });
     automation.Register("scene", [](const engine::Automation::Args&) {
         return nlohmann::json{{"transition", game::TransitionHelper::IsTransitioning()}};
+    });
+    automation.Register("loads", [](const engine::Automation::Args&) {
+        return nlohmann::json{{"bundles", game::BundleAssetsManager::LoadingCount()},
+                              {"pictures", game::LevelPictureLoader::PendingCount()}};
     });
 }
 

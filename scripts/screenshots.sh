@@ -7,7 +7,8 @@
 # and the driver commands (docs/driver.md) that bring it on screen, separated by ';'
 # (a preview scene that opens its dialog by itself needs only `frames N`). A `restart`
 # step quits and starts the program again on the same data folder, so values stored by
-# `prefs-set` before it are read by the game as it starts.
+# `prefs-set` before it are read by the game as it starts. `settle` waits (in real time)
+# for pictures that decode in the background before the next step taps into the level.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,8 +52,8 @@ LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240
 EnergyDialog          | EnergyDialogPreview          | frames 90
 EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
 TestAd                | TestAdPreview                | frames 150
-HintMagnifier         | Home                         | prefs-set chk_hfc_enable int 0; prefs-set free_hint_count int 1; prefs-set current_lvl int 2; prefs-set passed_lvl int 1; restart; tap HomeCanvas/PlayArea/PlayButton; advance 4; tap Canvas/TopBar/HintButton; advance 2.2
-HintTip               | Home                         | prefs-set chk_hfc_enable int 1; prefs-set hcnab int 0; prefs-set current_lvl int 2; prefs-set passed_lvl int 1; restart; tap HomeCanvas/PlayArea/PlayButton; advance 4; tap Canvas/TopBar/HintButton; advance 2.7; tap Canvas/TopBar/HintButton; advance 0.6
+HintMagnifier         | Home                         | prefs-set chk_hfc_enable int 0; prefs-set free_hint_count int 1; prefs-set current_lvl int 2; prefs-set passed_lvl int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 1; tap Canvas/TopBar/HintButton; advance 2.2
+HintTip               | Home                         | prefs-set chk_hfc_enable int 1; prefs-set hcnab int 0; prefs-set current_lvl int 2; prefs-set passed_lvl int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 1.5; tap Canvas/TopBar/HintButton; advance 0.6
 CaseFileOpen          | CaseFileOpenPreview          | frames 100
 CaseFileReplay        | CaseFileReplayPreview        | frames 100
 CaseFileClosed        | CaseFileClosedPreview        | frames 100

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "app/ScreenshotRenderer.h"
 #include "app/driver/NodeFinder.h"
@@ -181,6 +183,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
     static const std::vector<Command> commands = {
         {"advance", "advance SECONDS", 1, 1, &Driver::Advance},
         {"frames", "frames N", 1, 1, &Driver::Frames},
+        {"settle", "settle [SECONDS]", 0, 1, &Driver::Settle},
         {"tap", "tap PATH", 1, -1, &Driver::Tap},
         {"tap-at", "tap-at X Y", 2, 2, &Driver::TapAt},
         {"drag", "drag X1 Y1 X2 Y2 SECONDS", 5, 5, &Driver::Drag},
@@ -344,6 +347,51 @@ Answer Driver::Advance(const Call& call) {
     if (capped) {
         out["capped"] = true;
         out["note"] = "one advance runs at most " + fmt::format("{}", limits_.maxSeconds) + " seconds";
+    }
+    return out;
+}
+
+std::vector<std::string> Driver::Unsettled() {
+    std::vector<std::string> busy;
+    if (engine_.scenes().isLoading()) busy.emplace_back("scene load");
+    if (!engine_.mainThread().Empty()) busy.emplace_back("main-thread tasks");
+    auto& automation = engine_.Get<engine::Automation>();
+    if (automation.Has("scene") && automation.Run("scene", {}).value("transition", false)) busy.emplace_back("transition");
+    if (automation.Has("loads")) {
+        const nlohmann::json loads = automation.Run("loads", {});
+        if (loads.is_object())
+            for (auto it = loads.begin(); it != loads.end(); ++it)
+                if (it.value().is_number_integer() && it.value().get<int64_t>() > 0) busy.push_back(it.key() + " loading");
+    }
+    return busy;
+}
+
+Answer Driver::Settle(const Call& call) {
+    RequireRunning();
+    const double asked = call.words.empty() ? SETTLE_SECONDS : ParseNumber(call.words[0], "SECONDS");
+    if (asked < 0) throw DriverError("SECONDS cannot be negative");
+    const double limit = std::min(asked, limits_.maxSeconds);
+    // Frames are paced by the wall clock, so game time does not race ahead of the workers.
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto frame = std::chrono::duration<double>(1.0 / FRAMES_PER_SECOND);
+    int frames = 0;
+    std::vector<std::string> busy = Unsettled();
+    while (!busy.empty() && !engine_.quitRequested() && frames < static_cast<int>(limit * FRAMES_PER_SECOND)) {
+        StepFrames(1);
+        ++frames;
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * frames));
+        busy = Unsettled();
+    }
+    Answer out = Answer::object();
+    out["settled"] = busy.empty();
+    out["frames"] = frames;
+    out["time"] = Seconds(engine_.time().unscaledTime());
+    out["waited"] = std::round(std::chrono::duration<double>(Clock::now() - start).count() * 100) / 100;
+    if (!busy.empty()) out["busy"] = busy;
+    if (asked > limits_.maxSeconds) {
+        out["capped"] = true;
+        out["note"] = "one settle waits at most " + fmt::format("{}", limits_.maxSeconds) + " seconds";
     }
     return out;
 }
@@ -637,7 +685,7 @@ Answer Driver::Help(const Call&) {
     Answer game = Answer::array();
     auto& automation = engine_.Get<engine::Automation>();
     for (const std::string& name : automation.Names())
-        if (name != "scene" && name != "dialogs") game.push_back(automation.Usage(name));
+        if (name != "scene" && name != "dialogs" && name != "loads") game.push_back(automation.Usage(name));
     return {{"commands", std::move(commands)}, {"game", std::move(game)}};
 }
 

@@ -52,6 +52,8 @@ public:
     const DriverLimits& limits() const { return limits_; }
 
     static constexpr double FRAMES_PER_SECOND = 60;
+    // Real seconds `settle` waits at most when it is not told.
+    static constexpr double SETTLE_SECONDS = 10;
 
 private:
     struct Call;
@@ -68,6 +70,7 @@ private:
 
     Answer Advance(const Call& call);
     Answer Frames(const Call& call);
+    Answer Settle(const Call& call);
     Answer Tap(const Call& call);
     Answer TapAt(const Call& call);
     Answer Drag(const Call& call);
@@ -99,6 +102,8 @@ private:
     engine::Vec2 ScreenPoint(std::string_view x, std::string_view y) const;
     NodeFinder Finder();
     void RequireRunning() const;
+    // What still runs in the background or on the way to the next screen (empty when nothing does).
+    std::vector<std::string> Unsettled();
 
     engine::Engine& engine_;
     DriverLimits limits_;

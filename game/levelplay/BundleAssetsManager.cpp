@@ -75,6 +75,8 @@ void BundleAssetsManager::UnLoadBundle(const std::string& name, bool) {
 
 bool BundleAssetsManager::IsLoading(const std::string& name) { return Bundles().pending.count(name) > 0; }
 
+int BundleAssetsManager::LoadingCount() { return static_cast<int>(Bundles().pending.size()); }
+
 std::string BundleAssetsManager::PackName(int levelId) { return fmt::format("pictures/pack_{:03}", (levelId - 1) / 10); }
 
 std::string BundleAssetsManager::PictureAssetName(int levelId) {

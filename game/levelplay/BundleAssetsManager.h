@@ -37,6 +37,8 @@ public:
     static void UnLoadBundle(const std::string& name, bool unloadAllLoadedObjects);
     // Whether a load of the bundle is under way.
     static bool IsLoading(const std::string& name);
+    // How many bundle loads are under way.
+    static int LoadingCount();
 
     // "pictures/pack_NNN" with NNN = (levelId - 1) / 10: ten levels per pack.
     static std::string PackName(int levelId);

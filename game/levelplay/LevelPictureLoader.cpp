@@ -1,5 +1,7 @@
 #include "game/levelplay/LevelPictureLoader.h"
 
+#include <atomic>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -44,7 +46,20 @@ private:
     engine::WorkerThread worker_;  // last, so it is joined before the rest goes
 };
 
+// The loads that have not answered yet; jobs may end on a worker thread.
+class PendingJobs final : public engine::EngineModule {
+public:
+    explicit PendingJobs(engine::Engine&) {}
+    std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
+};
+
 struct Job {
+    explicit Job(std::shared_ptr<std::atomic<int>> pending) : pending(std::move(pending)) { ++*this->pending; }
+    ~Job() { --*pending; }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    std::shared_ptr<std::atomic<int>> pending;
     LevelPictureLoader::Pictures pictures;
     int waiting = 0;
     engine::Ref<engine::Component> owner;
@@ -59,12 +74,12 @@ struct Job {
 
 void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& owner,
                               std::function<void(Pictures)> done) {
-    auto job = std::make_shared<Job>();
+    engine::Engine& engine = owner.engine();
+    auto job = std::make_shared<Job>(engine.Get<PendingJobs>().count);
     job->owner = &owner;
     job->done = std::move(done);
     job->pictures.patches.resize(static_cast<size_t>(std::max(0, patchCount)));
     job->waiting = 1 + patchCount;
-    engine::Engine& engine = owner.engine();
     auto& resources = engine.Get<engine::Resources>();
     auto& patches = engine.Get<PatchDecoder>();
 
@@ -93,6 +108,11 @@ void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& ow
             job->Answered();
         });
     }
+}
+
+int LevelPictureLoader::PendingCount() {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine ? engine->Get<PendingJobs>().count->load() : 0;
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
     // Starts the work; `done` runs on the main thread once everything has answered, and
     // not at all when `owner` is gone by then.
     static void Load(int levelId, int patchCount, engine::Component& owner, std::function<void(Pictures)> done);
+    // How many loads of the current engine have not answered yet.
+    static int PendingCount();
 };
 
 }  // namespace game

@@ -214,6 +214,44 @@ TEST(DriverCommands, GameCommandsComeFromTheAutomationTable) {
     EXPECT_NE(ErrorOf(game.Try("level")).find("unknown command"), std::string::npos);
 }
 
+TEST(DriverCommands, SettleRunsRealTimeFramesUntilTheNextLevelIsBuilt) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    game.Do("prefs-set current_lvl int 2");
+    game.Do("prefs-set passed_lvl int 1");
+    game.Restart();
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    // Right after the tap the fade to the level runs: nothing has settled.
+    Game::Answer now = game.Do("settle 0");
+    EXPECT_EQ(now["settled"], false);
+    EXPECT_EQ(now["frames"], 0);
+    EXPECT_FALSE(now["busy"].empty());
+
+    Game::Answer settled = game.Do("settle 60");
+    ASSERT_EQ(settled["settled"], true) << settled.dump();
+    EXPECT_FALSE(settled.contains("busy"));
+    // Game time followed the wall clock instead of racing ahead of the decoders.
+    EXPECT_LE(settled["frames"].get<int>() / 60.0, settled["waited"].get<double>() + 0.25);
+    EXPECT_EQ(game.Do("level")["ready"], true);
+    EXPECT_EQ(game.Text("Canvas/BottomBar/FoundCount"), "(0/5)");
+    EXPECT_EQ(game.Do("settle")["frames"], 0);  // nothing left to wait for
+
+    // Loads the game reports hold it for the whole limit, paced in real time.
+    int pending = 1;
+    game.engine().Get<engine::Automation>().Register(
+        "loads", [&pending](const engine::Automation::Args&) { return nlohmann::json{{"sounds", pending}}; });
+    Game::Answer held = game.Do("settle 0.25");
+    EXPECT_EQ(held["settled"], false);
+    EXPECT_EQ(held["busy"], Game::Answer::array({"sounds loading"}));
+    EXPECT_EQ(held["frames"], 15);
+    EXPECT_GE(held["waited"].get<double>(), 0.2);
+    pending = 0;
+    EXPECT_EQ(game.Do("settle 0.25")["settled"], true);
+
+    EXPECT_NE(ErrorOf(game.Try("settle -1")).find("cannot be negative"), std::string::npos);
+    EXPECT_NE(ErrorOf(game.Try("settle soon")).find("SECONDS"), std::string::npos);
+    EXPECT_NE(ErrorOf(game.Try("settle 1 2")).find("usage: settle [SECONDS]"), std::string::npos);
+}
+
 TEST(DriverCommands, TheDialogStackAndTransitionsAreTheGamesToTell) {
     Game game = Game::FreshPlayer();
     EXPECT_EQ(game.Do("dialogs")["dialogs"], Game::Answer::array());
