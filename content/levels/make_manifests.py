@@ -193,7 +193,7 @@ def compose(id, seed, title, background, layout, objects, clue=None, pool=(), co
     backgrounds = [b for b in [background.get("image"), layout.get("plankImage"), layout.get("floor", {}).get("image")] if b and not b.startswith(DRAWN)]
     parts = [TUX] + ["%s by %s (%s)" % (short(b), BACKGROUND_CREDITS[b][1], BACKGROUND_CREDITS[b][2]) for b in dict.fromkeys(backgrounds)]
     if any(b and b.startswith(DRAWN) for b in [background.get("image"), layout.get("floor", {}).get("image"), "procedural:grain" if layout["type"] == "shelf" else None]):
-        parts.append("surfaces drawn by levelgen")
+        parts.append("surfaces drawn by the Casebook team")
     licences = {BACKGROUND_CREDITS[b][2] for b in backgrounds}
     url = CCBY4 if "CC-BY-4.0" in licences else GPL2
     return {"id": id, "seed": seed + 1000 * DRAW.get(id, 0), "title": title, "background": background, "layout": layout, "edits": edits,
