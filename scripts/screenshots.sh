@@ -35,6 +35,7 @@ Home                  | Home                         | frames 60
 LevelList             | LevelList                    | frames 30
 SettingDialog         | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7
 SettingDialogOff      | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/SoundRow/Switch; tap SettingDialog/panel/MusicRow/Switch; advance 0.2
+RateUsDialogAsk       | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7
 RateUsDialog          | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7; tap RateUsDialog/panel/Top/Star4; advance 0.7
 QuitDialog            | Home                         | key back; advance 0.7
 ShopDialog            | Home                         | tap HomeCanvas/TopBar/CoinGroup; advance 0.7

@@ -36,12 +36,14 @@ void RateUsDialog::SetStar(int index, bool full) {
 }
 
 void RateUsDialog::Expand() {
+    // The frame grows downward and the stars stay where they are, so a quick second tap
+    // still lands on a star; the layout keeps room for the grown frame below them.
     if (auto* bottom = rectBottom.Get()) {
         engine::RectTransform& rect = bottom->transform();
         const engine::Vec2 size = rect.sizeDelta;
         engine::TweenSize(rect, {size.x, size.y * 2}, EXPAND_SECONDS)->SetUpdate(true);
+        engine::TweenAnchorPosY(rect, rect.anchoredPosition.y - size.y / 2, EXPAND_SECONDS)->SetUpdate(true);
     }
-    if (auto* top = rectTop.Get()) engine::TweenAnchorPosY(top->transform(), EXPANDED_TOP_Y, EXPAND_SECONDS)->SetUpdate(true);
 }
 
 void RateUsDialog::OnStarClicked(int n) {

@@ -22,7 +22,6 @@ public:
 
     static constexpr const char* RATE_TEXT = "Rate 5 Stars in Google Play?";
     static constexpr float EXPAND_SECONDS = 0.2f;
-    static constexpr float EXPANDED_TOP_Y = 360;
     static constexpr float PULSE_SCALE = 1.5f;
     static constexpr float PULSE_SECONDS = 0.3f;
 

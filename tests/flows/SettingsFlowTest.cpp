@@ -59,4 +59,20 @@ TEST(SettingsFlow, RateUsFromTheSettingsSendsFiveStarsToTheStore) {
     EXPECT_TRUE(game.DialogOpen("SettingDialog"));
 }
 
+TEST(SettingsFlow, AQuickSecondStarLandsWhereTheFirstStarsWere) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    OpenSettings(game);
+    game.Tap("SettingDialog/panel/RateUs");
+    game.Advance(0.7);
+    const engine::Rect before = game.Rect("RateUsDialog/panel/Top/Star5");
+    game.Tap("RateUsDialog/panel/Top/Star2");
+    game.Advance(0.3);  // the panel has grown
+    const engine::Rect after = game.Rect("RateUsDialog/panel/Top/Star5");
+    EXPECT_FLOAT_EQ(after.y, before.y);
+    // The player taps where the fifth star was before the panel grew.
+    Game::Answer tap = game.TapAt(before.x + before.width / 2, before.y + before.height / 2);
+    EXPECT_EQ(tap["receiver"], "RateUsDialog/panel/Top/Star5");
+    EXPECT_TRUE(game.IsActive("RateUsDialog/panel/FivePanel"));
+}
+
 }  // namespace

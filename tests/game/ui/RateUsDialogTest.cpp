@@ -44,12 +44,16 @@ TEST_F(RateUsDialogTest, ChoosingFourThenTwoStarsLeavesTwoFull) {
 
 TEST_F(RateUsDialogTest, TheFirstStarExpandsThePanelOnce) {
     auto* frame = world.Find("RateUsDialog/panel/Frame");
-    auto* top = world.Find("RateUsDialog/panel/Top");
+    auto* star = world.Find("RateUsDialog/panel/Top/Star3");
     const float height = frame->transform().sizeDelta.y;
+    const float frameTop = frame->transform().anchoredPosition.y + height / 2;
+    const engine::Vec3 starAt = star->transform().position();
     world.Click("RateUsDialog/panel/Top/Star3");
     world.Run(0.3);
     EXPECT_FLOAT_EQ(frame->transform().sizeDelta.y, 2 * height);
-    EXPECT_FLOAT_EQ(top->transform().anchoredPosition.y, 360);
+    // It grows downward: its top edge and the stars stay put.
+    EXPECT_FLOAT_EQ(frame->transform().anchoredPosition.y + height, frameTop);
+    EXPECT_FLOAT_EQ(star->transform().position().y, starAt.y);
     world.Click("RateUsDialog/panel/Top/Star5");
     world.Run(0.3);
     EXPECT_FLOAT_EQ(frame->transform().sizeDelta.y, 2 * height);
