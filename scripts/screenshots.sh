@@ -3,6 +3,8 @@
 # docs/screenshots/, playing each one's steps through the automation driver
 # (casebook --headless --drive, drawn offscreen by the SDL software renderer).
 #   scripts/screenshots.sh [build-dir]     (default: build/release, then build/dev)
+#   SHOTS="LevelList LoseEnergyDialog" scripts/screenshots.sh   takes only those entries
+#   (the level screen's pictures are taken with SHOTS unset, or when it names "level").
 # Add a line to the list below for each new screen or dialog: output name, first scene,
 # and the driver commands (docs/driver.md) that bring it on screen, separated by ';'
 # (a preview scene that opens its dialog by itself needs only `frames N`). A `restart`
@@ -68,6 +70,7 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
   name=$(echo "$name" | tr -d ' ')
   scene=$(echo "$scene" | tr -d ' ')
   [ -n "$name" ] || continue
+  case " ${SHOTS:-$name} " in *" $name "*) ;; *) continue ;; esac
   { echo "$steps" | tr ';' '\n' | sed 's/^ *//'; echo "screenshot $out/$name.png"; echo quit; } >"$work/all"
   : >"$work/answers"
   # One run per part between `restart` steps, all on the same data folder.
@@ -93,6 +96,7 @@ done
 
 # The level screen: at the start, after two finds and a miss, zoomed, and in the warning
 # look, played through the real flow on a fresh player.
+case " ${SHOTS:-level} " in *" level "*) ;; *) exit 0 ;; esac
 level_data=$(mktemp -d)
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$program" --level-screenshots "$out" --size 540x960 --assets "$root/assets" --data-dir "$level_data" |
