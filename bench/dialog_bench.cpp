@@ -14,6 +14,7 @@
 #include "game/GameSetup.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 struct HomeScreen {
     HomeScreen() {
         engine::EngineOptions options;
+        options.dataPath = data.path;
         options.backend = std::make_unique<engine::HeadlessBackend>(engine::Vec2i{1080, 1920});
         options.assetsPath = CASEBOOK_ASSETS_DIR;
         e = std::make_unique<engine::Engine>(std::move(options));
@@ -37,6 +39,7 @@ struct HomeScreen {
         e->RunFrames(frames);
         return std::chrono::duration<double>(Clock::now() - start).count() / frames;
     }
+    ScratchDir data{"casebook-dialog-bench"};  // made before the engine, removed after it
     std::unique_ptr<engine::Engine> e;
 };
 

@@ -28,6 +28,7 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -36,20 +37,15 @@ namespace fs = std::filesystem;
 // A fresh engine on the headless backend, with the game set up and a scratch data folder.
 class World {
 public:
-    World() : data_(fs::temp_directory_path() / ("casebook_level_bench_" + std::to_string(::getpid()))) {
-        fs::create_directories(data_);
+    World() : data_("casebook-level-bench") {
         engine::EngineOptions options;
         options.backend = std::make_unique<engine::HeadlessBackend>(engine::Vec2i{1080, 1920});
         options.assetsPath = CASEBOOK_ASSETS_DIR;
-        options.dataPath = data_;
+        options.dataPath = data_.path;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         game::SetupGame(*engine_);
     }
-    ~World() {
-        engine_.reset();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
+    ~World() { engine_.reset(); }
     engine::Engine& engine() { return *engine_; }
 
     // Frames until the level screen's pictures are built (the decodes run on the worker).
@@ -63,7 +59,7 @@ public:
     }
 
 private:
-    fs::path data_;
+    ScratchDir data_;  // outlives the engine, which closes its store first
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "ScratchDir.h"
 
 namespace {
 
 constexpr int STORE_KEYS = 200;
 
-// A scratch folder for one benchmark, removed afterwards.
-struct Scratch {
-    Scratch() {
-        path = std::filesystem::temp_directory_path() / ("casebook-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void BM_DurableWriteFloor(benchmark::State& state) {
-    Scratch scratch;
+    ScratchDir scratch("casebook-store-bench");
     int fd = ::open((scratch.path / "floor").c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     std::vector<char> page(4096, 'x');
     for (auto _ : state) {
@@ -39,7 +29,7 @@ void BM_DurableWriteFloor(benchmark::State& state) {
 BENCHMARK(BM_DurableWriteFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushChangedKeys(benchmark::State& state) {
-    Scratch scratch;
+    ScratchDir scratch("casebook-store-bench");
     engine::KeyValueStore store(scratch.path / "prefs.sqlite3");
     std::vector<std::string> keys;
     for (int i = 0; i < STORE_KEYS; ++i) {
@@ -66,7 +56,7 @@ BENCHMARK(BM_FlushChangedKeys)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicr
 
 // Writes and reads stay in memory; this is what a frame pays for touching preferences.
 void BM_SetAndGetInMemory(benchmark::State& state) {
-    Scratch scratch;
+    ScratchDir scratch("casebook-store-bench");
     engine::KeyValueStore store(scratch.path / "prefs.sqlite3");
     int i = 0;
     for (auto _ : state) {
