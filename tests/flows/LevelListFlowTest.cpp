@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -8,7 +13,7 @@ using casebook::test::Game;
 
 constexpr const char* TITLE = "ListCanvas/TitlePlate/Title";
 
-Game InChapterTwo() {
+casebook::test::GameSetup InChapterTwoSetup() {
     return Game::FreshPlayer()
         .AtScene("LevelList")
         .WithPref("current_chapter", 2)
@@ -17,6 +22,8 @@ Game InChapterTwo() {
         .WithPref("passed_lvl", 3)
         .WithPref("record_version", 2);
 }
+
+Game InChapterTwo() { return InChapterTwoSetup(); }
 
 std::string Level(int page, int level) {
     return "ListCanvas/Pages/Content/Page" + std::to_string(page) + "/Grid/Level" + std::to_string(level);
@@ -64,5 +71,81 @@ TEST(LevelListFlow, LockedLevelsDoNothingAndTheBackKeyGoesHome) {
     game.Advance(1.5);
     EXPECT_EQ(game.SceneName(), "Home");
 }
+
+// The chapter's name plate, its card and the card's level buttons, in canvas units
+// (1080 across) from the screen's top-left corner.
+struct ListLayout {
+    engine::Rect plate, sheet, buttons, left, right, dots;
+    std::vector<engine::Rect> levels;
+};
+
+ListLayout LayoutOfChapterTwo(Game& game, float unit) {
+    auto units = [unit](engine::Rect r) {
+        return engine::Rect{r.x / unit, r.y / unit, r.width / unit, r.height / unit};
+    };
+    ListLayout l;
+    l.plate = units(game.Rect("ListCanvas/TitlePlate"));
+    l.sheet = units(game.Rect("ListCanvas/Pages/Content/Page2/Sheet"));
+    l.left = units(game.Rect("ListCanvas/ArrowLeft"));
+    l.right = units(game.Rect("ListCanvas/ArrowRight"));
+    l.dots = units(game.Rect("ListCanvas/Dots"));
+    for (int i = 1; game.Exists(Level(2, i)); ++i) l.levels.push_back(units(game.Rect(Level(2, i))));
+    if (l.levels.empty()) return l;
+    float x0 = l.levels[0].x, y0 = l.levels[0].y, x1 = x0, y1 = y0;
+    for (const engine::Rect& r : l.levels) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.width);
+        y1 = std::max(y1, r.y + r.height);
+    }
+    l.buttons = {x0, y0, x1 - x0, y1 - y0};
+    return l;
+}
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class LevelListLayout : public ::testing::TestWithParam<engine::Vec2i> {};
+
+TEST_P(LevelListLayout, TheTitleSitsOnTheCardWhichFitsItsRows) {
+    const engine::Vec2i screen = GetParam();
+    Game game = InChapterTwoSetup().WithScreen(screen);
+    game.Advance(0.5);
+    const ListLayout l = LayoutOfChapterTwo(game, static_cast<float>(screen.x) / 1080);
+    ASSERT_EQ(l.levels.size(), 10u);
+
+    // The plate's lower edge is on the card's top edge (the card's paper starts about 15
+    // units inside its frame): no band of wall between them, and it stays off the buttons.
+    const float plateBottom = l.plate.y + l.plate.height;
+    EXPECT_GE(plateBottom, l.sheet.y);
+    EXPECT_LE(plateBottom, l.sheet.y + 30);
+    EXPECT_LE(plateBottom, l.buttons.y - 20);
+
+    // The card wraps its two rows with margins alike on all four sides.
+    const float margins[] = {l.buttons.x - l.sheet.x, l.sheet.x + l.sheet.width - (l.buttons.x + l.buttons.width),
+                             l.buttons.y - l.sheet.y, l.sheet.y + l.sheet.height - (l.buttons.y + l.buttons.height)};
+    const auto [least, most] = std::minmax_element(std::begin(margins), std::end(margins));
+    EXPECT_GE(*least, 40) << "left, right, top, bottom: " << margins[0] << ", " << margins[1] << ", " << margins[2]
+                          << ", " << margins[3];
+    EXPECT_LE(*most, *least * 1.3f) << "left, right, top, bottom: " << margins[0] << ", " << margins[1] << ", "
+                                    << margins[2] << ", " << margins[3];
+
+    // The arrows sit on the card's sides between the rows, on no button; the dots just below.
+    for (const engine::Rect& arrow : {l.left, l.right}) {
+        EXPECT_NEAR(arrow.y + arrow.height / 2, l.buttons.y + l.buttons.height / 2, 1);
+        for (const engine::Rect& level : l.levels) EXPECT_FALSE(Overlap(arrow, level));
+    }
+    const float cardBottom = l.sheet.y + l.sheet.height;
+    EXPECT_GE(l.dots.y, cardBottom);
+    EXPECT_LE(l.dots.y, cardBottom + 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelListLayout,
+                         ::testing::Values(engine::Vec2i{540, 960}, engine::Vec2i{1080, 1920},
+                                           engine::Vec2i{1080, 2340}),
+                         [](const ::testing::TestParamInfo<engine::Vec2i>& param) {
+                             return std::to_string(param.param.x) + "x" + std::to_string(param.param.y);
+                         });
 
 }  // namespace
