@@ -315,13 +315,15 @@ int Autoplay::Run() {
             break;
         }
     }
-    // The stored progress the run leaves behind, read back from the store.
+    // The stored progress the run leaves behind, read back from the store and named by its
+    // keys, so it can be checked against `prefs` in a later run.
     const int current = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_CURRENT_CHAPTER, 1);
     const int currentLevel = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_CURRENT_LEVEL, 1);
     const int passedChapter = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_PASSED_CHAPTER, 0);
     const int passedLevel = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_PASSED_LEVEL, 0);
     out_ << fmt::format(
-        "autoplay: played={} won={} lost={} coins paid={} stored: current={}-{} passed={}-{} opened-directly={}\n",
+        "autoplay: played={} won={} lost={} coins paid={} stored: current_chapter={} current_lvl={} passed_chapter={} "
+        "passed_lvl={} opened-directly={}\n",
         played, won, lost, paidTotal, current, currentLevel, passedChapter, passedLevel, openedDirectly);
     return code;
 }

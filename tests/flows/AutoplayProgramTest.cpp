@@ -60,7 +60,8 @@ TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTh
         EXPECT_TRUE(played[i].won) << played[i].chapter << "-" << played[i].level;
     }
     // The whole story done: chapter 3 passed, and the story starts over at chapter 1.
-    EXPECT_EQ(summary, "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current=1-1 passed=3-0 opened-directly=0")
+    EXPECT_EQ(summary, "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current_chapter=1 current_lvl=1 passed_chapter=3 "
+              "passed_lvl=0 opened-directly=0")
         << "the coin economy pays nothing for a plain win";
 
     // A later run of the program reads back what the summary claims.
