@@ -197,4 +197,50 @@ void LevelFrameWithEffects(benchmark::State& state) {
 }
 BENCHMARK(LevelFrameWithEffects)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Tap matching: the frame that takes a tap on the upper picture through the event system,
+// turns it into picture units and matches it against the differences (here one already
+// found, so the level does not change between rounds), against an idle frame of the same
+// level in the same rounds. "tap_frame_per_idle" is the median ratio of the two.
+void TapMatchFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using Us = std::chrono::duration<double, std::micro>;
+    World world;
+    game::LevelManager::Instance().SetCurrentLevel(CHAPTER, LEVEL);
+    world.engine().scenes().LoadSceneNow("Game");
+    world.WaitUntilBuilt();
+    auto& injector = world.engine().injector();
+    const float height = 1920;
+    const game::LevelSnapshot snap = game::LevelQuery::Take(world.engine());
+    const engine::Vec2 found = snap.differences[0].screen;
+    injector.Tap({found.x, height - found.y});
+    world.engine().RunFrames(injector.PendingFrames() + 120);  // its ring and flights done
+    if (!game::LevelQuery::Take(world.engine()).differences[0].found) {
+        state.SkipWithError("the tap did not reach the difference");
+        return;
+    }
+    std::vector<double> taps, idles, ratios;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        world.engine().RunFrames(1);
+        auto t1 = Clock::now();
+        state.PauseTiming();
+        injector.Tap({found.x, height - found.y});
+        const int pending = injector.PendingFrames();
+        if (pending > 1) world.engine().RunFrames(pending - 1);  // the press; the release comes next
+        state.ResumeTiming();
+        auto t2 = Clock::now();
+        world.engine().RunFrames(1);
+        auto t3 = Clock::now();
+        idles.push_back(Us(t1 - t0).count());
+        taps.push_back(Us(t3 - t2).count());
+        ratios.push_back(taps.back() / idles.back());
+    }
+    const game::LevelSnapshot after = game::LevelQuery::Take(world.engine());
+    if (after.wrongCount != snap.wrongCount) state.SkipWithError("a repeated tap on a found difference counted as a miss");
+    state.counters["idle_frame_us"] = Median(idles);
+    state.counters["tap_frame_us"] = Median(taps);
+    state.counters["tap_frame_per_idle"] = Median(ratios);
+}
+BENCHMARK(TapMatchFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
