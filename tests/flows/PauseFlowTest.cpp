@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/flows/support/Game.h"
 
@@ -154,6 +156,43 @@ TEST(PauseFlow, SendingACommentThanksThePlayerOnce) {
     EXPECT_EQ(game.Query("Canvas/Tips")["children"].get<int>(), 1);
     game.Advance(1.3);
     EXPECT_EQ(game.Query("Canvas/Tips")["children"].get<int>(), 0);
+}
+
+// Return in either box of the comment ends that box's edit and keeps what was typed; the
+// comment goes out only from SEND, with the name typed after it.
+TEST(PauseFlow, ReturnInTheCommentBoxesKeepsTheTextForSend) {
+    Game game = InLevel();
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+    game.Tap("PauseDialog/panel/Feedback");
+    game.Advance(1.0);
+    game.Tap("PreferDialog/panel/Dislike");
+    game.Advance(1.0);
+    ASSERT_TRUE(game.DialogOpen("FeedbackDialog"));
+    const std::string level = std::to_string(game.Do("level")["id"].get<int>());
+    game.Do("host-calls");
+
+    game.Tap("FeedbackDialog/panel/Comment");
+    game.Do("type Too dark at the top");
+    game.Do("key enter");
+    game.Advance(0.5);
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark at the top");
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment/Text"), "Too dark at the top");
+    EXPECT_TRUE(game.DialogOpen("FeedbackDialog"));  // Return does not send on its own
+    game.Tap("FeedbackDialog/panel/Name");
+    game.Do("type Ada");
+    game.Do("key enter");
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Name"), "Ada");
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark at the top");
+
+    game.Tap("FeedbackDialog/panel/Submit");
+    game.Advance(0.7);
+    std::vector<std::vector<std::string>> sent;
+    const Game::Answer calls = game.Do("host-calls");
+    for (const auto& call : calls["calls"])
+        if (call["method"] == "sendEvents") sent.push_back(call["args"].get<std::vector<std::string>>());
+    EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"edit", level, "Ada__Too dark at the top"}}));
+    EXPECT_EQ(game.Do("prefs feedback_input_name")["value"], "Ada");
 }
 
 }  // namespace
