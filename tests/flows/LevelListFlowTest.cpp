@@ -141,9 +141,49 @@ TEST_P(LevelListLayout, TheTitleSitsOnTheCardWhichFitsItsRows) {
     EXPECT_LE(l.dots.y, cardBottom + 60);
 }
 
+// The card is inside the list's clipping area (the finger's slack of a pixel aside).
+bool ShowsWhole(engine::Rect card, engine::Rect clip) {
+    return card.x >= clip.x - 1 && card.y >= clip.y - 1 && card.x + card.width <= clip.x + clip.width + 1 &&
+           card.y + card.height <= clip.y + clip.height + 1;
+}
+
+TEST_P(LevelListLayout, SwipesSlideWholePagesSideways) {
+    const engine::Vec2i screen = GetParam();
+    Game game = InChapterTwoSetup().WithScreen(screen);
+    game.Advance(0.5);
+    const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+    const engine::Rect clip = game.Rect("ListCanvas/Pages");
+    const engine::Rect shown = game.Rect("ListCanvas/Pages/Content/Page2/Sheet");
+    ASSERT_TRUE(ShowsWhole(shown, clip)) << "card " << shown.y << " + " << shown.height << ", clip " << clip.y
+                                         << " + " << clip.height;
+
+    // Swipes up and down over the card, each fast enough to turn a page: the page stays put.
+    const float midX = w / 2, midY = clip.y + clip.height / 2, reach = h / 5;
+    for (const float dy : {-reach, reach, reach, -reach}) {
+        game.Drag({midX, midY - dy / 2}, {midX, midY + dy / 2}, 0.3);
+        game.Advance(0.6);
+        const engine::Rect card = game.Rect("ListCanvas/Pages/Content/Page2/Sheet");
+        EXPECT_NEAR(card.y, shown.y, 1) << "after a swipe by " << dy;
+        EXPECT_NEAR(card.x, shown.x, 1) << "after a swipe by " << dy;
+    }
+
+    // A swipe to the left slides the next chapter's page in, whole, where the last one was.
+    game.Drag({w * 0.75f, midY}, {w * 0.25f, midY}, 0.3);
+    game.Advance(0.6);
+    const engine::Rect next = game.Rect("ListCanvas/Pages/Content/Page3/Sheet");
+    EXPECT_TRUE(ShowsWhole(next, clip)) << "card " << next.x << ", " << next.y << ", clip " << clip.x << ", "
+                                        << clip.y;
+    EXPECT_NEAR(next.x, shown.x, 1);
+    EXPECT_NEAR(next.y, shown.y, 1);
+    EXPECT_FALSE(Overlap(game.Rect("ListCanvas/Pages/Content/Page2/Sheet"), clip));
+    EXPECT_TRUE(game.Exists(Level(3, 1)));
+}
+
+// Phones of 9:16 and 9:19.5, and tablets of 3:4.
 INSTANTIATE_TEST_SUITE_P(Screens, LevelListLayout,
                          ::testing::Values(engine::Vec2i{540, 960}, engine::Vec2i{1080, 1920},
-                                           engine::Vec2i{1080, 2340}),
+                                           engine::Vec2i{1080, 2340}, engine::Vec2i{768, 1024},
+                                           engine::Vec2i{1536, 2048}),
                          [](const ::testing::TestParamInfo<engine::Vec2i>& param) {
                              return std::to_string(param.param.x) + "x" + std::to_string(param.param.y);
                          });

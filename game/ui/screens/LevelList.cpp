@@ -54,10 +54,6 @@ void LevelList::OnDestroy() {
 }
 
 void LevelList::Start() {
-    const engine::Vec2i screen = engine().backend().ScreenSize();
-    // Exactly 3:4 screens page vertically as well.
-    if (screen.y > 0 && screen.x * 4 == screen.y * 3) isMoveUpDown = true;
-
     LevelManager& levels = LevelManager::Instance();
     const int chapters = levels.ChapterCount();
     CurIndex = std::clamp(levels.CurrentChapter() - 1, 0, std::max(chapters - 1, 0));
@@ -81,6 +77,13 @@ void LevelList::Start() {
         }
     }
     pageCount = static_cast<int>(levelItemPages.size());
+    // Exactly 3:4 screens may page vertically as well, but only by what a page hides
+    // below the clip: a fixed step would slide a page that fits out of sight.
+    const engine::Vec2i screen = engine().backend().ScreenSize();
+    if (screen.y > 0 && screen.x * 4 == screen.y * 3 && pageCount > 0)
+        if (engine::GameObject* page = levelItemPages[0].Get())
+            verticalPage = std::max(page->transform().rect().height - transform().rect().height, 0.0f);
+    isMoveUpDown = verticalPage > 0;
     MaxIndex = std::max(pageCount - 1, 0);
     if (pageCount <= 1) horizontalScroll = false;
 
@@ -167,9 +170,9 @@ void LevelList::MoveToNext() {
         case MoveDirection::Down:
             if (isMoveUpDown && content) {
                 float& y = content->transform().anchoredPosition.y;
-                y = std::clamp(y, 0.0f, VERTICAL_PAGE);
-                if (direction == MoveDirection::Up && y < VERTICAL_PAGE) MoveContent({0, VERTICAL_PAGE});
-                if (direction == MoveDirection::Down && y > 0) MoveContent({0, -VERTICAL_PAGE});
+                y = std::clamp(y, 0.0f, verticalPage);
+                if (direction == MoveDirection::Up && y < verticalPage) MoveContent({0, verticalPage - y});
+                if (direction == MoveDirection::Down && y > 0) MoveContent({0, -y});
             }
             break;
         case MoveDirection::None:

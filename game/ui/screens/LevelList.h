@@ -37,7 +37,6 @@ public:
     static constexpr float screenX = 1080;
     static constexpr float DragMinValue = 5;
     static constexpr float PAGE_MOVE_SECONDS = 0.5f;
-    static constexpr float VERTICAL_PAGE = 442;
 
     engine::PrefabRef levelItemBtn, levelNextBtn, levelItem, pageTemplate;
     engine::Ref<engine::GameObject> content;
@@ -56,7 +55,10 @@ public:
     bool canMove = true;
     float maxDeltaX = 0;
     float maxDeltaY = 0;
+    // Up and down swipes page a page taller than the list's clipping area, on 3:4 screens,
+    // by `verticalPage`: the part of the page below the clip. A page that fits has none.
     bool isMoveUpDown = false;
+    float verticalPage = 0;
     bool horizontalScroll = true;
     std::vector<engine::Ref<engine::GameObject>> levelItemPages;
 
