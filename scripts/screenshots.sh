@@ -52,6 +52,7 @@ GetCoinsDialog        | GetCoinsDialogPreview        | frames 60
 TimeOutDialog         | TimeOutDialogPreview         | frames 90
 FailureDialog         | FailureDialogPreview         | frames 240
 LoseEnergyDialog      | LoseEnergyDialogPreview      | frames 240
+LoseEnergyDialogUnlimited | LoseEnergyDialogUnlimitedPreview | frames 240
 EnergyDialog          | EnergyDialogPreview          | frames 90
 EnergyDialogUnlimited | EnergyDialogUnlimitedPreview | frames 90
 TestAd                | TestAdPreview                | frames 150

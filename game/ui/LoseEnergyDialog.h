@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "game/ui/dialogs/ContextDialog.h"
 #include "game/ui/dialogs/DialogContext.h"
@@ -16,8 +18,8 @@ class HeartItem;
 // The loss dialog opens with nothing to say.
 struct LoseEnergyDialogContext : DialogContext {};
 
-// The level is lost in the coin economy: a heart breaks; retry (an interstitial may come
-// first) or go home.
+// The level is lost in the coin economy: a heart breaks, unless hearts are unlimited and
+// none is taken (the message says which); retry (an interstitial may come first) or go home.
 class LoseEnergyDialog : public ContextDialog<LoseEnergyDialogContext> {
 public:
     using Dialog::Close;
@@ -31,6 +33,11 @@ public:
     engine::Ref<HeartItem> heartImage;
     engine::Ref<engine::Button> retryButton;
     engine::Ref<engine::Button> closeButton;
+    // The message under the heart: `lostMessage` when a heart is taken, `keptMessage`
+    // while hearts are unlimited.
+    engine::Ref<engine::Text> messageText;
+    std::string lostMessage = "Time ran out and a life is gone.";
+    std::string keptMessage = "Time ran out. Your lives are unlimited, so none was lost.";
 
     void Show() override;
     bool HandleBackEvent() override;

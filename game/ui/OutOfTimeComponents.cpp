@@ -41,7 +41,10 @@ void RegisterOutOfTimeComponents(engine::ComponentRegistry& registry) {
         .Field("unlimitedMark", &LoseEnergyDialog::unlimitedMark)
         .Field("heartImage", &LoseEnergyDialog::heartImage)
         .Field("retryButton", &LoseEnergyDialog::retryButton)
-        .Field("closeButton", &LoseEnergyDialog::closeButton);
+        .Field("closeButton", &LoseEnergyDialog::closeButton)
+        .Field("messageText", &LoseEnergyDialog::messageText)
+        .Field("lostMessage", &LoseEnergyDialog::lostMessage)
+        .Field("keptMessage", &LoseEnergyDialog::keptMessage);
     registry.Add<EnergyDialog>("EnergyDialog")
         .Base<Dialog>()
         .Field("normalPanel", &EnergyDialog::normalPanel)

@@ -36,6 +36,25 @@ TEST_F(LoseEnergyDialogTest, UnlimitedHeartsAreNotTouched) {
     EXPECT_EQ(wallet().Hearts(), 5);
 }
 
+TEST_F(LoseEnergyDialogTest, TheMessageSaysWhetherALifeWasTaken) {
+    struct Case {
+        bool unlimited;
+        int heartsAfter;
+        const char* message;
+    };
+    for (const Case& c : {Case{false, 2, "Time ran out and a life is gone."},
+                          Case{true, 3, "Time ran out. Your lives are unlimited, so none was lost."}}) {
+        SCOPED_TRACE(c.unlimited ? "unlimited hearts" : "counted hearts");
+        OutOfTimeFixture f;
+        f.SetHearts(3);
+        if (c.unlimited) game::UserStrategy::AddInfiniteLifeEndTime();
+        auto* dialog = f.Open("LoseEnergyDialog");
+        f.te->Advance(1);
+        EXPECT_EQ(f.wallet().Hearts(), c.heartsAfter);
+        EXPECT_EQ(TextOf(dialog, "panel/Message"), c.message);
+    }
+}
+
 TEST_F(LoseEnergyDialogTest, RetryGoesThroughTheInterstitialRuleToTheLevelAndCloseGoesHome) {
     auto* dialog = Open("LoseEnergyDialog");
     Tap(dialog, "panel/Retry");
