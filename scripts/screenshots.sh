@@ -43,6 +43,7 @@ QuitDialog            | Home                         | key back; advance 0.7
 ShopDialog            | Home                         | tap HomeCanvas/TopBar/CoinGroup; advance 0.7
 PauseDialog           | Home                         | prefs-set current_lvl int 2; prefs-set passed_lvl int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 1; tap Canvas/TopBar/PauseButton; advance 0.7
 FeedbackTip           | Home                         | prefs-set current_lvl int 2; prefs-set passed_lvl int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; advance 4; tap Canvas/TopBar/PauseButton; advance 0.7; tap PauseDialog/panel/Feedback; advance 1; tap PreferDialog/panel/Like; advance 0.9
+FeedbackDialog        | Home                         | prefs-set current_lvl int 2; prefs-set passed_lvl int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 1; tap Canvas/TopBar/PauseButton; advance 0.7; tap PauseDialog/panel/Feedback; advance 1; tap PreferDialog/panel/Dislike; advance 1; tap FeedbackDialog/panel/Comment; type The lamp on the desk is far too dark to see what changed; key enter; type Hard to spot at the top; frames 1
 SampleDialog          | SampleDialogPreview          | tap Canvas/Buttons/SampleButton; advance 0.7
 LevelCard             | LevelList                    | tap ListCanvas/Pages/Content/Page1/Grid/Level1; advance 0.62
 WinDialog             | WinDialogPreview             | frames 240

@@ -119,13 +119,20 @@ void InputField::Update() {
     Input& input = engine().input();
     std::u32string chars = Decode(text);
     bool changed = false;
-    for (char32_t c : Decode(input.inputString())) {
-        if (c < 0x20 || c == 0x7F) continue;  // single line: no control characters
-        if (characterLimit > 0 && static_cast<int>(chars.size()) >= characterLimit) break;
+    const auto insert = [&](char32_t c) {
+        if (characterLimit > 0 && static_cast<int>(chars.size()) >= characterLimit) return false;
         chars.insert(chars.begin() + caret_, c);
         ++caret_;
         changed = true;
+        return true;
+    };
+    for (char32_t c : Decode(input.inputString())) {
+        // No control characters, but for line breaks in a multi-line field.
+        if ((c < 0x20 && !(multiLine && c == '\n')) || c == 0x7F) continue;
+        if (!insert(c)) break;
     }
+    const bool enter = input.GetKeyDown(Key::Enter);
+    if (enter && multiLine) insert('\n');
     if (input.GetKeyDown(Key::Backspace) && caret_ > 0) {
         chars.erase(chars.begin() + caret_ - 1);
         --caret_;
@@ -143,7 +150,7 @@ void InputField::Update() {
     }
     blink_ += engine().time().unscaledDeltaTime();
     Refresh();
-    if (input.GetKeyDown(Key::Enter)) DeactivateInputField();
+    if (enter && !multiLine) DeactivateInputField();
 }
 
 void InputField::Refresh() {
@@ -160,18 +167,25 @@ void InputField::PlaceCaret() {
     bool visible = focused_ && (caretBlinkRate <= 0 || std::fmod(blink_ * caretBlinkRate, 1.0f) < 0.5f);
     img->gameObject()->SetActive(visible);
     if (!visible) return;
-    // After the character before the caret, or at the line start for an empty text.
+    // After the character before the caret on its line, or at the start of the line.
     const auto& placed = t->placedChars();
+    const auto& lines = t->placedLines();
     Rect r = t->transform().rect();
     float x = r.x, baseline = r.y + r.height * 0.5f;
     float size = t->resolvedFontSize();
-    if (!placed.empty()) {
-        size_t i = std::min(placed.size(), static_cast<size_t>(caret_));
-        if (i == 0) {
-            x = placed[0].pen.x;
-            baseline = placed[0].pen.y;
+    if (!lines.empty()) {
+        // The last shown line starting at or before the caret: just after a line break, or
+        // where a line wraps, the caret is at the start of the next line.
+        const size_t caret = static_cast<size_t>(caret_);
+        const PlacedLine* line = &lines.front();
+        for (const PlacedLine& l : lines)
+            if (l.begin <= caret) line = &l;
+        const size_t at = std::min(caret, line->end);
+        if (at <= line->begin) {
+            x = line->start.x;
+            baseline = line->start.y;
         } else {
-            const PlacedChar& pc = placed[i - 1];
+            const PlacedChar& pc = placed[line->firstPlaced + (at - 1 - line->begin)];
             x = pc.pen.x + (t->font ? t->font->Advance(pc.style.codepoint, pc.style.size, pc.style.bold) : 0);
             baseline = pc.pen.y;
         }

@@ -14,15 +14,18 @@ class Graphic;
 class Image;
 class Text;
 
-// A single-line text entry: tap it to focus, then typed characters go in at the caret
-// (up to `characterLimit` characters when set); Backspace, Delete, Left and Right edit,
-// Enter or a tap elsewhere ends the edit. The placeholder shows while the text is empty.
+// A text entry: tap it to focus, then typed characters go in at the caret (up to
+// `characterLimit` characters when set); Backspace, Delete, Left and Right edit, and a tap
+// elsewhere ends the edit. A single-line field ends the edit on Enter too; a `multiLine`
+// one takes Enter as a line break (one character, counted in the limit) and its text
+// wraps in the text's box. The placeholder shows while the text is empty.
 class InputField : public UiBehaviour, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
 public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     std::string text;
     int characterLimit = 0;  // 0: no limit
+    bool multiLine = false;
     bool interactable = true;
     float caretBlinkRate = 0.85f;  // blinks per second
 

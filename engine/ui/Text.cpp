@@ -121,6 +121,11 @@ const std::vector<float>& Text::lineWidths() const {
     return layout_.lineWidths();
 }
 
+const std::vector<PlacedLine>& Text::placedLines() const {
+    EnsureLayout(transform().rect());
+    return layout_.placedLines();
+}
+
 void Text::Populate(GraphicDrawContext& ctx, const Rect& rect) {
     if (!font || text.empty()) return;
     EnsureLayout(rect);

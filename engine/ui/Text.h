@@ -48,6 +48,8 @@ public:
     const std::vector<PlacedChar>& placedChars() const;
     // The laid-out lines' widths.
     const std::vector<float>& lineWidths() const;
+    // The shown lines, with where their characters start (for caret placement).
+    const std::vector<PlacedLine>& placedLines() const;
 
     void Populate(GraphicDrawContext& ctx, const Rect& rect) override;
 

@@ -143,6 +143,7 @@ void TextLayout::Run(const Font& font, const std::vector<StyledChar>& chars, con
     BreakLines(font, chars, settings, rect.width);
     placed_.clear();
     lineWidths_.clear();
+    placedLines_.clear();
     width_ = 0;
     height_ = 0;
     for (const Line& l : lines_) {
@@ -176,6 +177,7 @@ void TextLayout::Run(const Font& font, const std::vector<StyledChar>& chars, con
         float x = rect.x;
         if (column == 1) x = rect.x + (rect.width - l.width) * 0.5f;
         if (column == 2) x = rect.x + rect.width - l.width;
+        placedLines_.push_back({l.begin, l.end, placed_.size(), {x, baseline}});
         for (size_t k = l.begin; k < l.end; ++k) {
             placed_.push_back({chars[k], {x, baseline}});
             x += advances_[k];

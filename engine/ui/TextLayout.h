@@ -26,6 +26,15 @@ struct PlacedChar {
     Vec2 pen;
 };
 
+// A line that is shown: its characters [begin, end) of the laid-out ones, where the first
+// of them is in the placed characters, and the pen on its baseline at its start (after
+// alignment). Line breaks belong to no line: each ends the line before it.
+struct PlacedLine {
+    size_t begin = 0, end = 0;
+    size_t firstPlaced = 0;
+    Vec2 start;
+};
+
 // What a text asks of the layout.
 struct TextSettings {
     float fontSize = 40;
@@ -48,6 +57,7 @@ public:
 
     const std::vector<PlacedChar>& placed() const { return placed_; }
     const std::vector<float>& lineWidths() const { return lineWidths_; }
+    const std::vector<PlacedLine>& placedLines() const { return placedLines_; }
     // Widest line and total height of the laid-out text (before truncation).
     float width() const { return width_; }
     float height() const { return height_; }
@@ -66,6 +76,7 @@ private:
     std::vector<float> advances_;
     std::vector<PlacedChar> placed_;
     std::vector<float> lineWidths_;
+    std::vector<PlacedLine> placedLines_;
     float width_ = 0;
     float height_ = 0;
     bool fits_ = true;

@@ -78,6 +78,7 @@ void RegisterUiComponents() {
         .Field("placeholder", &InputField::placeholder)
         .Field("text", &InputField::text)
         .Field("characterLimit", &InputField::characterLimit)
+        .Field("multiLine", &InputField::multiLine)
         .Field("interactable", &InputField::interactable)
         .Field("caretBlinkRate", &InputField::caretBlinkRate);
     r.Add<ScrollRect>("ScrollRect")

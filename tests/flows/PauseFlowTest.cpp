@@ -158,8 +158,9 @@ TEST(PauseFlow, SendingACommentThanksThePlayerOnce) {
     EXPECT_EQ(game.Query("Canvas/Tips")["children"].get<int>(), 0);
 }
 
-// Return in either box of the comment ends that box's edit and keeps what was typed; the
-// comment goes out only from SEND, with the name typed after it.
+// Return in the comment box starts a new line and the edit goes on; Return in the name
+// box ends that box's edit, so what is typed after it goes nowhere. The comment goes out
+// only from SEND, its line break sent as a space, with the name typed after it.
 TEST(PauseFlow, ReturnInTheCommentBoxesKeepsTheTextForSend) {
     Game game = InLevel();
     game.Tap(PAUSE);
@@ -172,18 +173,28 @@ TEST(PauseFlow, ReturnInTheCommentBoxesKeepsTheTextForSend) {
     const std::string level = std::to_string(game.Do("level")["id"].get<int>());
     game.Do("host-calls");
 
+    constexpr const char* CARET = "FeedbackDialog/panel/Comment/Text/Caret";
     game.Tap("FeedbackDialog/panel/Comment");
-    game.Do("type Too dark at the top");
+    game.Do("type Too dark");
+    const engine::Rect endOfFirstLine = game.Rect(CARET);
     game.Do("key enter");
+    // The caret goes down a line, back to the box's left edge.
+    const engine::Rect startOfSecondLine = game.Rect(CARET);
+    const engine::Rect box = game.Rect("FeedbackDialog/panel/Comment/Text");
+    EXPECT_GT(startOfSecondLine.y, endOfFirstLine.y + endOfFirstLine.height * 0.8f);
+    EXPECT_NEAR(startOfSecondLine.x, box.x, 2);
+    EXPECT_LT(startOfSecondLine.x, endOfFirstLine.x - 50);
+    game.Do("type at the top");
     game.Advance(0.5);
-    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark at the top");
-    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment/Text"), "Too dark at the top");
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark\nat the top");
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment/Text"), "Too dark\nat the top");
     EXPECT_TRUE(game.DialogOpen("FeedbackDialog"));  // Return does not send on its own
     game.Tap("FeedbackDialog/panel/Name");
     game.Do("type Ada");
     game.Do("key enter");
+    game.Do("type x");  // after the name's edit ended
     EXPECT_EQ(game.Text("FeedbackDialog/panel/Name"), "Ada");
-    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark at the top");
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark\nat the top");
 
     game.Tap("FeedbackDialog/panel/Submit");
     game.Advance(0.7);
