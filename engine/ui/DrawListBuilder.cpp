@@ -66,8 +66,16 @@ void DrawListBuilder::Rectangle(const Rect& original, Vec2 uvTL, Vec2 uvBR, uint
                                           {std::min(r.x + r.width, std::max(x0, x1)),
                                            std::min(r.y + r.height, std::max(y0, y1))});
         if (!(visible.width > 0) || !(visible.height > 0)) return;
-        auto u = [&](float x) { return uvTL.x + (x - original.x) / original.width * (uvBR.x - uvTL.x); };
-        auto v = [&](float y) { return uvBR.y + (y - original.y) / original.height * (uvTL.y - uvBR.y); };
+        // An edge that is not cut keeps its corner's coordinate exactly, and a cut one stays
+        // between the corners': (x - x0) / width is not exactly 1 at the far edge in floats,
+        // and a coordinate a hair below 0 makes renderers drop the whole batch.
+        auto along = [](float from, float to, float t) {
+            if (!(t > 0)) return from;
+            if (t >= 1) return to;
+            return std::clamp(from + t * (to - from), std::min(from, to), std::max(from, to));
+        };
+        auto u = [&](float x) { return along(uvTL.x, uvBR.x, (x - original.x) / original.width); };
+        auto v = [&](float y) { return along(uvBR.y, uvTL.y, (y - original.y) / original.height); };
         const Vec2 cutTL{u(visible.x), v(visible.y + visible.height)};
         const Vec2 cutBR{u(visible.x + visible.width), v(visible.y)};
         uvTL = cutTL;  // both corners are computed from the uncut ones before either changes
