@@ -29,6 +29,7 @@ void LoseEnergyDialog::Show() {
     const bool unlimited = wallet.IsHeartsInfinite();
     if (auto* t = heartText.Get()) t->SetText(std::to_string(wallet.Hearts()));
     if (auto* mark = unlimitedMark.Get()) mark->SetActive(unlimited);
+    if (auto* t = titleText.Get()) t->SetText(unlimited ? keptTitle : lostTitle);
     if (auto* t = messageText.Get()) t->SetText(unlimited ? keptMessage : lostMessage);
     if (HeartItem* heart = heartImage.Get()) {
         if (unlimited) {

@@ -33,9 +33,12 @@ public:
     engine::Ref<HeartItem> heartImage;
     engine::Ref<engine::Button> retryButton;
     engine::Ref<engine::Button> closeButton;
-    // The message under the heart: `lostMessage` when a heart is taken, `keptMessage`
-    // while hearts are unlimited.
+    // The title and the message under the heart: the `lost` texts when a heart is taken,
+    // the `kept` ones while hearts are unlimited (no life is lost, so no "LIFE LOST").
+    engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> messageText;
+    std::string lostTitle = "LIFE LOST";
+    std::string keptTitle = "TIME'S UP!";
     std::string lostMessage = "Time ran out and a life is gone.";
     std::string keptMessage = "Time ran out. Your lives are unlimited, so none was lost.";
 

@@ -42,7 +42,10 @@ void RegisterOutOfTimeComponents(engine::ComponentRegistry& registry) {
         .Field("heartImage", &LoseEnergyDialog::heartImage)
         .Field("retryButton", &LoseEnergyDialog::retryButton)
         .Field("closeButton", &LoseEnergyDialog::closeButton)
+        .Field("titleText", &LoseEnergyDialog::titleText)
         .Field("messageText", &LoseEnergyDialog::messageText)
+        .Field("lostTitle", &LoseEnergyDialog::lostTitle)
+        .Field("keptTitle", &LoseEnergyDialog::keptTitle)
         .Field("lostMessage", &LoseEnergyDialog::lostMessage)
         .Field("keptMessage", &LoseEnergyDialog::keptMessage);
     registry.Add<EnergyDialog>("EnergyDialog")

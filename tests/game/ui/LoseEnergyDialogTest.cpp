@@ -36,14 +36,15 @@ TEST_F(LoseEnergyDialogTest, UnlimitedHeartsAreNotTouched) {
     EXPECT_EQ(wallet().Hearts(), 5);
 }
 
-TEST_F(LoseEnergyDialogTest, TheMessageSaysWhetherALifeWasTaken) {
+TEST_F(LoseEnergyDialogTest, TheTitleAndMessageSayWhetherALifeWasTaken) {
     struct Case {
         bool unlimited;
         int heartsAfter;
+        const char* title;
         const char* message;
     };
-    for (const Case& c : {Case{false, 2, "Time ran out and a life is gone."},
-                          Case{true, 3, "Time ran out. Your lives are unlimited, so none was lost."}}) {
+    for (const Case& c : {Case{false, 2, "LIFE LOST", "Time ran out and a life is gone."},
+                          Case{true, 3, "TIME'S UP!", "Time ran out. Your lives are unlimited, so none was lost."}}) {
         SCOPED_TRACE(c.unlimited ? "unlimited hearts" : "counted hearts");
         OutOfTimeFixture f;
         f.SetHearts(3);
@@ -51,6 +52,7 @@ TEST_F(LoseEnergyDialogTest, TheMessageSaysWhetherALifeWasTaken) {
         auto* dialog = f.Open("LoseEnergyDialog");
         f.te->Advance(1);
         EXPECT_EQ(f.wallet().Hearts(), c.heartsAfter);
+        EXPECT_EQ(TextOf(dialog, "panel/Ribbon/Title"), c.title);
         EXPECT_EQ(TextOf(dialog, "panel/Message"), c.message);
     }
 }
