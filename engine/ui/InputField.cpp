@@ -156,7 +156,20 @@ void InputField::Update() {
 void InputField::Refresh() {
     if (Text* t = textComponent.Get()) t->text = text;
     if (Graphic* p = placeholder.Get()) p->gameObject()->SetActive(text.empty());
+    ScrollToCaret();
     PlaceCaret();
+}
+
+void InputField::ScrollToCaret() {
+    Text* t = textComponent.Get();
+    if (!multiLine || !t) return;
+    // Scrolled no further than to show the last line at the bottom (so deleting scrolls
+    // back), and just far enough that the caret's line is neither above nor below the box.
+    const int caretLine = t->LineAt(caret_);
+    const int last = std::max(0, t->lineCount() - 1);
+    int first = std::max(0, std::min(t->firstLine, t->FirstLineShowing(last)));
+    first = std::min(std::max(first, t->FirstLineShowing(caretLine)), caretLine);
+    t->firstLine = first;
 }
 
 void InputField::PlaceCaret() {

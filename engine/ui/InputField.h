@@ -18,7 +18,8 @@ class Text;
 // `characterLimit` characters when set); Backspace, Delete, Left and Right edit, and a tap
 // elsewhere ends the edit. A single-line field ends the edit on Enter too; a `multiLine`
 // one takes Enter as a line break (one character, counted in the limit) and its text
-// wraps in the text's box. The placeholder shows while the text is empty.
+// wraps in the text's box; when it is taller than the box it scrolls by whole lines so
+// the caret's line stays in sight. The placeholder shows while the text is empty.
 class InputField : public UiBehaviour, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
 public:
     Ref<Text> textComponent;
@@ -50,6 +51,7 @@ protected:
 
 private:
     void Refresh();
+    void ScrollToCaret();
     void PlaceCaret();
     void EnsureCaret();
     bool focused_ = false;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap && a.truncate == b.truncate &&
-           a.lineSpacing == b.lineSpacing && a.richText == b.richText;
+           a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.firstLine == b.firstLine;
 }
 }  // namespace
 
@@ -23,6 +23,7 @@ TextSettings Text::Settings() const {
     s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
+    s.firstLine = static_cast<size_t>(std::max(0, firstLine));
     return s;
 }
 
@@ -72,6 +73,7 @@ void Text::EnsureLayout(const Rect& rect) const {
 
 void Text::EnsureMeasured() const {
     TextSettings s = Settings();
+    s.firstLine = 0;  // the whole text is measured, scrolled or not
     if (measuredValid_ && measuredFont_ == font.get() && measuredText_ == text && SameSettings(measuredSettings_, s)) return;
     measuredValid_ = true;
     measuredFont_ = font.get();
@@ -124,6 +126,25 @@ const std::vector<float>& Text::lineWidths() const {
 const std::vector<PlacedLine>& Text::placedLines() const {
     EnsureLayout(transform().rect());
     return layout_.placedLines();
+}
+
+int Text::lineCount() const {
+    EnsureLayout(transform().rect());
+    return static_cast<int>(layout_.lineCount());
+}
+
+int Text::LineAt(int index) const {
+    EnsureLayout(transform().rect());
+    return static_cast<int>(layout_.LineAt(static_cast<size_t>(std::max(0, index))));
+}
+
+int Text::FirstLineShowing(int line) const {
+    Rect r = transform().rect();
+    EnsureLayout(r);
+    if (!font) return 0;
+    TextSettings s = Settings();
+    s.fontSize = resolvedSize_;
+    return static_cast<int>(layout_.FirstLineShowing(*font, s, static_cast<size_t>(std::max(0, line)), r.height));
 }
 
 void Text::Populate(GraphicDrawContext& ctx, const Rect& rect) {

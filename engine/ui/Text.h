@@ -36,6 +36,9 @@ public:
     bool bestFit = false;
     float minSize = 10;
     float maxSize = 40;
+    // Laid-out lines above this one are scrolled out of the box and not drawn (a field of
+    // several lines scrolls its text this way to keep the caret in sight).
+    int firstLine = 0;
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -50,6 +53,12 @@ public:
     const std::vector<float>& lineWidths() const;
     // The shown lines, with where their characters start (for caret placement).
     const std::vector<PlacedLine>& placedLines() const;
+    // How many lines the text is laid out in, shown or scrolled out, and the one a
+    // character is on.
+    int lineCount() const;
+    int LineAt(int index) const;
+    // The smallest first line with which `line` is still shown whole in the rectangle.
+    int FirstLineShowing(int line) const;
 
     void Populate(GraphicDrawContext& ctx, const Rect& rect) override;
 

@@ -151,15 +151,18 @@ void TextLayout::Run(const Font& font, const std::vector<StyledChar>& chars, con
         height_ += font.LineHeight(l.size) * settings.lineSpacing;
     }
     int column = settings.alignment % 3, row = settings.alignment / 3;
-    // How many lines are shown: with truncation only those that fit completely.
+    // Which lines are shown: from the first one not scrolled out, and with truncation
+    // only those that fit completely.
+    const size_t first = std::min(settings.firstLine, lines_.size());
     size_t shown = lines_.size();
-    float shownHeight = height_;
+    float shownHeight = 0;
+    for (size_t li = first; li < lines_.size(); ++li) shownHeight += font.LineHeight(lines_[li].size) * settings.lineSpacing;
     fits_ = height_ <= rect.height + 1e-3f;
-    if (settings.truncate && !fits_) {
+    if (settings.truncate && shownHeight > rect.height + 1e-3f) {
         shownHeight = 0;
-        shown = 0;
-        for (const Line& l : lines_) {
-            float h = font.LineHeight(l.size) * settings.lineSpacing;
+        shown = first;
+        for (size_t li = first; li < lines_.size(); ++li) {
+            float h = font.LineHeight(lines_[li].size) * settings.lineSpacing;
             if (shownHeight + h > rect.height + 1e-3f) break;
             shownHeight += h;
             ++shown;
@@ -169,7 +172,7 @@ void TextLayout::Run(const Font& font, const std::vector<StyledChar>& chars, con
     if (row == 1) top = rect.y + rect.height * 0.5f + shownHeight * 0.5f;
     if (row == 2) top = rect.y + shownHeight;
     float y = top;
-    for (size_t li = 0; li < shown; ++li) {
+    for (size_t li = first; li < shown; ++li) {
         const Line& l = lines_[li];
         float lineHeight = font.LineHeight(l.size) * settings.lineSpacing;
         float gap = font.LineHeight(l.size) - (font.Ascender(l.size) - font.Descender(l.size));
@@ -185,6 +188,25 @@ void TextLayout::Run(const Font& font, const std::vector<StyledChar>& chars, con
         lineWidths_.push_back(l.width);
         y -= lineHeight;
     }
+}
+
+size_t TextLayout::LineAt(size_t index) const {
+    size_t line = 0;
+    for (size_t li = 0; li < lines_.size() && lines_[li].begin <= index; ++li) line = li;
+    return line;
+}
+
+size_t TextLayout::FirstLineShowing(const Font& font, const TextSettings& settings, size_t line, float height) const {
+    if (line >= lines_.size()) return lines_.empty() ? 0 : lines_.size() - 1;
+    size_t first = line;
+    float h = font.LineHeight(lines_[line].size) * settings.lineSpacing;
+    while (first > 0) {
+        float above = font.LineHeight(lines_[first - 1].size) * settings.lineSpacing;
+        if (h + above > height + 1e-3f) break;
+        h += above;
+        --first;
+    }
+    return first;
 }
 
 }  // namespace engine

@@ -43,6 +43,7 @@ struct TextSettings {
     bool truncate = true;     // vertical: drop lines that do not fit, else overflow
     float lineSpacing = 1;
     bool richText = true;
+    size_t firstLine = 0;  // laid-out lines above this one are scrolled out and not shown
 };
 
 // Breaks styled text into lines with the font's unhinted advances and places every
@@ -62,6 +63,13 @@ public:
     float width() const { return width_; }
     float height() const { return height_; }
     bool fitsHeight() const { return fits_; }
+    // All laid-out lines, shown or not, and the one a character index is on: the last
+    // line starting at or before it (so a line break's index is on the line it ends).
+    size_t lineCount() const { return lines_.size(); }
+    size_t LineAt(size_t index) const;
+    // The smallest first line with which `line` is still shown whole in a rectangle of
+    // `height` (`line` itself when it is taller than that).
+    size_t FirstLineShowing(const Font& font, const TextSettings& settings, size_t line, float height) const;
 
 private:
     struct Line {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -160,7 +161,8 @@ TEST(PauseFlow, SendingACommentThanksThePlayerOnce) {
 
 // Return in the comment box starts a new line and the edit goes on; Return in the name
 // box ends that box's edit, so what is typed after it goes nowhere. The comment goes out
-// only from SEND, its line break sent as a space, with the name typed after it.
+// only from SEND, its line break sent as a space, with the name typed after it. A comment
+// typed past the box's bottom scrolls in it and deleting scrolls it back.
 TEST(PauseFlow, ReturnInTheCommentBoxesKeepsTheTextForSend) {
     Game game = InLevel();
     game.Tap(PAUSE);
@@ -189,6 +191,47 @@ TEST(PauseFlow, ReturnInTheCommentBoxesKeepsTheTextForSend) {
     EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark\nat the top");
     EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment/Text"), "Too dark\nat the top");
     EXPECT_TRUE(game.DialogOpen("FeedbackDialog"));  // Return does not send on its own
+
+    // A comment longer than the box scrolls in it: the caret stays inside the box while
+    // typing goes on past its bottom, and again when Backspace takes it all back.
+    // The caret blinks and moves only while it shows: wait for it (one blink at most).
+    const auto shownCaret = [&] {
+        for (int i = 0; i < 90 && !game.Query(CARET)["active"].get<bool>(); ++i) game.Frames(1);
+        return game.Rect(CARET);
+    };
+    const auto caretInBox = [&] {
+        const engine::Rect caret = shownCaret();
+        return caret.y >= box.y - 1 && caret.y + caret.height <= box.y + box.height + 1;
+    };
+    const std::string more =
+        ", and in the hall the clock, the lamp and the cat on the stairs are so hard to tell apart that I "
+        "looked at the two photos for five minutes and still could not find the last two changes";
+    for (size_t at = 0; at < more.size();) {
+        // Typed text is trimmed, so every piece starts and ends inside a word.
+        size_t end = std::min(at + 16, more.size());
+        while (end < more.size() && (more[end - 1] == ' ' || more[end] == ' ')) ++end;
+        game.Do("type " + more.substr(at, end - at));
+        at = end;
+        ASSERT_TRUE(caretInBox()) << "after " << at << " more characters";
+    }
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark\nat the top" + more);
+    const engine::Rect bottom = shownCaret();
+    // It is at the end of the text, on the line shown last: what is typed moves it on.
+    game.Do("type !");
+    EXPECT_GT(shownCaret().x, bottom.x + 5);
+    EXPECT_NEAR(shownCaret().y, bottom.y, 1);
+    game.Do("key backspace");
+    EXPECT_GT(bottom.y + bottom.height, box.y + box.height - bottom.height * 1.5f);  // on the bottom line
+    for (size_t i = 0; i < more.size(); ++i) {
+        game.Do("key backspace");
+        if (i % 8 == 0) {
+            ASSERT_TRUE(caretInBox()) << "after " << i + 1 << " deleted";
+        }
+    }
+    EXPECT_EQ(game.Text("FeedbackDialog/panel/Comment"), "Too dark\nat the top");
+    // Back on the second line from the top of the box.
+    EXPECT_NEAR(shownCaret().y - game.Rect("FeedbackDialog/panel/Comment/Text").y, startOfSecondLine.y - box.y, 1);
+
     game.Tap("FeedbackDialog/panel/Name");
     game.Do("type Ada");
     game.Do("key enter");

@@ -51,6 +51,22 @@ struct Form : UiScene {
         const engine::Vec2 p = caret->transform().localPosition();
         return {p.x, p.y - text->font->Descender(text->fontSize)};
     }
+    // The caret's drawn rectangle in the text's space.
+    engine::Rect CaretRect() {
+        Caret();
+        engine::GameObject* caret = text->gameObject()->Find("Caret");
+        if (!caret || !caret->activeSelf()) return {-1e6f, -1e6f, 0, 0};
+        const engine::Vec2 p = caret->transform().localPosition(), size = caret->transform().sizeDelta;
+        return {p.x, p.y, size.x, size.y};
+    }
+    // The text's box on screen, in draw-list pixels (origin top-left, y down).
+    engine::Rect TextBoxPixels(const engine::DrawList& list) {
+        const engine::Rect r = text->transform().rect();
+        const engine::Vec2 a = ScreenPoint(text->gameObject(), {r.x, r.y});
+        const engine::Vec2 b = ScreenPoint(text->gameObject(), {r.x + r.width, r.y + r.height});
+        const float h = static_cast<float>(list.screenSize.y);
+        return {a.x, h - b.y, b.x - a.x, b.y - a.y};
+    }
     engine::GameObject* field = nullptr;
     engine::GameObject* elsewhere = nullptr;
     engine::Text* text = nullptr;
@@ -173,6 +189,108 @@ TEST(InputField, AMultiLineFieldWrapsItsTextAndTheCaretFollowsOntoTheNewLine) {
     caret = f.Caret();
     EXPECT_NEAR(caret.x, last.start.x, 1e-3);
     EXPECT_NEAR(caret.y, last.start.y, 1e-3);
+}
+
+// Whether everything drawn with the glyph atlas (the text; the boxes and the caret are
+// plain) lies inside `box`, in draw-list pixels.
+bool GlyphsInside(const engine::DrawList& list, const engine::Rect& box, size_t& glyphVertices) {
+    glyphVertices = 0;
+    bool inside = true;
+    for (const engine::DrawBatch& b : list.batches) {
+        if (!b.texture) continue;
+        for (uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
+            const engine::Vec2 p = list.vertices[list.indices[i]].position;
+            ++glyphVertices;
+            if (p.x < box.x - 0.5f || p.x > box.x + box.width + 0.5f || p.y < box.y - 0.5f ||
+                p.y > box.y + box.height + 0.5f)
+                inside = false;
+        }
+    }
+    return inside;
+}
+
+TEST(InputField, AMultiLineFieldScrollsByLinesToKeepTheCaretInItsBox) {
+    // Three lines fit in the box; the comment takes several more.
+    Form f(true, {300, 170});
+    const engine::Rect box = f.text->transform().rect();
+    // Up and down (a space typed at the end of a line puts the caret past its right end).
+    const auto caretInBox = [&] {
+        const engine::Rect c = f.CaretRect();
+        return c.y >= box.y - 1e-3f && c.y + c.height <= box.y + box.height + 1e-3f && c.x >= box.x - 1e-3f;
+    };
+    f.Tap(f.field);
+    const std::string comment = "The lamp is gone from the desk, the clock stopped at nine and nobody saw the cat";
+    for (char c : comment) {
+        f.Type(std::string(1, c).c_str());
+        SCOPED_TRACE("typed up to " + std::to_string(f.input->text.size()));
+        ASSERT_TRUE(caretInBox());
+    }
+    ASSERT_EQ(f.input->text, comment);
+    ASSERT_GE(f.text->lineCount(), 5);
+    // Scrolled so that the last line, with the caret on it, is the bottom one shown; the
+    // first lines are out of the box and not laid out on it.
+    const auto& lines = f.text->placedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(f.text->firstLine, f.text->lineCount() - 3);
+    EXPECT_GT(lines.front().begin, 0u);
+    EXPECT_EQ(lines.back().end, comment.size());
+    EXPECT_NEAR(f.Caret().y, lines.back().start.y, 1e-3);
+    EXPECT_GT(lines.front().start.y, box.y + box.height - 60);  // the top shown line is at the top
+    // Nothing of the text is drawn outside the box.
+    size_t glyphVertices = 0;
+    const engine::DrawList& list = f.Draw();
+    EXPECT_TRUE(GlyphsInside(list, f.TextBoxPixels(list), glyphVertices));
+    EXPECT_GT(glyphVertices, 0u);
+
+    // Back to the start, the caret takes the text back down line by line to the top.
+    int previousFirst = f.text->firstLine;
+    while (f.input->caretPosition() > 0) {
+        f.Press(Key::Left);
+        ASSERT_TRUE(caretInBox());
+        EXPECT_LE(f.text->firstLine, previousFirst);
+        EXPECT_LE(f.text->firstLine, f.text->LineAt(f.input->caretPosition()));
+        previousFirst = f.text->firstLine;
+    }
+    EXPECT_EQ(f.text->firstLine, 0);
+    EXPECT_EQ(f.text->placedLines().front().begin, 0u);
+
+    // Back at the end it scrolls down again; deleting back scrolls back up to the top.
+    for (size_t i = 0; i < comment.size(); ++i) f.Press(Key::Right);
+    EXPECT_EQ(f.text->firstLine, f.text->lineCount() - 3);
+    while (f.text->lineCount() > 3) {
+        f.Press(Key::Backspace);
+        ASSERT_TRUE(caretInBox());
+        // Never scrolled past the last line: the box stays full while the text fills it.
+        ASSERT_EQ(f.text->placedLines().size(), 3u);
+        const engine::DrawList& now = f.Draw();
+        EXPECT_TRUE(GlyphsInside(now, f.TextBoxPixels(now), glyphVertices));
+    }
+    EXPECT_EQ(f.text->firstLine, 0);
+    EXPECT_EQ(f.text->placedLines().front().begin, 0u);
+    EXPECT_TRUE(caretInBox());
+}
+
+TEST(InputField, LineBreaksPastTheBottomScrollAndASingleLineFieldNeverScrolls) {
+    struct Case {
+        bool multiLine;
+        const char* typed;
+        int firstLine;  // scrolled out at the top afterwards
+    };
+    for (const Case& c : {Case{true, "a\nb\nc\nd\ne", 2}, Case{true, "a\nb\nc\n", 1}, Case{true, "a\nb\nc", 0},
+                          Case{false, "one two three four five six seven", 0}}) {
+        SCOPED_TRACE(c.typed);
+        Form f(c.multiLine, {300, 170});
+        f.input->characterLimit = 0;
+        f.Tap(f.field);
+        f.Type(c.typed);
+        EXPECT_EQ(f.input->text, c.typed);
+        EXPECT_EQ(f.text->firstLine, c.firstLine);
+        ASSERT_FALSE(f.text->placedLines().empty());
+        // The top line shown starts just after the breaks of the lines scrolled out.
+        size_t begin = 0;
+        for (int k = 0; k < c.firstLine; ++k) begin = std::string_view(c.typed).find('\n', begin) + 1;
+        EXPECT_EQ(f.text->placedLines().front().begin, begin);
+    }
 }
 
 TEST(InputField, ReturnEndsOnlyASingleLineEditAndALineBreakCountsInTheLimit) {
