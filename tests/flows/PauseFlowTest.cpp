@@ -121,13 +121,26 @@ int FramesUntilTip(Game& game, int limit) {
     return -1;
 }
 
-TEST(PauseFlow, ALikeThanksThePlayerWithATipThatFadesAway) {
-    Game game = InLevel();
+// From the level, through the pause dialog's feedback button to the like/dislike question.
+void OpenPreferDialog(Game& game) {
     game.Tap(PAUSE);
     game.Advance(0.7);
     game.Tap("PauseDialog/panel/Feedback");
     game.Advance(1.0);
     ASSERT_TRUE(game.DialogOpen("PreferDialog"));
+}
+
+// On to the comment form, through the question's dislike button.
+void OpenFeedbackDialog(Game& game) {
+    OpenPreferDialog(game);
+    game.Tap("PreferDialog/panel/Dislike");
+    game.Advance(1.0);
+    ASSERT_TRUE(game.DialogOpen("FeedbackDialog"));
+}
+
+TEST(PauseFlow, ALikeThanksThePlayerWithATipThatFadesAway) {
+    Game game = InLevel();
+    ASSERT_NO_FATAL_FAILURE(OpenPreferDialog(game));
     game.Tap("PreferDialog/panel/Like");
     ASSERT_GE(FramesUntilTip(game, 60), 0);
     EXPECT_EQ(game.Text("Canvas/Tips/HintTip/Label"), "Thank you for your feedback!");
@@ -141,13 +154,7 @@ TEST(PauseFlow, ALikeThanksThePlayerWithATipThatFadesAway) {
 
 TEST(PauseFlow, SendingACommentThanksThePlayerOnce) {
     Game game = InLevel();
-    game.Tap(PAUSE);
-    game.Advance(0.7);
-    game.Tap("PauseDialog/panel/Feedback");
-    game.Advance(1.0);
-    game.Tap("PreferDialog/panel/Dislike");
-    game.Advance(1.0);
-    ASSERT_TRUE(game.DialogOpen("FeedbackDialog"));
+    ASSERT_NO_FATAL_FAILURE(OpenFeedbackDialog(game));
     game.Tap("FeedbackDialog/panel/Comment");
     game.Do("type Too dark");
     game.Tap("FeedbackDialog/panel/Submit");
@@ -165,13 +172,7 @@ TEST(PauseFlow, SendingACommentThanksThePlayerOnce) {
 // typed past the box's bottom scrolls in it and deleting scrolls it back.
 TEST(PauseFlow, ReturnInTheCommentBoxesKeepsTheTextForSend) {
     Game game = InLevel();
-    game.Tap(PAUSE);
-    game.Advance(0.7);
-    game.Tap("PauseDialog/panel/Feedback");
-    game.Advance(1.0);
-    game.Tap("PreferDialog/panel/Dislike");
-    game.Advance(1.0);
-    ASSERT_TRUE(game.DialogOpen("FeedbackDialog"));
+    ASSERT_NO_FATAL_FAILURE(OpenFeedbackDialog(game));
     const std::string level = std::to_string(game.Do("level")["id"].get<int>());
     game.Do("host-calls");
 
