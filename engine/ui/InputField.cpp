@@ -118,6 +118,7 @@ void InputField::Update() {
     }
     Input& input = engine().input();
     std::u32string chars = Decode(text);
+    const int caretBefore = caret_;
     bool changed = false;
     const auto insert = [&](char32_t c) {
         if (characterLimit > 0 && static_cast<int>(chars.size()) >= characterLimit) return false;
@@ -148,7 +149,12 @@ void InputField::Update() {
         text = Encode(chars);
         onValueChanged.Invoke(text);
     }
-    blink_ += engine().time().unscaledDeltaTime();
+    // The caret stays lit while the player types or moves it, and blinks once they stop.
+    if (changed || caret_ != caretBefore) {
+        blink_ = 0;
+    } else {
+        blink_ += engine().time().unscaledDeltaTime();
+    }
     Refresh();
     if (enter && !multiLine) DeactivateInputField();
 }
@@ -179,7 +185,7 @@ void InputField::PlaceCaret() {
     if (!img || !t) return;
     bool visible = focused_ && (caretBlinkRate <= 0 || std::fmod(blink_ * caretBlinkRate, 1.0f) < 0.5f);
     img->gameObject()->SetActive(visible);
-    if (!visible) return;
+    if (!focused_) return;  // placed even in the blink's dark half, so it is never stale
     // After the character before the caret on its line, or at the start of the line.
     const auto& placed = t->placedChars();
     const auto& lines = t->placedLines();

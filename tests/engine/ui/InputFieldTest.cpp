@@ -113,6 +113,44 @@ TEST(InputField, TypingEditsAtTheCaretWithinTheLimit) {
     EXPECT_FALSE(caret->activeSelf());
 }
 
+// The caret blinks while the player waits, stays lit while they type or move it, and
+// is already where the last key put it when it lights up again.
+TEST(InputField, TheCaretStaysLitWhileTypingAndBlinksWhenIdle) {
+    Form f(true, {560, 240});
+    f.Tap(f.field);
+    ASSERT_TRUE(f.input->isFocused());
+    auto* caret = f.text->gameObject()->Find("Caret");
+    ASSERT_NE(caret, nullptr);
+    const auto litFrames = [&](int frames) {
+        int lit = 0;
+        for (int i = 0; i < frames; ++i) {
+            f.te->RunFrames(1);
+            lit += caret->activeSelf() ? 1 : 0;
+        }
+        return lit;
+    };
+    // Idle: lit about half of the time over two blinks.
+    const int idleFrames = static_cast<int>(2 / f.input->caretBlinkRate * 60);
+    const int idleLit = litFrames(idleFrames);
+    EXPECT_GT(idleLit, idleFrames / 4);
+    EXPECT_LT(idleLit, idleFrames * 3 / 4);
+
+    // Typing a character every few frames keeps it lit throughout, in the dark half too.
+    for (int i = 0; i < 40; ++i) {
+        f.te->injector().Type("a");
+        f.te->RunFrames(1);
+        EXPECT_TRUE(caret->activeSelf()) << "after character " << i;
+        f.te->RunFrames(2);
+    }
+    // Moving it keeps it lit as well, and it stands where the key put it.
+    f.Press(Key::Left);
+    EXPECT_TRUE(caret->activeSelf());
+    const float afterLeft = caret->transform().localPosition().x;
+    const auto& placed = f.text->placedChars();
+    ASSERT_FALSE(placed.empty());
+    EXPECT_NEAR(afterLeft, placed.back().pen.x, 1e-3);
+}
+
 TEST(InputField, EnterEndsTheEditAndTextFromCodeShows) {
     Form f;
     f.Tap(f.field);
