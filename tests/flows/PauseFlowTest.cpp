@@ -45,12 +45,17 @@ void UseTime(Game& game, double seconds) {
 
 int Hearts(Game& game) { return game.PrefInt("wm_hearts").value_or(5); }
 
+// Taps the level's pause button and lets the pause dialog slide in.
+void Pause(Game& game) {
+    game.Tap(PAUSE);
+    game.Advance(0.7);
+}
+
 TEST(PauseFlow, LeavingAfterLessThanThirtySecondsGoesHomeWithoutLosingAHeart) {
     Game game = InLevel();
     ASSERT_EQ(game.SceneName(), "Game");
     UseTime(game, 29.9);
-    game.Tap(PAUSE);
-    game.Advance(0.7);
+    Pause(game);
     ASSERT_TRUE(game.DialogOpen("PauseDialog"));
     EXPECT_EQ(game.Do("level")["state"], "pause");
     game.Tap("PauseDialog/panel/Home");
@@ -63,8 +68,7 @@ TEST(PauseFlow, LeavingAfterLessThanThirtySecondsGoesHomeWithoutLosingAHeart) {
 TEST(PauseFlow, LeavingAfterThirtySecondsAsksAndConfirmingCostsAHeart) {
     Game game = InLevel();
     UseTime(game, 30.0);
-    game.Tap(PAUSE);
-    game.Advance(0.7);
+    Pause(game);
     game.Tap("PauseDialog/panel/LevelList");
     game.Advance(1.0);  // the pause dialog slides out, the question slides in
     ASSERT_TRUE(game.DialogOpen("QuitGameDialog"));
@@ -78,8 +82,7 @@ TEST(PauseFlow, LeavingAfterThirtySecondsAsksAndConfirmingCostsAHeart) {
 TEST(PauseFlow, CancellingTheQuestionGoesOnWithTheLevelWhereItStopped) {
     Game game = InLevel();
     UseTime(game, 40);
-    game.Tap(PAUSE);
-    game.Advance(0.7);
+    Pause(game);
     const double left = game.Do("level")["timeLeft"].get<double>();
     game.Tap("PauseDialog/panel/Home");
     game.Advance(1.0);
@@ -96,8 +99,7 @@ TEST(PauseFlow, CancellingTheQuestionGoesOnWithTheLevelWhereItStopped) {
 
 TEST(PauseFlow, ContinueResumesAndTheSwitchesStick) {
     Game game = InLevel();
-    game.Tap(PAUSE);
-    game.Advance(0.7);
+    Pause(game);
     game.Tap("PauseDialog/panel/Sound");
     game.Tap("PauseDialog/panel/Music");
     EXPECT_EQ(game.PrefInt("is_quiet_sound"), 1);
@@ -106,8 +108,7 @@ TEST(PauseFlow, ContinueResumesAndTheSwitchesStick) {
     game.Advance(0.7);
     EXPECT_EQ(game.Do("level")["state"], "ready");
     // The next pause shows them off.
-    game.Tap(PAUSE);
-    game.Advance(0.7);
+    Pause(game);
     EXPECT_EQ(game.Do("level")["state"], "pause");
     EXPECT_EQ(game.PrefInt("is_quiet_sound"), 1);
 }
@@ -123,8 +124,7 @@ int FramesUntilTip(Game& game, int limit) {
 
 // From the level, through the pause dialog's feedback button to the like/dislike question.
 void OpenPreferDialog(Game& game) {
-    game.Tap(PAUSE);
-    game.Advance(0.7);
+    Pause(game);
     game.Tap("PauseDialog/panel/Feedback");
     game.Advance(1.0);
     ASSERT_TRUE(game.DialogOpen("PreferDialog"));
