@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -109,13 +107,7 @@ public:
 
 private:
     void WaitForLevel() {
-        for (int i = 0; i < 3000; ++i) {
-            game.Frames(1);
-            Game::Answer answer = game.Try("level");
-            if (answer.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ADD_FAILURE() << "the level did not open";
+        if (!game.WaitForLevel().value("ready", false)) ADD_FAILURE() << "the level did not open";
     }
 
     AdsWorld world_;

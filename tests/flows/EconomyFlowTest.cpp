@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
 #include <string>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "game/ads/UserStrategy.h"
@@ -16,18 +14,6 @@ namespace {
 
 using casebook::test::Game;
 
-// Waits until the level screen's pictures are built and no transition covers it.
-Game::Answer WaitForLevel(Game& game) {
-    Game::Answer level;
-    for (int i = 0; i < 3000; ++i) {
-        game.Frames(1);
-        level = game.Try("level");
-        if (level.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return level;
-}
-
 void FindEverything(Game& game, const Game::Answer& level) {
     for (const auto& d : level["differences"]) game.TapAt(d["x"].get<float>(), d["y"].get<float>());
     EXPECT_EQ(game.Do("level")["state"], "over");
@@ -38,7 +24,7 @@ void FindEverything(Game& game, const Game::Answer& level) {
 Game WinLevelThree() {
     Game game = Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).AtScene("Home");
     game.Tap("HomeCanvas/PlayArea/PlayButton");
-    const Game::Answer level = WaitForLevel(game);
+    const Game::Answer level = game.WaitForLevel();
     EXPECT_EQ(level["level"], 3) << level.dump();
     FindEverything(game, level);
     EXPECT_FALSE(game.DialogOpen("WinDialog"));
@@ -71,7 +57,7 @@ TEST(EconomyFlow, AWinWhoseDialogNeverOpenedIsPaidOnceInTheNextRun) {
     for (int run = 0; run < 2; ++run) {
         // The wallet credits what was owed when the next run first uses it: here a level's start.
         game.Tap("HomeCanvas/PlayArea/PlayButton");
-        WaitForLevel(game);
+        game.WaitForLevel();
         EXPECT_EQ(game.PrefInt("wm_coins"), 24) << "run " << run;
         EXPECT_EQ(game.PrefInt("wm_pending_coins"), std::nullopt) << "run " << run;
         game.Restart();

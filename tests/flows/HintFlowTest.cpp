@@ -263,13 +263,7 @@ TEST(HintFlow, TheFirstHintTapOfTheSessionFindsItsAdLoadedAhead) {
         game.Restart();
         game.Do(std::string("config ") + c.config);
         game.Tap("HomeCanvas/PlayArea/PlayButton");
-        bool ready = false;
-        for (int i = 0; i < 3000 && !ready; ++i) {
-            game.Frames(1);
-            ready = game.Try("level").value("ready", false) && !game.Do("scene")["transition"].get<bool>();
-            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(ready);
+        ASSERT_TRUE(game.WaitForLevel().value("ready", false));
         // The test ads load a second after they are asked for; the player looks around first.
         game.Advance(3);
         game.Tap(c.button);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,14 +25,7 @@ Game::Answer OpenLevel(Game& game, int chapter, int level) {
     game.Do("prefs-set current_lvl int " + std::to_string(level));
     game.Restart();
     game.Tap("HomeCanvas/PlayArea/PlayButton");
-    Game::Answer answer;
-    for (int i = 0; i < 3000; ++i) {
-        game.Frames(1);
-        answer = game.Try("level");
-        if (answer.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return answer;
+    return game.WaitForLevel();
 }
 
 TEST(LevelFlowThroughTheDriver, TheLevelQueryGuidesTapsToEveryDifference) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/flows/support/Game.h"
@@ -25,12 +23,7 @@ Game InLevel() {
                     .WithPref("record_version", 2)
                     .WithPref("is_rate_us", 1);
     game.Tap("HomeCanvas/PlayArea/PlayButton");
-    for (int i = 0; i < 3000; ++i) {
-        game.Frames(1);
-        Game::Answer level = game.Try("level");
-        if (level.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    game.WaitForLevel();
     return game;
 }
 

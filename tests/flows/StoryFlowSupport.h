@@ -86,14 +86,7 @@ inline int ChapterLength(int chapter) {
 // on a worker) until the level query reports its pictures built and the fade has ended.
 inline Game::Answer OpenLevel(Game& game, int chapter, int level) {
     game::SceneNavigator::GotoLevel(chapter, level);
-    Game::Answer answer;
-    for (int i = 0; i < 3000; ++i) {
-        game.Frames(1);
-        answer = game.Try("level");
-        if (answer.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return answer;
+    return game.WaitForLevel();
 }
 
 // Waits (in real time) until the home screen's background loads have brought a bundle in.

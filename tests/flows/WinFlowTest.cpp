@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
@@ -15,18 +13,6 @@ using casebook::test::Game;
 // level 3 in the free-hint economy (no offer), and chapter 1 level 7 (the video offer).
 constexpr const char* PLAIN_WIN = "WinDialogPreview";
 constexpr const char* OFFER_WIN = "WinDialogOfferPreview";
-
-// Waits until the level screen's pictures are built and no transition covers it.
-Game::Answer WaitForLevel(Game& game) {
-    Game::Answer answer;
-    for (int i = 0; i < 3000; ++i) {
-        game.Frames(1);
-        answer = game.Try("level");
-        if (answer.value("ready", false) && !game.Do("scene")["transition"].get<bool>()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return answer;
-}
 
 void FindEverything(Game& game, const Game::Answer& level) {
     for (const auto& d : level["differences"]) game.TapAt(d["x"].get<float>(), d["y"].get<float>());
@@ -41,7 +27,7 @@ TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel)
                     .WithPref("is_rate_us", 1)
                     .AtScene("Home");
     game.Tap("HomeCanvas/PlayArea/PlayButton");
-    Game::Answer level = WaitForLevel(game);
+    Game::Answer level = game.WaitForLevel();
     ASSERT_EQ(level["present"], true) << level.dump();
     const int chapter = level["chapter"].get<int>(), number = level["level"].get<int>();
     FindEverything(game, level);
@@ -58,7 +44,7 @@ TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel)
     const bool offer = displayLevel % 10 == 2 || displayLevel % 10 == 4 || displayLevel % 10 == 7 || displayLevel % 10 == 9;
     EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), offer ? 0 : 24);
     game.Tap("WinDialog/panel/Next");
-    Game::Answer next = WaitForLevel(game);
+    Game::Answer next = game.WaitForLevel();
     ASSERT_EQ(next["present"], true) << next.dump();
     EXPECT_EQ(next["chapter"].get<int>() * 100 + next["level"].get<int>(),
               game.PrefInt("current_chapter").value_or(0) * 100 + game.PrefInt("current_lvl").value_or(0));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "app/AppSession.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -137,6 +139,18 @@ Game::Answer Game::Back(std::source_location where) { return Do("key back", wher
 void Game::Advance(double seconds, std::source_location where) { Do("advance " + std::to_string(seconds), where); }
 
 void Game::Frames(int count, std::source_location where) { Do("frames " + std::to_string(count), where); }
+
+Game::Answer Game::WaitForLevel() {
+    Answer level;
+    for (int i = 0; i < 3000; ++i) {
+        Frames(1);
+        level = Try("level");
+        if (level.value("ready", false) && !Do("scene")["transition"].get<bool>()) return level;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ADD_FAILURE() << "the level did not open, or a transition still covers it: " << level.dump();
+    return level;
+}
 
 Game::Answer Game::Query(std::string_view path, std::source_location where) { return Do("query " + std::string(path), where); }
 

@@ -96,6 +96,10 @@ public:
     void Frames(int count, std::source_location where = std::source_location::current());
     // Leaves the game and opens it again on the same data folder, as a returning player.
     void Restart();
+    // Runs frames, pausing a little in real time between them (the level's pictures decode
+    // on a worker), until the level reports its pictures built and no transition covers
+    // it (a test failure when about ten seconds pass first); the last answer of the level query.
+    Answer WaitForLevel();
 
     // What the player (and the store) can tell.
     Answer Query(std::string_view path, std::source_location where = std::source_location::current());
