@@ -121,6 +121,14 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--refer") {
             if (!value(v)) return std::nullopt;
             options.referKeyword = std::string(v);
+        } else if (arg == "--refer-mode") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetReferNewMode(v)) {
+                error = "--refer-mode wants a whole number from 0 to 999 (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.referNewMode = probe.referNewMode;
         } else if (arg == "--ads-delay") {
             if (!value(v)) return std::nullopt;
             host::DevHostOptions probe;
@@ -195,9 +203,10 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         options.mode = Mode::Headless;
     }
     if (options.host == Host::None && (!options.configFile.empty() || !options.launchUrl.empty() ||
-                                       !options.referKeyword.empty() || !options.notify.empty() ||
-                                       options.welcomeGift)) {
-        error = "--config, --url, --refer, --notify and --welcome-gift are answered by a host; they cannot go with --host none";
+                                       !options.referKeyword.empty() || options.referNewMode ||
+                                       !options.notify.empty() || options.welcomeGift)) {
+        error = "--config, --url, --refer, --refer-mode, --notify and --welcome-gift are answered by a host; they cannot "
+                "go with --host none";
         return std::nullopt;
     }
     if (!options.adsDelay.empty() && options.ResolvedHost() != Host::Dev) {
@@ -255,6 +264,7 @@ std::string AppOptions::Usage() {
            "  --config FILE         the remote configuration the host answers (JSON)\n"
            "  --url URL             the link the app was opened with\n"
            "  --refer KEYWORD       the install referral keyword\n"
+           "  --refer-mode N        the host's referral path (getRfNewMode; 2 is a player referred to the quiz)\n"
            "  --notify KIND         the app was opened from a notification: hint, energy, chapter or clue\n"
            "  --welcome-gift        the host says the welcome gift is due\n"
            "  --ads-delay S|never   development host: seconds before a test ad loads (default 1), or never\n"

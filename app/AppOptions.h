@@ -29,6 +29,7 @@ struct AppOptions {
     std::filesystem::path configFile;     // the remote configuration the host answers
     std::string launchUrl;                // the link that opened the app
     std::string referKeyword;             // the install referral
+    std::optional<int> referNewMode;      // the host's referral path (2: the quiz path)
     std::string adsDelay;                 // the development host's test ads: seconds before one loads, or "never"
     std::string notify;                   // the notification that opened the app: hint, energy, chapter or clue
     bool welcomeGift = false;             // the host says the welcome gift is due

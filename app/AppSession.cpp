@@ -82,6 +82,7 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
             if (hasConfig) dev.configFile = options.configFile;
             dev.launchUrl = options.launchUrl;
             dev.referKeyword = options.referKeyword;
+            dev.referNewMode = options.referNewMode.value_or(0);
             if (!options.adsDelay.empty()) dev.SetAdsDelay(options.adsDelay);
             if (!options.notify.empty()) dev.SetNotify(options.notify);
             if (!options.purchase.empty()) dev.SetPurchase(options.purchase);
@@ -98,6 +99,8 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
                 scripted->Answer(ACTIVITY, "getLaunchURLString", game::HostValue(options.launchUrl));
             if (!options.referKeyword.empty())
                 scripted->Answer(ACTIVITY, "getReferKeyword", game::HostValue(options.referKeyword));
+            if (options.referNewMode)
+                scripted->Answer(ACTIVITY, "getRfNewMode", game::HostValue(*options.referNewMode));
             for (const auto& [method, kind] : NOTIFICATIONS)
                 if (options.notify == kind) scripted->Answer(ACTIVITY, method, game::HostValue(true));
             if (options.welcomeGift) scripted->Answer(ACTIVITY, "isShowWelcomReward", game::HostValue(true));

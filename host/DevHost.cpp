@@ -41,6 +41,7 @@ std::optional<int> IntArg(const game::HostArgs& args, size_t index) {
 }
 
 constexpr double MAX_DELAY = 3600;
+constexpr int MAX_REFER_MODE = 999;
 
 // Whole or decimal seconds from 0 to an hour.
 std::optional<double> ParseDelay(std::string_view text) {
@@ -68,6 +69,8 @@ DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
             options.launchUrl = args[++i];
         } else if (a == "--refer" && hasValue) {
             options.referKeyword = args[++i];
+        } else if (a == "--refer-mode" && hasValue && options.SetReferNewMode(args[i + 1])) {
+            ++i;
         } else if (a == "--ads-delay" && hasValue && options.SetAdsDelay(args[i + 1])) {
             ++i;
         } else if (a == "--notify" && hasValue && options.SetNotify(args[i + 1])) {
@@ -125,6 +128,14 @@ bool DevHostOptions::SetPurchaseDelay(std::string_view text) {
     return true;
 }
 
+bool DevHostOptions::SetReferNewMode(std::string_view text) {
+    int mode = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
+    if (ec != std::errc() || end != text.data() + text.size() || mode < 0 || mode > MAX_REFER_MODE) return false;
+    referNewMode = mode;
+    return true;
+}
+
 DevHost::DevHost(DevHostOptions options) : options_(std::move(options)) {}
 
 DevHost::~DevHost() {
@@ -154,6 +165,7 @@ void DevHost::InstallHandlers() {
     SetHandler(activity, "showToast", [this](const game::HostArgs& args) { return ShowToast(args); });
     SetHandler(activity, "getLaunchURLString", [this](const game::HostArgs&) { return game::HostValue(options_.launchUrl); });
     SetHandler(activity, "getReferKeyword", [this](const game::HostArgs&) { return game::HostValue(options_.referKeyword); });
+    SetHandler(activity, "getRfNewMode", [this](const game::HostArgs&) { return game::HostValue(options_.referNewMode); });
     SetHandler(activity, "isUserBehaviorLogEnable", [](const game::HostArgs&) { return game::HostValue(true); });
     SetHandler(activity, "isNotificationOn", [](const game::HostArgs&) { return game::HostValue(true); });
     // A launch from a notification, as --notify says; every other kind answers false.

@@ -23,6 +23,7 @@ struct DevHostOptions {
     std::optional<std::filesystem::path> configFile;  // --config FILE: the remote configuration
     std::string launchUrl;                           // --url URL: the link that opened the app
     std::string referKeyword;                        // --refer KEYWORD: the install referral
+    int referNewMode = 0;                            // --refer-mode N: the referral path (2: the quiz path)
     double syncDelaySeconds = 0.2;                   // real time before the server time answers
     double adsDelaySeconds = 1.0;                    // --ads-delay SECONDS: real time before a requested ad loads
     bool adsNeverLoad = false;                       // --ads-delay never: no ad ever loads
@@ -47,8 +48,10 @@ struct DevHostOptions {
     bool SetPurchase(std::string_view outcome);
     // Reads a --purchase-delay value: whole or decimal seconds (0 to 3600); false for anything else.
     bool SetPurchaseDelay(std::string_view text);
+    // Reads a --refer-mode value: a whole number from 0 to 999; false for anything else.
+    bool SetReferNewMode(std::string_view text);
 
-    // Takes --config, --url, --refer, --ads-delay, --notify, --welcome-gift, --purchase and
+    // Takes --config, --url, --refer, --refer-mode, --ads-delay, --notify, --welcome-gift, --purchase and
     // --purchase-delay out of `args`, leaving the rest.
     static DevHostOptions TakeFromArgs(std::vector<std::string>& args);
 };

@@ -84,6 +84,11 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--host", "android"}, "--host wants none, dev or scripted"},
         {{"--host", "none", "--config", "c.json"}, "--host none"},
         {{"--host=none", "--refer", "k"}, "--host none"},
+        {{"--host", "none", "--refer-mode", "2"}, "--host none"},
+        {{"--refer-mode", "two"}, "--refer-mode wants a whole number"},
+        {{"--refer-mode", "-1"}, "--refer-mode wants a whole number"},
+        {{"--refer-mode", "1000"}, "--refer-mode wants a whole number"},
+        {{"--refer-mode", "2.5"}, "--refer-mode wants a whole number"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "1.5"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "--seed"},
@@ -120,6 +125,9 @@ TEST(AppOptions, DriverRunWithItsHostAndWorld) {
     EXPECT_EQ(options->configFile, "remote.json");
     EXPECT_EQ(options->launchUrl, "casebook://giftcode?code=AB12");
     EXPECT_EQ(options->referKeyword, "harbor");
+    EXPECT_EQ(options->referNewMode, std::nullopt);
+    EXPECT_EQ(Parse({"--refer-mode", "2"})->referNewMode, 2);
+    EXPECT_EQ(Parse({"--drive", "--refer-mode=0"})->referNewMode, 0);
     EXPECT_EQ(options->seed, 18446744073709551615ull);
     EXPECT_EQ(options->scene, "Home");
 

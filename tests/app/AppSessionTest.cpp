@@ -43,6 +43,7 @@ TEST(AppSession, TheCommandLineChoosesTheHostAndWhatItAnswers) {
         options.configFile = dir / "config.json";
         options.launchUrl = "casebook://giftcode?code=X1";
         options.referKeyword = "harbor";
+        options.referNewMode = 2;
         std::string error;
         auto session = Open(options, error);
         ASSERT_TRUE(session) << error;
@@ -51,6 +52,7 @@ TEST(AppSession, TheCommandLineChoosesTheHostAndWhatItAnswers) {
         EXPECT_EQ(game::ConfigController::GetLevelTime(), 75);
         EXPECT_EQ(game::PlatformUtils::GetLaunchURLString(), "casebook://giftcode?code=X1");
         EXPECT_EQ(game::PlatformUtils::GetReferKeyword(), "harbor");
+        EXPECT_EQ(game::PlatformUtils::GetReferNewMode(), 2);
     }
 
     AppOptions none = Options(dir);
@@ -61,6 +63,7 @@ TEST(AppSession, TheCommandLineChoosesTheHostAndWhatItAnswers) {
     EXPECT_FALSE(session->devHost() || session->scriptedHost());
     EXPECT_EQ(game::ConfigController::GetLevelTime(), 120);
     EXPECT_EQ(game::PlatformUtils::GetLaunchURLString(), std::nullopt);
+    EXPECT_EQ(game::PlatformUtils::GetReferNewMode(), 0);
 }
 
 TEST(AppSession, TheDriverDefaultsToTheScriptedHostAndPlayToTheDevelopmentHost) {

@@ -96,9 +96,11 @@ TEST(DevHostTest, AnalyticsAreAppendedAsJsonLines) {
 
 TEST(DevHostTest, ToastsLaunchLinkAndReferralFromTheCommandLine) {
     std::vector<std::string> args = {"--headless", "--url", "casebook://giftcode?code=A1", "--refer", "docks",
-                                     "--config", "c.json", "--config"};
+                                     "--refer-mode", "2", "--config", "c.json", "--refer-mode", "x", "--config"};
     auto options = host::DevHostOptions::TakeFromArgs(args);
-    EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--config"}));
+    // A --refer-mode that is not a whole number is left for the caller to refuse.
+    EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--refer-mode", "x", "--config"}));
+    EXPECT_EQ(options.referNewMode, 2);
     EXPECT_EQ(options.launchUrl, "casebook://giftcode?code=A1");
     EXPECT_EQ(options.referKeyword, "docks");
     EXPECT_EQ(options.configFile, std::filesystem::path("c.json"));
@@ -107,6 +109,7 @@ TEST(DevHostTest, ToastsLaunchLinkAndReferralFromTheCommandLine) {
     auto& dev = InstallDevHost(te.engine(), options);
     EXPECT_EQ(game::PlatformUtils::GetLaunchURLString(), "casebook://giftcode?code=A1");
     EXPECT_EQ(game::PlatformUtils::GetReferKeyword(), "docks");
+    EXPECT_EQ(game::PlatformUtils::GetReferNewMode(), 2);
     game::PlatformUtils::showToastNoAds();
     EXPECT_EQ(dev.toasts(), (std::vector<std::string>{"Ads is not available, try again later."}));
     // Test ads and purchases are not simulated yet: nothing is loaded and nothing answers.
@@ -116,6 +119,7 @@ TEST(DevHostTest, ToastsLaunchLinkAndReferralFromTheCommandLine) {
     casebook::test::TestEngine plain;
     InstallDevHost(plain.engine());
     EXPECT_EQ(game::PlatformUtils::GetLaunchURLString(), "");
+    EXPECT_EQ(game::PlatformUtils::GetReferNewMode(), 0);
 }
 
 TEST(DevHostTest, AHandlerCanBeAddedForAMethod) {

@@ -27,6 +27,7 @@ TEST(NoHostTest, TheGameRunsOnDefaultsAndNoCallbackArrives) {
     EXPECT_FALSE(ads->IsAdLoaded(3));
     EXPECT_FALSE(game::PlatformUtils::ActivityClass());
     EXPECT_TRUE(game::PlatformUtils::IsNotificationOn());
+    EXPECT_EQ(game::PlatformUtils::GetReferNewMode(), 0);
     EXPECT_EQ(game::ConfigController::GetLevelTime(), 120);
     EXPECT_FALSE(te->Get<game::HostBridge>().HasClass("org.casebook.game.HostPlayerActivity"));
 }

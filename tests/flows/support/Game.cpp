@@ -36,6 +36,14 @@ GameSetup&& GameSetup::WithReferral(std::string keyword) && {
     options_.referKeyword = std::move(keyword);
     return std::move(*this);
 }
+GameSetup&& GameSetup::WithReferNewMode(int mode) && {
+    options_.referNewMode = mode;
+    return std::move(*this);
+}
+GameSetup&& GameSetup::WithLaunchUrl(std::string url) && {
+    options_.launchUrl = std::move(url);
+    return std::move(*this);
+}
 GameSetup&& GameSetup::WithAssets(std::filesystem::path dir) && {
     options_.assetsDir = std::move(dir);
     return std::move(*this);

@@ -42,6 +42,10 @@ public:
     GameSetup&& WithScreen(engine::Vec2i size) &&;
     // The install referral keyword the host reports.
     GameSetup&& WithReferral(std::string keyword) &&;
+    // The referral path the host reports (getRfNewMode; 2 marks a player referred to the quiz).
+    GameSetup&& WithReferNewMode(int mode) &&;
+    // The link the app was opened with (getLaunchURLString).
+    GameSetup&& WithLaunchUrl(std::string url) &&;
     // Shipped content from another folder than the project's assets.
     GameSetup&& WithAssets(std::filesystem::path dir) &&;
     GameSetup&& WithDriverLimits(app::DriverLimits limits) &&;
