@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/TypeRegistry.h"
+#include "game/GameWiring.h"
 #include "game/ads/AdsComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/foundation/AndroidAdBridge.h"
@@ -13,6 +14,7 @@
 #include "game/shop/ShopComponents.h"
 #include "game/story/StoryComponents.h"
 #include "game/ui/OutOfTimeComponents.h"
+#include "game/ui/WinDialogComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"
 #include "game/ui/navigation/NavigationComponents.h"
 #include "game/ui/screens/ScreenComponents.h"
@@ -30,6 +32,7 @@ void RegisterFoundationComponents(engine::ComponentRegistry& registry) {
 void RegisterGameComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
+        ConnectGameLayers();
         auto& registry = engine::ComponentRegistry::Global();
         // Folder registrations go here, base types before the types that inherit their fields.
         RegisterFoundationComponents(registry);
@@ -37,6 +40,7 @@ void RegisterGameComponents() {
         RegisterEconomyComponents(registry);
         RegisterDialogComponents(registry);
         RegisterEconomyDialogComponents(registry);
+        RegisterWinDialogComponents(registry);
         RegisterNavigationComponents(registry);
         RegisterAdsComponents(registry);
         RegisterHintComponents(registry);

@@ -5,8 +5,8 @@
 #include "game/ads/CrossPromotionInterstitial.h"
 #include "game/ads/UserStrategy.h"
 #include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/LayerHooks.h"
 #include "game/foundation/Timer.h"
-#include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/LoadingDialog.h"
 
@@ -21,7 +21,7 @@ void RecordShown() {
 
 void AdHelper::ShowInterstialAd(std::function<void()> action, engine::Component* behaviour,
                                 const std::string& eventName) {
-    const int level = LevelManager::Instance().GetDisplayLevel();
+    const int level = LayerHooks::Get().DisplayLevel();
     auto run = [action] {
         if (action) action();
     };

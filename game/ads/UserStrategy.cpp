@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "game/ads/AdViewIDConstants.h"
-#include "game/economy/WalletManager.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/GameEvents.h"
+#include "game/foundation/LayerHooks.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/TimeUtil.h"
-#include "game/levelplay/LevelManager.h"
 #include "game/services/ConfigController.h"
 
 namespace game {
@@ -101,13 +100,13 @@ void UserStrategy::AddInfiniteLifeEndTime() {
     const int64_t from = std::max(GetInfiniteLifeEndTime(), TimeUtil::GetCurrentServerUnixTimeStamp());
     CPlayerPrefs::SetInt(INFINITE_LIFE_END_TIME_KEY, TimeUtil::ClampToInt(from + INFINITE_LIFE_TIME));
     CPlayerPrefs::Save();
-    GameEvents::EnergyChangeEvent().Invoke(WalletManager::Instance().Hearts());
+    GameEvents::EnergyChangeEvent().Invoke(LayerHooks::Get().Hearts());
 }
 
 bool UserStrategy::IsReferNewMode() { return PlatformUtils::GetReferNewMode() == 2; }
 
 void UserStrategy::RecordCurPlayLevel() {
-    PlatformUtils::RecordCurPlayLevel(LevelManager::Instance().GetDisplayLevel());
+    PlatformUtils::RecordCurPlayLevel(LayerHooks::Get().DisplayLevel());
 }
 
 bool UserStrategy::ShouldShowInterstialAd(int level) {
@@ -138,13 +137,7 @@ bool UserStrategy::ShouldShowInterstialAd(int level) {
     return Run().retryCountForAd >= ConfigController::GetInterstialLevelTimes() * band->times;
 }
 
-int UserStrategy::GetCurChapterClueCount() {
-    auto chapter = LevelManager::Instance().GetCurrentChapter();
-    if (!chapter) return 0;
-    int count = 0;
-    for (const auto& level : chapter->LevelList) count += static_cast<int>(level->Clues.size());
-    return count;
-}
+int UserStrategy::GetCurChapterClueCount() { return LayerHooks::Get().ChapterClueCount(); }
 
 int UserStrategy::GetLeftClueCount() {
     if (!CPlayerPrefs::HasKey(LEFT_CLUE_COUNT_KEY)) return GetCurChapterClueCount();

@@ -4,10 +4,10 @@
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/LayerHooks.h"
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/EventName.h"
 #include "game/foundation/Reg.h"
-#include "game/levelplay/LevelManager.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ bool VideoController::TryLookVideo(AppRewardAd* instance) {
         instance->ShowAd();
         shown = true;
     }
-    UserBehaviour::Instance().RecordWacthVideoCnt(LevelManager::Instance().GetDisplayLevel());
+    UserBehaviour::Instance().RecordWacthVideoCnt(LayerHooks::Get().DisplayLevel());
     return shown;
 }
 

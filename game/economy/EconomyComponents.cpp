@@ -16,8 +16,6 @@
 #include "game/economy/GetCoinsDialog.h"
 #include "game/economy/GiftRemindDialog.h"
 #include "game/economy/HeartItem.h"
-#include "game/ui/WinDialog.h"
-#include "game/ui/WinDialogPreview.h"
 #include "game/ui/dialogs/Dialog.h"
 
 namespace game {
@@ -62,32 +60,6 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
-    registry.Add<WinDialog>("WinDialog")
-        .Base<Dialog>()
-        .Field("title", &WinDialog::title)
-        .Field("man", &WinDialog::man)
-        .Field("shadow", &WinDialog::shadow)
-        .Field("rewardGroup", &WinDialog::rewardGroup)
-        .Field("rewardCaption", &WinDialog::rewardCaption)
-        .Field("adButton", &WinDialog::adButton)
-        .Field("adButtonLook", &WinDialog::adButtonLook)
-        .Field("btn1", &WinDialog::btn1)
-        .Field("btn2", &WinDialog::btn2)
-        .Field("backButton", &WinDialog::backButton)
-        .Field("hiddenBtn", &WinDialog::hiddenBtn)
-        .Field("adRewardCoinText", &WinDialog::adRewardCoinText)
-        .Field("levelText", &WinDialog::levelText)
-        .Field("clueRow", &WinDialog::clueRow)
-        .Field("clues", &WinDialog::clues)
-        .Field("clueImagePrefab", &WinDialog::clueImagePrefab)
-        .Field("clueFramePrefab", &WinDialog::clueFramePrefab)
-        .Field("coinContainer", &WinDialog::coinContainer)
-        .Field("spinContainer", &WinDialog::spinContainer)
-        .Field("hintTipPrefab", &WinDialog::hintTipPrefab)
-        .Field("energyImage", &WinDialog::energyImage)
-        .Field("flashShadow", &WinDialog::flashShadow)
-        .Field("coinGroupButton", &WinDialog::coinGroupButton)
-        .Field("energyGroupButton", &WinDialog::energyGroupButton);
     registry.Add<GiftRemindDialog>("GiftRemindDialog")
         .Base<Dialog>()
         .Field("image", &GiftRemindDialog::image)
@@ -108,11 +80,6 @@ void RegisterEconomyDialogComponents(engine::ComponentRegistry& registry) {
     registry.Add<EconomyDialogPreview>("EconomyDialogPreview")
         .Field("dialogName", &EconomyDialogPreview::dialogName)
         .Field("giftCoins", &EconomyDialogPreview::giftCoins);
-    registry.Add<WinDialogPreview>("WinDialogPreview")
-        .Field("chapter", &WinDialogPreview::chapter)
-        .Field("level", &WinDialogPreview::level)
-        .Field("coinEconomy", &WinDialogPreview::coinEconomy)
-        .Field("heartsTaken", &WinDialogPreview::heartsTaken);
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/foundation/AndroidAdBridge.h"
 
-#include "game/ads/VideoController.h"
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/DecimalText.h"
 #include "game/foundation/EventName.h"
 #include "game/foundation/HostBridge.h"
+#include "game/foundation/LayerHooks.h"
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Reg.h"
@@ -39,7 +39,7 @@ void AndroidAdBridge::Awake() {
                                 {"OnTimestampSynced", text(&AndroidAdBridge::OnTimestampSynced)},
                             });
     // Every rewarded placement registers its callbacks on the new bridge.
-    VideoController::Instance().Setup(*this);
+    LayerHooks::Get().SetUpAdBridge(*this);
 }
 
 void AndroidAdBridge::OnDestroy() {

@@ -7,7 +7,7 @@
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/PrefKeys.h"
 #include "game/foundation/SyncTime.h"
-#include "game/services/ConfigController.h"
+#include "game/foundation/ConfigController.h"
 
 namespace game {
 

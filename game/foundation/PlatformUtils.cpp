@@ -6,7 +6,7 @@
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/HostBridge.h"
 #include "game/foundation/TimeUtil.h"
-#include "game/services/ConfigController.h"
+#include "game/foundation/ConfigController.h"
 
 namespace game {
 

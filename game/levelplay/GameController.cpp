@@ -49,8 +49,8 @@
 #include "game/services/AppStartBridge.h"
 #include "game/services/ConfigController.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
-#include "game/ui/TimeOutDialog.h"
-#include "game/ui/WinDialog.h"
+#include "game/ui/TimeOutDialogContext.h"
+#include "game/ui/WinDialogContext.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
@@ -236,7 +236,7 @@ void GameController::ShowSynopsisAndCaseFile() {
     }
     if (level_ != 1) return;
     // The bar waits for the case file's continue button only when the case file opened.
-    if (LevelHandOffs::ShowCaseFile(chapter_, delay)) {
+    if (LevelHandOffs::Current().ShowCaseFile(chapter_, delay)) {
         if (BottomBar* bar = bottomBar.Get()) bar->Pause();
     }
 }
@@ -274,7 +274,7 @@ void GameController::ShowGuideHand(int order) {
 
 void GameController::TryShowIapGuide() {
     if (!UserStrategy::ShouldHintCostCoin()) return;
-    if (!LevelHandOffs::IsIapGuideDue()) {
+    if (!LevelHandOffs::Current().IsIapGuideDue()) {
         OnResume();
         return;
     }
@@ -326,8 +326,8 @@ void GameController::OnPauseClick() {
     BottomBar* bar = bottomBar.Get();
     const bool consumesHeart = bar && bar->GetElapsedTime() >= CONSUMES_HEART_SECONDS;
     FirebaseAnalyticsUtil::recordUserBehavior("Play_pause");
-    // Until the pause dialog exists nothing opens, and the level plays on.
-    if (!LevelHandOffs::OpenPauseDialog(consumesHeart)) return;
+    // When no pause dialog opens, the level plays on.
+    if (!LevelHandOffs::Current().OpenPauseDialog(consumesHeart)) return;
     OnPause();
 }
 
@@ -361,7 +361,7 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
         clueCollected_ = true;
         engine::Ref<engine::GameObject> screenCanvas = canvas;
         Timer::Schedule(0.3f, [screenCanvas, clueSprite] {
-            if (engine::GameObject* c = screenCanvas.Get()) LevelHandOffs::CollectClue(*c, clueSprite);
+            if (engine::GameObject* c = screenCanvas.Get()) LevelHandOffs::Current().CollectClue(*c, clueSprite);
         }, this);
         LevelManager& levels = LevelManager::Instance();
         if (levels.GetDisplayLevel() > levels.GetPassedDisplayLevel()) UserStrategy::OnClueFound();
@@ -370,7 +370,7 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
     DifferencesListItem* item = bottomBar ? bottomBar->Bingo(clueSprite) : nullptr;
     engine::Ref<engine::GameObject> from = answerPosition.AnswerTransform;
     engine::Ref<DifferencesListItem> to = item;
-    Timer::Schedule(fireworksDelay, [from, to] { LevelHandOffs::ShowClueFireworks(from.Get(), to.Get()); }, this);
+    Timer::Schedule(fireworksDelay, [from, to] { LevelHandOffs::Current().ShowClueFireworks(from.Get(), to.Get()); }, this);
 }
 
 void GameController::OnWrongEvent() {
@@ -443,7 +443,7 @@ void GameController::OnWin() {
     const bool isChapterEnd = chapterInfo_ && level_ == static_cast<int>(chapterInfo_->LevelList.size());
     Timer::Schedule(delay, [this, isChapterEnd] {
         SoundManager::WinSound();
-        if (isChapterEnd && LevelHandOffs::ShowEndingOrChoiceAnswer(chapter_, level_, hints_.isVideoAdCheat())) return;
+        if (isChapterEnd && LevelHandOffs::Current().ShowEndingOrChoiceAnswer(chapter_, level_, hints_.isVideoAdCheat())) return;
         DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter_, level_, hints_.isVideoAdCheat(), isChapterEnd));
     }, this);
     levels.Win();

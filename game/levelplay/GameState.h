@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/navigation/GamePlayMode.h"
+#include "game/levelplay/GamePlayMode.h"
 
 namespace game {
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 namespace engine {
-class Component;
 class GameObject;
 class Sprite;
 }  // namespace engine
@@ -13,26 +11,32 @@ namespace game {
 
 class DifferencesListItem;
 
-// The level screen's calls into the story presentations, the pause dialog and the
-// purchase offers. Each is one narrow call; the ones
-// whose feature is not in the game yet (the pause dialog, the purchase offers) do nothing
-// and report that nothing opened, so the level keeps its state.
+// The level screen's calls into what lies above level play: the story presentations, the
+// pause dialog and the purchase offers. The game's composition installs the real ones; a test
+// may install its own. This base shows nothing: each call reports that nothing opened, so
+// the level keeps its state.
 class LevelHandOffs {
 public:
-    // The pause dialog, told whether quitting now costs a heart. False while the game has
-    // no pause dialog: the level then plays on.
-    static bool OpenPauseDialog(bool consumesHeartIfQuit);
+    virtual ~LevelHandOffs() = default;
+
+    // The pause dialog, told whether quitting now costs a heart. False: the level plays on.
+    virtual bool OpenPauseDialog(bool consumesHeartIfQuit) { return false; }
     // The opening case file of a chapter. False: not shown.
-    static bool ShowCaseFile(int chapter, float delay);
+    virtual bool ShowCaseFile(int chapter, float delay) { return false; }
     // The clue popup in the middle of the screen.
-    static void CollectClue(engine::GameObject& canvas, std::shared_ptr<engine::Sprite> clue);
+    virtual void CollectClue(engine::GameObject& canvas, std::shared_ptr<engine::Sprite> clue) {}
     // The fireworks from a found mark to its slot in the found list.
-    static void ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to);
+    virtual void ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to) {}
     // The verdict question, ending or closing case file at a chapter end, each leading to
     // the win dialog (told whether a video was cut short). False: none shown.
-    static bool ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat);
-    // Whether the beginner purchase offer is due now; the purchase offers fill this.
-    static bool IsIapGuideDue() { return false; }
+    virtual bool ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat) { return false; }
+    // Whether the beginner purchase offer is due now.
+    virtual bool IsIapGuideDue() { return false; }
+
+    // The installed hand-offs (this base until something is installed).
+    static LevelHandOffs& Current();
+    // Installs the hand-offs; nullptr puts back the base.
+    static void Install(std::shared_ptr<LevelHandOffs> handOffs);
 };
 
 }  // namespace game

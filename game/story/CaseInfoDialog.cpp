@@ -18,7 +18,7 @@
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/story/ClueSlotFiller.h"
 #include "game/story/ClueSlotRules.h"
-#include "game/ui/WinDialog.h"
+#include "game/ui/WinDialogContext.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
 #include "game/ui/navigation/SceneNavigator.h"

@@ -14,7 +14,7 @@
 #include "game/story/CaseInfoDialog.h"
 #include "game/story/ChoiceAnswerDialog.h"
 #include "game/story/StoryEnding.h"
-#include "game/ui/WinDialog.h"
+#include "game/ui/WinDialogContext.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {

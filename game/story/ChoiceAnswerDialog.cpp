@@ -19,7 +19,7 @@
 #include "game/story/ClueSlotFiller.h"
 #include "game/story/ClueSlotRules.h"
 #include "game/story/UiParticles.h"
-#include "game/ui/WinDialog.h"
+#include "game/ui/WinDialogContext.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {

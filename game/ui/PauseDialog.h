@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "game/ui/dialogs/ContextDialog.h"
 #include "game/ui/dialogs/DialogContext.h"
+#include "game/ui/PauseDialogContext.h"
 
 namespace engine {
 class Button;
@@ -16,12 +17,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-// What the level tells its pause dialog.
-struct PauseDialogContext : DialogContext {
-    // Leaving now costs a heart (at least 30 whole seconds of the level's time are used).
-    bool ConsumesHeartIfQuit = false;
-};
 
 // The level's pause: sound and music switches, continue, leave to home or the level
 // list (asking first when leaving costs a heart), the photo's credit and feedback.

@@ -6,6 +6,7 @@
 #include "game/foundation/AppEvent.h"
 #include "game/ui/dialogs/ContextDialog.h"
 #include "game/ui/dialogs/DialogContext.h"
+#include "game/ui/TimeOutDialogContext.h"
 
 namespace engine {
 class Button;
@@ -16,20 +17,6 @@ namespace game {
 
 class RewardedVideoButton;
 struct ChapterInfo;
-
-// What the out-of-time offer needs from the level screen.
-struct TimeOutDialogContext : DialogContext {
-    TimeOutDialogContext() = default;
-    TimeOutDialogContext(int chapter, bool isStart) : Chapter(chapter), IsStart(isStart) {}
-    TimeOutDialogContext(int chapter, bool isStart, float playDelay)
-        : Chapter(chapter), IsStart(isStart), PlayDelay(playDelay) {}
-
-    int Chapter = 0;
-    bool IsStart = false;
-    float PlayDelay = 0;
-    // Play the owed hint video on the way to the failure dialog.
-    bool PlayHintOnFail = false;
-};
 
 // The countdown ran out: 60 more seconds for 200 coins or a video, or on to the loss.
 class TimeOutDialog : public ContextDialog<TimeOutDialogContext> {

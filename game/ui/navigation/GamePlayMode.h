@@ -1,8 +1,5 @@
 #pragma once
 
-namespace game {
-
-// How a level screen plays; the Christmas screen reads it when it starts.
-enum class GamePlayMode { Normal = 0 };
-
-}  // namespace game
+// The play modes belong to level play, which keeps the mode of the running level; this
+// spelling stays for the code that includes it from here.
+#include "game/levelplay/GamePlayMode.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/GameWiring.h"
 #include "game/foundation/CountDownCenter.h"
 #include "game/foundation/SyncTime.h"
 
@@ -26,6 +27,8 @@ public:
         options.assetsPath = CASEBOOK_ASSETS_DIR;
         options.dataPath = std::move(dataDir);
         engine_ = std::make_unique<engine::Engine>(std::move(options));
+        // The wallet answers the ads layer's questions about hearts, as in the game.
+        game::ConnectGameLayers();
         auto* services = engine::GameObject::Create("Services");
         sync = services->AddComponent<game::SyncTime>();
         center = services->AddComponent<game::CountDownCenter>();

@@ -1,4 +1,4 @@
-#include "game/services/ConfigController.h"
+#include "game/foundation/ConfigController.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// Getters over the remote configuration, each with its built-in default. The document is
+// fetched from the host and parsed afresh at every query; nothing is cached here.
+class ConfigController {
+public:
+    // The top-level member `key` of the document; nothing when there is no document, it
+    // is not a JSON object, or the member is absent or null.
+    static std::optional<nlohmann::json> GetTrigger(std::string_view key);
+
+    // Countdown of a story level in seconds: 120 by default and for 30 or less.
+    static int GetLevelTime();
+    // Seconds taken off for a wrong tap: 30 by default and for 0 or less.
+    static int GetPunishTime();
+    // Minimum gap between interstitials: 60 without an "interstial" object.
+    static int GetInterstialInterval();
+    // 2 switches the minimum-gap rule on: 0 without an "interstial" object.
+    static int GetInterstialTestMode();
+    // Factor for every band's "times": 1 without an "interstial" object.
+    static int GetInterstialLevelTimes();
+    // 1 grants a video-paid hint at once and plays the video after the win: 1 by default.
+    static int GetDelayHintAdConfig();
+    static int GetFreeHintMode();
+    static bool IsTrfAdHomeEntryEnable();
+    static bool IsTrfAdShopEntryEnable();
+    static bool IsTrfIntsAdEnable();
+    // The verify flag of every purchase request; always 0.
+    static int GetVerifyIAPEnabled() { return 0; }
+
+    // A configuration value read as an integer: numbers truncate and saturate to the int
+    // range, anything else (text, boolean, object, null) reads as 0.
+    static int ReadInt(const nlohmann::json& value);
+
+private:
+    static int TopLevelInt(std::string_view key, int fallback);
+    static int MemberInt(std::string_view object, std::string_view member, int fallback);
+};
+
+}  // namespace game
