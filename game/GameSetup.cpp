@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/res/TemplateScenes.h"
 #include "game/GameComponents.h"
+#include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
@@ -22,6 +23,8 @@ void SetupGame(engine::Engine& engine) {
     RegisterGameComponents();
     engine::InstallTemplateScenes(engine);
     engine.Get<FirebaseAnalyticsUtil>().SetInfoSource([&engine] { return ReadStanding(engine); });
+    // Every launch counts, whether or not the player goes on to open a level.
+    engine.Get<UserStrategy::RunState>();
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdViewIDConstants.h"
@@ -53,18 +56,21 @@ void LevelHints::Start() {
                                          std::function<void(const AppEvent<>&)>([this](const AppEvent<>& e) { OnHintVideoClosed(e); }));
         subscribed_ = true;
     }
-    AppRewardAd::HintTest1().LoadAd();
     RequestHintAds();
 }
 
 void LevelHints::RequestHintAds() {
-    // The first hint tap of the level finds its ad ready: both buttons' placements load now.
+    // The first hint tap of the level finds its ad ready: both buttons' placements load
+    // now, each once (the payment's video can be one of the others).
+    std::vector<AppRewardAd*> videos{&AppRewardAd::HintTest1(), &AppRewardAd::Hint()};
     switch (UserStrategy::GetHintPayment()) {
         case UserStrategy::HintPayment::Interstitial: AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3); break;
-        case UserStrategy::HintPayment::MultipleVideo: AppRewardAd::HintTest2().LoadAd(); break;
-        case UserStrategy::HintPayment::Video: ModeHintVideo().LoadAd(); break;
+        case UserStrategy::HintPayment::MultipleVideo: videos.push_back(&AppRewardAd::HintTest2()); break;
+        case UserStrategy::HintPayment::Video: videos.push_back(&ModeHintVideo()); break;
     }
-    AppRewardAd::Hint().LoadAd();
+    std::set<int> requested;
+    for (AppRewardAd* video : videos)
+        if (requested.insert(video->ViewId).second) video->LoadAd();
 }
 
 void LevelHints::Stop() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/foundation/GameEvents.h"
 #include "tests/flows/AdsFlowSupport.h"
 
@@ -13,6 +16,7 @@ using Host = app::AppOptions::Host;
 constexpr int HINT_VIDEO = 3;
 constexpr int HINT_INTERSTITIAL = 16;
 constexpr int MULTIPLE_VIDEO = 18;
+constexpr int ONE_VIDEO = 17;
 
 TEST(HintFlow, FreeHintsFirstThenEveryHintOfTheLevelIsFreeAndTheStockKeepsOne) {
     AdsFlow f(AdsWorld{.freeHints = 2});
@@ -272,6 +276,30 @@ TEST(HintFlow, TheFirstHintTapOfTheSessionFindsItsAdLoadedAhead) {
         EXPECT_EQ(game.Do("find DevHostTestAd")["paths"].size(), c.adShows ? 1u : 0u);
         if (!c.adShows) {
             EXPECT_EQ(game.Do("find HintMagnifier")["paths"].size(), 1u);
+        }
+    }
+}
+
+TEST(HintFlow, EachHintPlacementIsRequestedOnceAtTheLevelStart) {
+    struct Case {
+        const char* name;
+        bool coinEconomy;
+        const char* config;
+        std::vector<int> placements;  // each loaded exactly once; the others never
+    };
+    const Case cases[] = {
+        {"standard video", false, "", {HINT_VIDEO, ONE_VIDEO}},
+        {"one video mode", false, R"({"free_hint_mode": 1})", {HINT_VIDEO, ONE_VIDEO}},
+        {"coin economy, video per hint", true, R"({"free_hint_mode": 2})", {HINT_VIDEO, ONE_VIDEO, MULTIPLE_VIDEO}},
+        {"coin economy, interstitial per hint", true, R"({"free_hint_mode": 3})",
+         {HINT_VIDEO, ONE_VIDEO, HINT_INTERSTITIAL}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsFlow f(AdsWorld{.coinEconomy = c.coinEconomy, .config = c.config});
+        for (int placement : {HINT_VIDEO, HINT_INTERSTITIAL, ONE_VIDEO, MULTIPLE_VIDEO}) {
+            const bool wanted = std::find(c.placements.begin(), c.placements.end(), placement) != c.placements.end();
+            EXPECT_EQ(f.ads->LoadCount(placement), wanted ? 1 : 0) << "placement " << placement;
         }
     }
 }

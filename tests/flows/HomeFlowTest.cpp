@@ -20,6 +20,19 @@ TEST(HomeFlow, AFreshPlayerStartsOnHomeAndPlayOpensTheFirstLevel) {
     EXPECT_EQ(game.PrefInt("current_lvl").value_or(1), 1);
 }
 
+TEST(HomeFlow, EveryLaunchIsCountedAtStartEvenWithoutALevel) {
+    // The first launch stores its time; later ones keep it and only raise the count.
+    Game game = Game::FreshPlayer().AtScene("Home");
+    EXPECT_EQ(game.PrefInt("us_launch_count"), 1);
+    const std::string first = game.Do("prefs us_first_launch_time").value("value", "");
+    EXPECT_FALSE(first.empty());
+    game.Restart();
+    game.Restart();
+    EXPECT_EQ(game.PrefInt("us_launch_count"), 3);
+    EXPECT_EQ(game.Do("prefs us_first_launch_time").value("value", ""), first);
+    EXPECT_EQ(game.SceneName(), "Home");
+}
+
 TEST(HomeFlow, PlayContinuesAtTheStoredLevel) {
     Game game = Game::FreshPlayer()
                     .AtScene("Home")
