@@ -27,7 +27,8 @@ void GameAutomation::Install(engine::Engine& engine) {
         return nlohmann::json{{"dialogs", std::move(stack)}};
     });
     automation.Register("scene", [](const engine::Automation::Args&) {
-        return nlohmann::json{{"transition", game::TransitionHelper::IsTransitioning()}};
+        return nlohmann::json{{"transition", game::TransitionHelper::IsTransitioning()},
+                              {"dialogSlides", game::Dialog::SlidingCount()}};
     });
     automation.Register("loads", [](const engine::Automation::Args&) {
         return nlohmann::json{{"bundles", game::BundleAssetsManager::LoadingCount()},

@@ -356,7 +356,12 @@ std::vector<std::string> Driver::Unsettled() {
     if (engine_.scenes().isLoading()) busy.emplace_back("scene load");
     if (!engine_.mainThread().Empty()) busy.emplace_back("main-thread tasks");
     auto& automation = engine_.Get<engine::Automation>();
-    if (automation.Has("scene") && automation.Run("scene", {}).value("transition", false)) busy.emplace_back("transition");
+    if (automation.Has("scene")) {
+        const nlohmann::json scene = automation.Run("scene", {});
+        if (scene.value("transition", false)) busy.emplace_back("transition");
+        // A dialog sliding out often hands over to a scene change only when its slide ends.
+        if (scene.value("dialogSlides", 0) > 0) busy.emplace_back("dialog slide");
+    }
     if (automation.Has("loads")) {
         const nlohmann::json loads = automation.Run("loads", {});
         if (loads.is_object())

@@ -26,6 +26,7 @@ nlohmann::json LevelSnapshot::ToJsonObject() const {
         j["level"] = level;
         j["id"] = id;
         j["state"] = state;
+        j["held"] = held;
         j["timeLeft"] = timeLeft;
         j["wrong"] = wrongCount;
         j["picture"] = {upperPicture.x, upperPicture.y, upperPicture.width, upperPicture.height};
@@ -69,7 +70,10 @@ LevelSnapshot LevelQuery::Take(engine::Engine& engine) {
         case GameState::Pause: s.state = "pause"; break;
         case GameState::GameOver: s.state = "over"; break;
     }
-    if (BottomBar* bar = screen->bottomBar.Get()) s.timeLeft = bar->timeLeft();
+    if (BottomBar* bar = screen->bottomBar.Get()) {
+        s.timeLeft = bar->timeLeft();
+        s.held = bar->isPause() || bar->isOver();
+    }
     s.wrongCount = screen->wrongCount();
     GameArea* area = screen->gameArea.Get();
     PictureArea* up = area ? area->upArea() : nullptr;

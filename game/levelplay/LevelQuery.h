@@ -26,6 +26,9 @@ struct LevelSnapshot {
     int level = 0;
     int id = 0;
     std::string state;  // "ready", "pause" or "over"
+    // The countdown stands still (a case file or another dialog holds it, even while the
+    // level reads "ready").
+    bool held = false;
     float timeLeft = 0;
     int wrongCount = 0;
     std::vector<Difference> differences;

@@ -252,6 +252,31 @@ TEST(DriverCommands, SettleRunsRealTimeFramesUntilTheNextLevelIsBuilt) {
     EXPECT_NE(ErrorOf(game.Try("settle 1 2")).find("usage: settle [SECONDS]"), std::string::npos);
 }
 
+TEST(DriverCommands, SettleWaitsForADialogsSlidesAndTheSceneChangeAfterIt) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("current_lvl", 2).WithPref("passed_lvl", 1);
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    ASSERT_TRUE(game.WaitForLevel().value("ready", false));
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+
+    // The pause dialog's slide-in keeps the game busy until the panel has arrived.
+    game.Tap("Canvas/TopBar/PauseButton");
+    Game::Answer opening = game.Do("settle 0");
+    EXPECT_EQ(opening["settled"], false);
+    EXPECT_EQ(opening["busy"], Game::Answer::array({"dialog slide"}));
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_TRUE(game.DialogOpen("PauseDialog"));
+    EXPECT_EQ(game.Do("scene")["dialogSlides"], 0);
+
+    // Home slides the dialog out first; the scene change starts only at the end of the slide.
+    game.Tap("PauseDialog/panel/Home");
+    EXPECT_EQ(game.Do("scene")["transition"], false);
+    EXPECT_EQ(game.Do("settle 0")["busy"], Game::Answer::array({"dialog slide"}));
+    Game::Answer settled = game.Do("settle 30");
+    ASSERT_EQ(settled["settled"], true) << settled.dump();
+    EXPECT_EQ(game.SceneName(), "Home");
+    EXPECT_EQ(game.Do("scene")["transition"], false);
+}
+
 TEST(DriverCommands, TheDialogStackAndTransitionsAreTheGamesToTell) {
     Game game = Game::FreshPlayer();
     EXPECT_EQ(game.Do("dialogs")["dialogs"], Game::Answer::array());

@@ -75,11 +75,17 @@ TEST(StoryFlow, AFreshChapterOpensItsCaseFileWithEveryClueStillToFind) {
     game.Advance(1.5);
     const float waiting = game.Do("level")["timeLeft"].get<float>();
     game.Advance(2);
-    EXPECT_FLOAT_EQ(game.Do("level")["timeLeft"].get<float>(), waiting);
+    Game::Answer held = game.Do("level");
+    EXPECT_FLOAT_EQ(held["timeLeft"].get<float>(), waiting);
+    // The driver tells a tool that the countdown waits, though the level is in play.
+    EXPECT_EQ(held["state"], "ready");
+    EXPECT_EQ(held["held"], true);
     game.Tap("CaseInfoDialog/panel/Continue");
     game.Advance(1.6);  // 0.6 s to close, then the level runs
     EXPECT_FALSE(game.DialogOpen("CaseInfoDialog"));
-    EXPECT_LT(game.Do("level")["timeLeft"].get<float>(), waiting - 0.8f);
+    Game::Answer running = game.Do("level");
+    EXPECT_LT(running["timeLeft"].get<float>(), waiting - 0.8f);
+    EXPECT_EQ(running["held"], false);
 }
 
 TEST(StoryFlow, TheBackKeyOnTheOpeningCaseFileLeavesForTheLevelList) {

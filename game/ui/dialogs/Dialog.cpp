@@ -30,6 +30,7 @@ void Dialog::Show(Action onComplete, float delay) {
     DialogStack& stack = engine().Get<DialogStack>();
     canvas->sortingOrder = stack.NextSortingOrder();
     stack.entries.emplace_back(this);
+    stack.slides.emplace_back(this);
 
     if (engine::Image* bg = background.Get()) bg->SetAlpha(0);
     if (IsWithAnim && panel) panel->transform().anchoredPosition.y -= SlideDistance();
@@ -86,6 +87,20 @@ void Dialog::Close(Action onComplete) {
 }
 
 bool Dialog::HandleBackEvent() { return false; }
+
+bool Dialog::isSliding() const {
+    if (closing_) return true;
+    // A delayed slide-in whose routine went with a deactivated dialog never comes.
+    if (delayedSlideIn_ && engine().routines().IsRunning(delayedSlideIn_)) return true;
+    const engine::Sequence* in = slideIn_.Get();
+    return in && in->IsPlaying();
+}
+
+int Dialog::SlidingCount() {
+    auto& slides = DialogStack::Current().slides;
+    std::erase_if(slides, [](const engine::Ref<Dialog>& d) { return !d || d->gameObject()->isDestroying(); });
+    return static_cast<int>(std::count_if(slides.begin(), slides.end(), [](const engine::Ref<Dialog>& d) { return d->isSliding(); }));
+}
 
 float Dialog::SlideDistance() {
     if (moveHeight_ != 0) return moveHeight_;

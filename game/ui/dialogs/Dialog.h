@@ -62,6 +62,10 @@ public:
     // How dark the background gets; 1 hides the screen behind (a page of its own).
     virtual float ShownBackgroundAlpha() const { return SHOWN_BACKGROUND_ALPHA; }
     bool isClosing() const { return closing_; }
+    // Whether the slide-in is waiting or playing, or the slide-out runs.
+    bool isSliding() const;
+    // Live dialogs sliding in or out now (those already off the stack included).
+    static int SlidingCount();
 
 private:
     void SlideIn(Action onComplete);

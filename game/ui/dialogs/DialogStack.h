@@ -20,6 +20,8 @@ public:
 
     std::vector<engine::Ref<Dialog>> entries;
     engine::Ref<Dialog> loadingPanel;
+    // Every dialog shown in this run that may still slide; dead ones are dropped as they are read.
+    std::vector<engine::Ref<Dialog>> slides;
 
     // A drawing order above every dialog shown so far.
     int NextSortingOrder() { return ++lastSortingOrder_; }
