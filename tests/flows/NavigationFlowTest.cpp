@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "game/levelplay/LevelManager.h"
@@ -67,6 +69,28 @@ TEST(NavigationFlow, ALevelButtonStoresTheLevelBeforeTheFadeAndTheCardShowsIt) {
     EXPECT_EQ(game.Text("InternalTransitionObject/Card/SubTitle"), "Level 2");
     EXPECT_EQ(Settle(game), "Game");
     EXPECT_FALSE(game.Exists("InternalTransitionObject"));
+}
+
+TEST(NavigationFlow, NothingOfTheLevelCardStaysOnceTheBlackLayerLiftsOffTheLevel) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", 1).WithPref("current_lvl", 2);
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    const std::string card = "InternalTransitionObject/Card/";
+    bool lifting = false;
+    int framesLifting = 0;
+    for (int frame = 0; frame < 3000 && game.Exists("InternalTransitionObject"); ++frame) {
+        const double black = game.Query("InternalTransitionObject/RawImage")["alpha"].get<double>();
+        lifting |= game.SceneName() == "Game" && black < 1.0;
+        if (lifting) {
+            ++framesLifting;
+            for (const char* part : {"Emblem", "Title", "SubTitle", "Bar"})
+                EXPECT_EQ(game.Query(card + part)["visible"], false) << part << " over the level, black at " << black;
+        }
+        game.Frames(1);
+        // The level's pictures decode on a worker in real time.
+        if (game.SceneName() != "Game") std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(game.Exists("InternalTransitionObject"));
+    EXPECT_GT(framesLifting, 5);  // the lift was seen frame by frame
 }
 
 TEST(NavigationFlow, ChristmasLevelOneFadesPlainlyAndTheOthersShowTheLevelCard) {

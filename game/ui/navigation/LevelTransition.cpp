@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/Timer.h"
@@ -64,6 +65,8 @@ void LevelTransition::PlayExit(std::function<void()> onComplete) {
             SUBTITLE_EXIT_DELAY,
             engine::TweenAnchorPosX(t->transform(), EXIT_X, EXIT_SECONDS / 1.5f)->SetEase(engine::Ease::InOutFlash));
     }
+    // Everything on the card is gone when the black layer starts to lift off the level.
+    if (engine::Image* e = emblem.Get()) exit->Insert(0, engine::TweenAlpha(*e, 0, EXIT_SECONDS));
     if (engine::GameObject* bar = progressBar.Get()) {
         engine::CanvasGroup* group = bar->GetComponent<engine::CanvasGroup>();
         if (!group) group = bar->AddComponent<engine::CanvasGroup>();

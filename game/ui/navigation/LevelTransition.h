@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -27,6 +28,7 @@ public:
     engine::Ref<engine::GameObject> progress;     // the moving segment
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> subTitle;
+    engine::Ref<engine::Image> emblem;  // the magnifier medallion; leaves with the texts
     float speed = 500;  // layout units per second
 
     // Plays the exit (after the wait) and then runs `onComplete`.

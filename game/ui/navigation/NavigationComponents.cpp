@@ -23,6 +23,7 @@ void RegisterNavigationComponents(engine::ComponentRegistry& registry) {
         .Field("progress", &LevelTransition::progress)
         .Field("title", &LevelTransition::title)
         .Field("subTitle", &LevelTransition::subTitle)
+        .Field("emblem", &LevelTransition::emblem)
         .Field("speed", &LevelTransition::speed);
     registry.Add<NavigationButton>("NavigationButton")
         .Field("target", &NavigationButton::target)
