@@ -129,7 +129,11 @@ TEST(DriverCommands, QuitEndsTheSession) {
 
 TEST(DriverCommands, PrefsRoundTripThroughTheStoreFile) {
     Game game = Game::FreshPlayer();
-    EXPECT_EQ(game.Do("prefs")["prefs"], Game::Answer::object());
+    // A fresh player's store holds only this launch, counted at start.
+    Game::Answer fresh = game.Do("prefs")["prefs"];
+    EXPECT_EQ(fresh.size(), 2u) << fresh.dump();
+    EXPECT_EQ(fresh["us_launch_count"], Game::Answer({{"type", "int"}, {"value", 1}}));
+    EXPECT_EQ(fresh["us_first_launch_time"]["type"], "string");
     EXPECT_EQ(game.Do("prefs-set demo_taps int 7")["flushed"], true);
     Game::Answer f = game.Do("prefs-set volume float 0.1");
     EXPECT_EQ(f["value"], 0.1);  // the float's own digits, not 0.10000000149
