@@ -3,14 +3,16 @@
 # As root it runs apt-get; otherwise it prints the command to run and fails only
 # when something is actually missing. Pass --levelgen to add the authoring tool's
 # OpenCV packages, --art for the tools that render the UI pictures and make the sounds
-# (scripts/render-ui.sh, content/audio/); the build needs neither.
+# (scripts/render-ui.sh, content/audio/); the build needs neither. clang-14 and its
+# runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh).
 set -eu
 
 packages="build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libpng-dev libjpeg62-turbo-dev
   libzip-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev"
 if [ "${1:-}" = "--levelgen" ]; then
   packages="$packages libopencv-dev"
 fi

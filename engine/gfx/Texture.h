@@ -17,9 +17,10 @@ enum class TextureFilter { Bilinear, Point };
 // only when its version changes; `id` is unique for the process so caches can key on it.
 class Texture {
 public:
-    // Largest side and pixel count a decoded image may have; larger ones fail to decode.
-    static constexpr int MAX_DIMENSION = 16384;
-    static constexpr uint64_t MAX_PIXELS = uint64_t{1} << 26;
+    // Largest side and pixel count a decoded image may have, well above anything the game
+    // shows; a header claiming more is refused before any pixel memory is allocated.
+    static constexpr int MAX_DIMENSION = 4096;
+    static constexpr uint64_t MAX_PIXELS = uint64_t{MAX_DIMENSION} * MAX_DIMENSION;
 
     // Transparent black pixels.
     Texture(int width, int height);

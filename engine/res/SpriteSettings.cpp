@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <optional>
+
+#include "engine/core/BoundedJson.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -23,8 +27,10 @@ void ReadNumbers(const Json& j, float* out, size_t count, const std::string& fil
 }  // namespace
 
 SpriteSettings SpriteSettings::Parse(std::string_view jsonText, const std::string& fileName) {
-    Json doc = Json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) Fail(fileName, "", "not valid JSON");
+    std::string error;
+    std::optional<Json> parsed = ParseBoundedJson(jsonText, &error, {std::size_t{1} << 16, 8});
+    if (!parsed) Fail(fileName, "", error);
+    const Json& doc = *parsed;
     if (!doc.is_object()) Fail(fileName, "", "expected an object");
     SpriteSettings s;
     for (auto it = doc.begin(); it != doc.end(); ++it) {

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/res/AssetSource.h"
@@ -34,11 +36,14 @@ public:
     Loader(std::string fileName, AssetSource& assets) : file_(std::move(fileName)), assets_(assets) {}
 
     std::unique_ptr<GameObject> Run(std::string_view text) {
-        Json doc = Json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
+        std::string error;
+        std::optional<Json> parsed =
+            ParseBoundedJson(text, &error, {TemplateLoader::MAX_BYTES, TemplateLoader::MAX_DEPTH});
+        if (!parsed) {
             nodePath_.clear();
-            Fail("not valid JSON");
+            Fail(error);
         }
+        Json& doc = *parsed;
         if (!doc.is_object()) Fail("a template is a JSON object");
         auto root = BuildNode(doc, "", true);
         root_ = root.get();

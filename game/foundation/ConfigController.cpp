@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "engine/core/BoundedJson.h"
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/PlatformUtils.h"
 
@@ -23,9 +25,10 @@ int Saturate(double value) {
 // Reads a member as an integer, logging a value of the wrong type once.
 int ReadLogged(const nlohmann::json& value, std::string_view name) {
     if (!value.is_number()) {
-        OnceLog::Report("remote configuration member", std::string(name) + "=" + value.dump(),
+        const std::string text = engine::DumpJson(value);
+        OnceLog::Report("remote configuration member", std::string(name) + "=" + text,
                         "ConfigController: \"{}\" is {} where a number is expected; it reads as 0", name,
-                        OnceLog::Clip(value.dump()));
+                        OnceLog::Clip(text));
     }
     return ConfigController::ReadInt(value);
 }
@@ -35,21 +38,26 @@ int ReadLogged(const nlohmann::json& value, std::string_view name) {
 std::optional<nlohmann::json> ConfigController::GetTrigger(std::string_view key) {
     const std::optional<std::string> text = PlatformUtils::getConfigString(0);
     if (!text || text->empty()) return std::nullopt;
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        OnceLog::Report("remote configuration", *text,
-                        "ConfigController: the remote configuration is not valid JSON; defaults apply: {}",
-                        OnceLog::Clip(*text));
+    return TriggerIn(*text, key);
+}
+
+std::optional<nlohmann::json> ConfigController::TriggerIn(std::string_view text, std::string_view key) {
+    std::string error;
+    std::optional<nlohmann::json> document = engine::ParseBoundedJson(text, &error, {MAX_BYTES, MAX_DEPTH});
+    if (!document) {
+        OnceLog::Report("remote configuration", text,
+                        "ConfigController: the remote configuration is refused ({}); defaults apply: {}", error,
+                        OnceLog::Clip(text));
         return std::nullopt;
     }
-    if (!document.is_object()) {
-        OnceLog::Report("remote configuration", *text,
+    if (!document->is_object()) {
+        OnceLog::Report("remote configuration", text,
                         "ConfigController: the remote configuration is not a JSON object; defaults apply: {}",
-                        OnceLog::Clip(*text));
+                        OnceLog::Clip(text));
         return std::nullopt;
     }
-    auto it = document.find(key);
-    if (it == document.end() || it->is_null()) return std::nullopt;
+    auto it = document->find(key);
+    if (it == document->end() || it->is_null()) return std::nullopt;
     return std::move(*it);
 }
 
@@ -66,7 +74,12 @@ int ConfigController::ReadInt(const nlohmann::json& value) {
 }
 
 int ConfigController::TopLevelInt(std::string_view key, int fallback) {
-    auto value = GetTrigger(key);
+    return TopLevelIntIn(PlatformUtils::getConfigString(0), key, fallback);
+}
+
+int ConfigController::TopLevelIntIn(const std::optional<std::string>& text, std::string_view key, int fallback) {
+    if (!text || text->empty()) return fallback;
+    auto value = TriggerIn(*text, key);
     if (!value) return fallback;
     return ReadLogged(*value, key);
 }
@@ -76,9 +89,10 @@ int ConfigController::MemberInt(std::string_view object, std::string_view member
     if (!trigger) return fallback;
     const std::string name = std::string(object) + "." + std::string(member);
     if (!trigger->is_object()) {
-        OnceLog::Report("remote configuration member", std::string(object) + "=" + trigger->dump(),
+        const std::string text = engine::DumpJson(*trigger);
+        OnceLog::Report("remote configuration member", std::string(object) + "=" + text,
                         "ConfigController: \"{}\" is {} where an object is expected; its members read as 0", object,
-                        OnceLog::Clip(trigger->dump()));
+                        OnceLog::Clip(text));
         return 0;
     }
     auto it = trigger->find(member);
@@ -86,14 +100,18 @@ int ConfigController::MemberInt(std::string_view object, std::string_view member
     return ReadLogged(*it, name);
 }
 
-int ConfigController::GetLevelTime() {
-    const int value = TopLevelInt("level_time", 120);
-    return value <= 30 ? 120 : value;
-}
+namespace {
+int LevelTimeOf(int value) { return value <= 30 ? 120 : value; }
+}  // namespace
+
+int ConfigController::GetLevelTime() { return LevelTimeOf(TopLevelInt("level_time", 120)); }
 
 int ConfigController::GetPunishTime() {
-    const int value = TopLevelInt("punish_time", 30);
-    return value <= 0 ? 30 : value;
+    // One fetch for both members, so the penalty is bounded by the same document's countdown.
+    const std::optional<std::string> text = PlatformUtils::getConfigString(0);
+    const int value = TopLevelIntIn(text, "punish_time", 30);
+    // A penalty beyond the whole countdown would only push the timer further below zero.
+    return value <= 0 ? 30 : std::min(value, LevelTimeOf(TopLevelIntIn(text, "level_time", 120)));
 }
 
 int ConfigController::GetInterstialInterval() { return MemberInt("interstial", "interval", 60); }

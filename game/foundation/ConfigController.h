@@ -2,7 +2,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -14,10 +16,16 @@ public:
     // The top-level member `key` of the document; nothing when there is no document, it
     // is not a JSON object, or the member is absent or null.
     static std::optional<nlohmann::json> GetTrigger(std::string_view key);
+    // The same member of a given configuration text; a text larger than MAX_BYTES or
+    // nested deeper than MAX_DEPTH is refused (logged once) and reads as no document.
+    static std::optional<nlohmann::json> TriggerIn(std::string_view text, std::string_view key);
+    static constexpr size_t MAX_BYTES = size_t{1} << 20;
+    static constexpr int MAX_DEPTH = 32;
 
     // Countdown of a story level in seconds: 120 by default and for 30 or less.
     static int GetLevelTime();
-    // Seconds taken off for a wrong tap: 30 by default and for 0 or less.
+    // Seconds taken off for a wrong tap: 30 by default and for 0 or less; never more than
+    // the level's whole countdown.
     static int GetPunishTime();
     // Minimum gap between interstitials: 60 without an "interstial" object.
     static int GetInterstialInterval();
@@ -40,6 +48,7 @@ public:
 
 private:
     static int TopLevelInt(std::string_view key, int fallback);
+    static int TopLevelIntIn(const std::optional<std::string>& text, std::string_view key, int fallback);
     static int MemberInt(std::string_view object, std::string_view member, int fallback);
 };
 

@@ -1,5 +1,7 @@
 #include "game/foundation/OnceLog.h"
 
+#include "engine/core/BoundedJson.h"
+
 namespace game {
 
 OnceLog* OnceLog::Current() {
@@ -9,8 +11,9 @@ OnceLog* OnceLog::Current() {
 
 std::string OnceLog::Clip(std::string_view text) {
     constexpr size_t LIMIT = 120;
-    if (text.size() <= LIMIT) return std::string(text);
-    return std::string(text.substr(0, LIMIT)) + "...";
+    // Outside text reaches the log only as valid UTF-8, even when cut mid-character.
+    if (text.size() <= LIMIT) return engine::RepairUtf8(text);
+    return engine::RepairUtf8(text.substr(0, LIMIT)) + "...";
 }
 
 bool OnceLog::FirstTime(std::string_view category, std::string_view key) {

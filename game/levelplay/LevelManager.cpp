@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "game/ads/UserStrategy.h"
@@ -29,9 +31,10 @@ namespace {
 json ReadJson(engine::Resources& resources, const std::string& name) {
     auto asset = resources.LoadTextAsset(name);
     if (!asset) throw CatalogueError(fmt::format("{}.json: the catalogue resource is missing", name));
-    json document = json::parse(asset->text(), nullptr, false);
-    if (document.is_discarded()) throw CatalogueError(fmt::format("{}.json: not valid JSON", name));
-    return document;
+    std::string error;
+    std::optional<json> document = engine::ParseBoundedJson(asset->text(), &error, {LevelManager::CATALOGUE_MAX_BYTES, LevelManager::CATALOGUE_MAX_DEPTH});
+    if (!document) throw CatalogueError(fmt::format("{}.json: {}", name, error));
+    return std::move(*document);
 }
 
 int IntMember(const json& node, const char* member, const std::string& where) {

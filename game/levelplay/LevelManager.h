@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +29,9 @@ public:
 class LevelManager final : public engine::EngineModule {
 public:
     static constexpr int ClientRecordVersion = 2;
+    // A catalogue file larger or more deeply nested than this is refused as broken.
+    static constexpr std::size_t CATALOGUE_MAX_BYTES = std::size_t{16} << 20;
+    static constexpr int CATALOGUE_MAX_DEPTH = 16;
 
     static constexpr const char* KEY_CURRENT_LEVEL = "current_lvl";
     static constexpr const char* KEY_CURRENT_CHAPTER = "current_chapter";

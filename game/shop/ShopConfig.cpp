@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "game/ads/UserStrategy.h"
@@ -35,9 +36,15 @@ ShopConfig& ShopConfig::DefaultConfig() { return CurrentModule<ShopConfig>(); }
 
 std::vector<ShopItem> ShopConfig::Parse(std::string_view text, std::string_view where) {
     std::vector<ShopItem> items;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    const std::optional<nlohmann::json> parsed = engine::ParseBoundedJson(text, &error, {MAX_BYTES, MAX_DEPTH});
+    if (!parsed) {
+        engine::log::Warning("{}: the shop catalogue is refused ({}); the shop sells nothing", where, error);
+        return items;
+    }
+    const nlohmann::json& document = *parsed;
     const auto list = document.is_object() ? document.find("items") : document.end();
-    if (document.is_discarded() || !document.is_object() || list == document.end() || !list->is_array()) {
+    if (!document.is_object() || list == document.end() || !list->is_array()) {
         engine::log::Warning("{}: a shop catalogue is an object with an \"items\" array; the shop sells nothing", where);
         return items;
     }
@@ -48,7 +55,7 @@ std::vector<ShopItem> ShopConfig::Parse(std::string_view text, std::string_view 
             item.Type = IntOr(node, "type", 0);
             item.GooglePlaySKU = TextOr(node, "sku_gp");
             item.AppStoreSKU = TextOr(node, "sku_ios");
-            item.Price = TextOr(node, "price");
+            item.Price = engine::RepairUtf8(TextOr(node, "price"));  // shown on screen
             item.Amount = IntOr(node, "amount", 0);
         }
         if (item.GooglePlaySKU.empty() || item.Amount < 0) {

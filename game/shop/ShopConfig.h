@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,10 @@ public:
 
     // The products of a catalogue text in file order; entries without a product id are
     // skipped and an unreadable text gives none (both logged).
+    // A text larger than MAX_BYTES or nested deeper than MAX_DEPTH gives none.
     static std::vector<ShopItem> Parse(std::string_view text, std::string_view where);
+    static constexpr size_t MAX_BYTES = size_t{1} << 20;
+    static constexpr int MAX_DEPTH = 16;
 
     const std::vector<ShopItem>& ShopItems() const { return items_; }
     // The amount of the first product with this id; 0 when the catalogue has none.

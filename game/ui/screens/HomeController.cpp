@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <set>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
@@ -153,7 +155,8 @@ void HomeController::PreloadAssetsOnce() {
 
 std::vector<int> HomeController::PicPacksOf(std::string_view levelsJson) {
     std::vector<int> packs;
-    const nlohmann::json root = nlohmann::json::parse(levelsJson, nullptr, false);
+    const nlohmann::json root =
+        engine::ParseBoundedJson(levelsJson, nullptr, {LevelManager::CATALOGUE_MAX_BYTES, LevelManager::CATALOGUE_MAX_DEPTH}).value_or(nlohmann::json());
     if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array()) return packs;
     std::set<int> seen;
     for (const auto& entry : root["levels"]) {

@@ -129,6 +129,58 @@ TEST(Texture, BadTruncatedOrHugeImagesFailWithAnErrorInsteadOfCrashing) {
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
+// Rewrites the frame size in a baseline JPEG's start-of-frame segment.
+std::vector<uint8_t> WithJpegSize(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = uint8_t(height >> 8);
+            jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8);
+            jpeg[i + 8] = uint8_t(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no start-of-frame segment";
+    return jpeg;
+}
+
+std::vector<uint8_t> WithPngSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    PutBe32(&png[16], width);
+    PutBe32(&png[20], height);
+    PutBe32(&png[29], Crc32(&png[12], 17));
+    return png;
+}
+
+// A few hundred bytes claiming a picture far larger than the game ever shows must be
+// refused from the header alone, not allocate hundreds of megabytes first.
+TEST(Texture, ImageBombsAreRefusedFromTheirHeaderBeyondTheLargestShownSize) {
+    const std::vector<uint8_t> jpeg = Quadrants(16, 16)->EncodeJpeg(50);
+    const std::vector<uint8_t> png = Gradient(4, 4)->EncodePng();
+    ASSERT_LT(jpeg.size(), 1000u);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"jpeg 8000 x 8000", WithJpegSize(jpeg, 8000, 8000)},
+        {"jpeg 4097 x 16", WithJpegSize(jpeg, 4097, 16)},
+        {"jpeg 16 x 4097", WithJpegSize(jpeg, 16, 4097)},
+        {"png 8000 x 8000", WithPngSize(png, 8000, 8000)},
+        {"png 4097 x 4", WithPngSize(png, 4097, 4)},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Texture::Decode(c.bytes, &error), nullptr) << c.name;
+        EXPECT_NE(error.find("too large"), std::string::npos) << c.name << ": " << error;
+    }
+    // The largest allowed side still decodes.
+    std::string error;
+    auto wide = Texture::Decode(Gradient(Texture::MAX_DIMENSION, 2)->EncodePng(), &error);
+    ASSERT_NE(wide, nullptr) << error;
+    EXPECT_EQ(wide->width(), Texture::MAX_DIMENSION);
+    EXPECT_EQ(Texture::MAX_DIMENSION, 4096);
+}
+
 TEST(Texture, DecodesOnSeveralThreadsAtOnce) {
     std::vector<uint8_t> png = Gradient(50, 30)->EncodePng();
     std::vector<uint8_t> jpeg = Quadrants(50, 30)->EncodeJpeg(90);

@@ -10,6 +10,7 @@
 #include "engine/gfx/Font.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/res/TemplateLoader.h"
 #include "tests/engine/res/AssetFolder.h"
 
 using namespace engine;
@@ -218,6 +219,15 @@ TEST_F(ResourcesTest, EditingTheCachedTemplateChangesLaterCopiesOnly) {
     EXPECT_TRUE(after->isLive());
 }
 
+// A template whose nodes are nested `levels` deep, each named "n", around one "leaf".
+std::string NestedTemplate(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
 TEST_F(ResourcesTest, BadTemplatesNameFileNodeAndFieldAndAreLoggedOnce) {
     folder.Write("Dialogs/Dangling.json", R"({"name": "Dangling", "children": [
         {"name": "panel", "children": [
@@ -227,6 +237,8 @@ TEST_F(ResourcesTest, BadTemplatesNameFileNodeAndFieldAndAreLoggedOnce) {
     folder.Write("Dialogs/NoSprite.json", R"({"name": "NoSprite", "components": [
         {"type": "ResTestPanel", "icon": "UI/none"}]})");
     folder.Write("Dialogs/Self.json", R"({"name": "Self", "children": [{"template": "Dialogs/Self"}]})");
+    // Children nested 30000 deep would overflow the stack of the recursive node builder.
+    folder.Write("Dialogs/Deep.json", NestedTemplate(30000));
 
     struct Case {
         const char* path;
@@ -238,6 +250,7 @@ TEST_F(ResourcesTest, BadTemplatesNameFileNodeAndFieldAndAreLoggedOnce) {
         {"Dialogs/NoSprite", {"Dialogs/NoSprite.json", "field 'icon'", "UI/none"}},
         {"Dialogs/Self", {"Dialogs/Self.json"}},
         {"Dialogs/Absent", {"Dialogs/Absent"}},
+        {"Dialogs/Deep", {"Dialogs/Deep.json", "nested deeper than 96"}},
     };
     for (const Case& c : cases) {
         folder.logged.clear();
@@ -253,6 +266,16 @@ TEST_F(ResourcesTest, BadTemplatesNameFileNodeAndFieldAndAreLoggedOnce) {
             for (const std::string& part : c.parts) EXPECT_NE(message.find(part), std::string::npos) << message;
         }
     }
+}
+
+TEST_F(ResourcesTest, TemplatesNestedWithinTheLimitStillLoad) {
+    const int levels = (TemplateLoader::MAX_DEPTH - 1) / 2;
+    folder.Write("Dialogs/Nested.json", NestedTemplate(levels));
+    GameObject* prefab = res().LoadPrefab("Dialogs/Nested");
+    ASSERT_NE(prefab, nullptr) << (folder.logged.empty() ? "" : folder.logged.back());
+    std::string path;
+    for (int i = 1; i < levels; ++i) path += "n/";
+    EXPECT_NE(prefab->Find(path + "leaf"), nullptr);
 }
 
 }  // namespace

@@ -66,9 +66,11 @@ TEST_F(ConfigControllerTest, EveryGetterWithMissingWrongTypedAndPresentValues) {
             "trf_ad": {"home_entry": "1", "shop_entry": false, "interstial": -1}})",
          {120, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {R"({"interstial": 5, "trf_ad": "on"})", {120, 30, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
-        // Fractions truncate; out-of-range numbers saturate.
+        // Fractions truncate; out-of-range numbers saturate; the penalty never exceeds the countdown.
         {R"({"level_time": 90.9, "punish_time": 1e12, "free_hint_mode": -2.5, "interstial": {"interval": 18446744073709551615}})",
-         {90, 2147483647, 2147483647, 0, 0, 1, -2, 0, 0, 0, 0}},
+         {90, 90, 2147483647, 0, 0, 1, -2, 0, 0, 0, 0}},
+        {R"({"punish_time": 121})", {120, 120, 60, 0, 1, 1, 0, 0, 0, 0, 0}},
+        {R"({"level_time": 45, "punish_time": 44})", {45, 44, 60, 0, 1, 1, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SetDocument(c.document);
@@ -99,6 +101,28 @@ TEST_F(ConfigControllerTest, NoDocumentOrABadOneGivesEveryDefaultLogsOnceAndWrit
     Values got;
     for (const Getter& g : GETTERS) got.push_back(g.read());
     EXPECT_EQ(got, DEFAULTS);
+}
+
+// A document nested far deeper than any configuration is refused before it is parsed or
+// serialised for the log, where the recursion would overflow the stack.
+TEST_F(ConfigControllerTest, ADocumentNestedTooDeeplyOrTooLargeIsRefusedAndDefaultsApply) {
+    casebook::test::LogLines log;
+    const std::string deep = "{\"level_time\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
+    const std::string deepMember = "{\"interstial\": {\"interval\": " + std::string(60000, '{') + "}}";
+    const std::string large = "{\"level_time\": 45, \"pad\": \"" + std::string(ConfigController::MAX_BYTES, 'x') + "\"}";
+    for (const std::string* text : {&deep, &deepMember, &large}) {
+        SetDocument(*text);
+        Values got;
+        for (const Getter& g : GETTERS) got.push_back(g.read());
+        EXPECT_EQ(got, DEFAULTS);
+    }
+    EXPECT_EQ(log.Count("nested deeper than 32"), 2);
+    EXPECT_EQ(log.Count("bytes, more than the"), 1);
+    // Nesting within the limit is still read, and a deep wrong-typed member is logged.
+    SetDocument("{\"level_time\": " + std::string(30, '[') + std::string(30, ']') + ", \"punish_time\": 12}");
+    EXPECT_EQ(ConfigController::GetLevelTime(), 120);
+    EXPECT_EQ(ConfigController::GetPunishTime(), 12);
+    EXPECT_EQ(log.Count("\"level_time\" is [[[["), 1);
 }
 
 TEST_F(ConfigControllerTest, AWrongTypedMemberIsLoggedOncePerValue) {
