@@ -4,7 +4,7 @@
 
 #include "engine/core/BoundedJson.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/services/ConfigController.h"
+#include "game/foundation/ConfigController.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     casebook::fuzz::QuietLog();
