@@ -11,6 +11,7 @@
 #include "game/foundation/SyncTime.h"
 #include "game/levelplay/HintComponents.h"
 #include "game/levelplay/LevelplayComponents.h"
+#include "game/quiz/QuizComponents.h"
 #include "game/shop/ShopComponents.h"
 #include "game/story/StoryComponents.h"
 #include "game/ui/OutOfTimeComponents.h"
@@ -46,6 +47,7 @@ void RegisterGameComponents() {
         RegisterHintComponents(registry);
         RegisterOutOfTimeComponents(registry);
         RegisterStoryComponents(registry);
+        RegisterQuizComponents(registry);
         RegisterScreenComponents(registry);
         RegisterShopComponents(registry);
     });

@@ -74,7 +74,7 @@ LevelManager::LevelManager(engine::Engine& engine) : engine_(engine) {
         LoadLevelConfig135();
     } else {
         LoadLevelConfig();
-        // The quiz list belongs to the quiz mode, which reads its own catalogue.
+        LoadNewModeLevelConfig();
     }
     if (recordVersion_ <= 1) {
         recordVersion_ = ClientRecordVersion;
@@ -149,6 +149,98 @@ void LevelManager::RecordNewModeLevel(int order) {
     newModeCurrentLevel_ = order;
     StoreInt(KEY_NEW_MODE_CURRENT_LEVEL, order);
     CPlayerPrefs::Save();
+}
+
+std::shared_ptr<const NewModeLevelInfo> LevelManager::GetNewModeLevelInfo(int order) const {
+    auto it = newModeLevelInfos_.find(order);
+    return it != newModeLevelInfos_.end() ? it->second : nullptr;
+}
+
+NewModeGameLevel LevelManager::GetNewModeLevel(std::shared_ptr<const NewModeLevelInfo> levelInfo) const {
+    return NewModeGameLevel::LoadLevel(std::move(levelInfo));
+}
+
+std::shared_ptr<NewModeGameSession> LevelManager::CreateNewModeSession(
+    std::shared_ptr<const NewModeLevelInfo> levelInfo) const {
+    return std::make_shared<NewModeGameSession>(NewModeGameLevel::LoadLevel(std::move(levelInfo)));
+}
+
+std::string LevelManager::CheckNewModeLevel(const NewModeLevelInfo& info) const {
+    if (info.GameType == LevelGameType::Unknown) return "its \"type\" is none of 1 (memory), 2 (selection), 3 (find)";
+    const std::string path = NewModeLevelInfo::LevelPath(info.Id);
+    auto& resources = engine_.Get<engine::Resources>();
+    if (!resources.Exists(path)) return fmt::format("its level resource {}.json is missing", path);
+    engine::GameObject* prefab = resources.LoadPrefab(path);
+    LevelArea* area = prefab ? prefab->GetComponent<LevelArea>() : nullptr;
+    if (!area) return fmt::format("its level resource {}.json has no play area on its root", path);
+    if (area->AreaType() != info.GameType)
+        return fmt::format("its level resource {}.json holds a {} area, not a {} one", path,
+                           NewModeLevelInfo::TypeName(area->AreaType()), NewModeLevelInfo::TypeName(info.GameType));
+    if (info.GameType == LevelGameType::FindSomething) {
+        if (area->choices.empty()) return fmt::format("its level resource {}.json has no region to find", path);
+        return {};
+    }
+    const int count = area->AnswerCount();
+    if (info.Answer < 1 || info.Answer > count)
+        return fmt::format("its \"answer\" {} is outside its {} {}", info.Answer, count,
+                           info.GameType == LevelGameType::OnePicSelection ? "options" : "regions");
+    return {};
+}
+
+void LevelManager::LoadNewModeLevelConfig() {
+    newModeLevelInfos_.clear();
+    newModeLoadErrors_.clear();
+    auto& resources = engine_.Get<engine::Resources>();
+    json levels;
+    try {
+        levels = ArrayMember(ReadJson(resources, "newmode_levels"), "levels", "newmode_levels.json");
+    } catch (const CatalogueError& e) {
+        newModeLoadErrors_.push_back(e.what());
+        engine::log::Error("the quiz list cannot be loaded: {}", e.what());
+        return;
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int order = static_cast<int>(i) + 1;
+        std::string problem;
+        auto info = std::make_shared<NewModeLevelInfo>();
+        try {
+            *info = NewModeLevelInfo::Parse(levels[i]);
+            problem = CheckNewModeLevel(*info);
+        } catch (const std::invalid_argument& e) {
+            problem = e.what();
+        }
+        if (!problem.empty()) {
+            // The order stays empty: the chapter it follows goes on to the story instead.
+            newModeLoadErrors_.push_back(fmt::format("newmode_levels.json: level entry {} (id {}): {}; left out", order,
+                                                     levels[i].is_object() ? levels[i].value("id", json()).dump() : "?",
+                                                     problem));
+            engine::log::Error("{}", newModeLoadErrors_.back());
+            continue;
+        }
+        info->Order = order;
+        newModeLevelInfos_[order] = std::move(info);
+    }
+    const std::string keyword = AppStartBridge::ReferKeyword();
+    if (keyword.empty() || newModeLevelInfos_.empty()) return;
+    int found = 0;
+    for (const auto& [order, info] : newModeLevelInfos_) {
+        if (info->KeyWord != keyword) continue;
+        if (order == 1) return;
+        found = order;
+    }
+    auto first = newModeLevelInfos_.find(1);
+    if (found < 2 || first == newModeLevelInfos_.end()) {
+        if (found >= 2) {
+            // Order 1 was left out: the keyword level takes its empty place.
+            newModeLevelInfos_[1] = newModeLevelInfos_[found];
+            newModeLevelInfos_.erase(found);
+            newModeLevelInfos_[1]->Order = 1;
+        }
+        return;
+    }
+    std::swap(first->second, newModeLevelInfos_[found]);
+    first->second->Order = 1;
+    newModeLevelInfos_[found]->Order = found;
 }
 
 std::shared_ptr<const ChapterInfo> LevelManager::GetChapter(int chapter) const {

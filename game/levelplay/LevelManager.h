@@ -14,6 +14,7 @@
 #include "game/levelplay/GameLevel.h"
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelInfo.h"
+#include "game/levelplay/NewModeLevelInfo.h"
 
 namespace game {
 
@@ -71,6 +72,18 @@ public:
     void WinWithoutReward();
     void RecordNewModeLevel(int order);
 
+    // The quiz level of that order; null when the list is empty or that entry was left out.
+    std::shared_ptr<const NewModeLevelInfo> GetNewModeLevelInfo(int order) const;
+    // How many quiz levels the list holds (entries left out for bad data do not count).
+    int NewModeLevelCount() const { return static_cast<int>(newModeLevelInfos_.size()); }
+    // Why quiz entries were left out, one line each naming the file and the entry.
+    const std::vector<std::string>& NewModeLoadErrors() const { return newModeLoadErrors_; }
+    NewModeGameLevel GetNewModeLevel(std::shared_ptr<const NewModeLevelInfo> levelInfo) const;
+    std::shared_ptr<NewModeGameSession> CreateNewModeSession(std::shared_ptr<const NewModeLevelInfo> levelInfo) const;
+    // The quiz list "newmode_levels": every playable entry by its order, the level whose
+    // keyword is the referral keyword moved to the front.
+    void LoadNewModeLevelConfig();
+
     // The chapter of that number; past the end the last one; null when the catalogue is empty.
     std::shared_ptr<const ChapterInfo> GetChapter(int chapter) const;
     std::shared_ptr<const ChapterInfo> GetCurrentChapter() const { return GetChapter(currentChapter_); }
@@ -106,10 +119,13 @@ private:
     void UnsubscribeKeywordUpdates();
     static void StoreInt(const char* key, int value);
     void RecordWin(bool reserveReward);
+    std::string CheckNewModeLevel(const NewModeLevelInfo& info) const;
 
     engine::Engine& engine_;
     std::map<int, std::shared_ptr<LevelInfo>> levelInfos_;
     std::map<int, std::shared_ptr<ChapterInfo>> chapterInfos_;
+    std::map<int, std::shared_ptr<NewModeLevelInfo>> newModeLevelInfos_;
+    std::vector<std::string> newModeLoadErrors_;
     int levelCount_ = 0;
     int chapterCount_ = 0;
     int currentChapter_ = 1;

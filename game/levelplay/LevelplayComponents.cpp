@@ -1,5 +1,9 @@
 #include "game/levelplay/LevelplayComponents.h"
 
+#include "game/levelplay/Destroyable.h"
+#include "game/levelplay/LevelArea.h"
+#include "game/levelplay/SceneHelpers.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/audio/AudioClip.h"
@@ -33,6 +37,11 @@ void RegisterLevelplayComponents(engine::ComponentRegistry& registry) {
     registry.Add<GameArea>("GameArea")
         .Field("upContainer", &GameArea::upContainer)
         .Field("downContainer", &GameArea::downContainer);
+    registry.Add<LevelArea>("LevelArea").Field("choices", &LevelArea::choices);
+    registry.Add<Destroyable>("Destroyable").Method("Destroy", &Destroyable::Destroy);
+    registry.Add<ResizeCamera>("ResizeCamera");
+    registry.Add<ItemContainer>("ItemContainer");
+    registry.Add<DirectMoving>("DirectMoving").Field("speed", &DirectMoving::speed).Field("verticalSize", &DirectMoving::verticalSize);
     registry.Add<CorrectAnim>("CorrectAnim").Field("speed", &CorrectAnim::speed).Field("circleImg", &CorrectAnim::circleImg);
     registry.Add<ShakeDisappear>("ShakeDisappear").Field("holdSeconds", &ShakeDisappear::holdSeconds);
     registry.Add<BundleAssetsManager>("BundleAssetsManager");

@@ -131,6 +131,8 @@ struct FireBaseEventName {
     static constexpr const char* QM7_LEVEL_FAIL_RETRY = "Qm7_level_fail_retry";
     static constexpr const char* QM7_LEVEL_FAIL_ANSWER = "Qm7_level_fail_answer";
     static constexpr const char* QM7_LEVEL_FAIL_GIVEUP = "Qm7_level_fail_giveup";
+    static constexpr const char* QM7_LEVEL_WIN_SHOW = "Qm7_level_win_show";
+    static constexpr const char* QM7_LEVEL_FAIL_SHOW = "Qm7_level_fail_show";
 
     // purchase offer
     static constexpr const char* IAP_FLOAT_BTN_CLK = "iap_float_btn_clk";

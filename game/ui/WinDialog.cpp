@@ -65,8 +65,12 @@ bool DoubleVideoReady() { return AppRewardAd::Double().IsLoadedWhenShow(); }
 
 void RequestDoubleVideo() { AppRewardAd::Double().LoadAd(); }
 
-// The quiz catalogue is not part of the game yet, so no chapter has a hidden level.
-int HiddenLevelCount() { return 0; }
+// Quiz level N follows chapter N when the quiz list has that level (an entry left out for
+// bad data, or a list too short, sends the player on to the story instead).
+bool HasHiddenLevel(int chapter) {
+    LevelManager& levels = LevelManager::Instance();
+    return levels.NewModeLevelCount() >= chapter && levels.GetNewModeLevelInfo(chapter) != nullptr;
+}
 }  // namespace
 
 void WinDialog::Awake() {
@@ -398,7 +402,7 @@ void WinDialog::OnNextClick() {
     if (leaving_) return;
     LevelManager& levels = LevelManager::Instance();
     const bool toQuiz = dialogContext.IsChapterEnd() && !AppStartBridge::ReferKeyword().empty() &&
-                        UserStrategy::IsReferNewMode() && HiddenLevelCount() >= dialogContext.Chapter();
+                        UserStrategy::IsReferNewMode() && HasHiddenLevel(dialogContext.Chapter());
     Leave("Finish_next_click", false);
     if (toQuiz) {
         levels.RecordNewModeLevel(dialogContext.Chapter());
@@ -410,6 +414,8 @@ void WinDialog::OnNextClick() {
 
 void WinDialog::ShowHiddenLevel() {
     if (leaving_) return;
+    // No referral needed here, but never a quiz screen that cannot start.
+    if (!HasHiddenLevel(dialogContext.Chapter())) return;
     Leave(nullptr, false);
     LevelManager::Instance().RecordNewModeLevel(dialogContext.Chapter());
     SceneNavigator::GotoHiddenLevel();

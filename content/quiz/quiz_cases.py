@@ -1,0 +1,74 @@
+"""The quiz levels, one per story chapter, in chapter play order: each is tied to its
+chapter's case (content/story/<endChoice>.md) and names the scene, clue pictures and
+suspects it shows. Adding a chapter's quiz level is one more entry here and a run of
+content/quiz/render.sh.
+
+Points are on the 960 x 682 picture, measured from its centre, y up."""
+
+QUIZ_LEVELS = [
+    {
+        "id": 1,
+        "endChoice": "hartwell_key",
+        "type": "memory",
+        "scene": "study",
+        "story": "timeline",  # the story part animates itself
+        "storyDuration": 10,
+        "caption": "Lady Hartwell's study at dawn. Remember where everything lies.",
+        # The objects seen in the story, each at one of the question's spots.
+        "objects": [("burnt_candle", (-100, 40)), ("brass_key", (330, 40)), ("lone_glove", (40, -250)),
+                    ("silk_top_hat", (-330, 260))],
+        "question": "Where did the brass key lie?",
+        "answerKey": "brass_key",
+        "answerText": [
+            "The key lay inside the open safe: whoever opened it put the key back to make it look like an inside job.",
+            "Only Oliver Hartwell walked the house after midnight, by the light of the burnt candle.",
+        ],
+    },
+    {
+        "id": 2,
+        "endChoice": "harvest_pumpkin",
+        "type": "selection",
+        "suspects": ["giles", "mabel", "quill", "sam"],
+        "culprit": "giles",
+        "options": [
+            "Farmer Giles: second three years running, never without his straw hat.",
+            "Mabel Crumb, the baker: she wants the biggest pie in the county.",
+            "Professor Quill: a visiting botanist who asked to borrow a few seeds.",
+            "Sam, the scarecrow boy: always in the fields at night, always blamed.",
+        ],
+        "question": "Who took the prize pumpkin? Tap the suspect.",
+        "answerText": [
+            "Farmer Giles measured the pumpkin to be sure it beat his own: his measuring tape was found by the straw bed.",
+            "He dug it out with his muddy spade and hid it in his cornfield, under his straw hat's shade.",
+        ],
+    },
+    {
+        "id": 3,
+        "endChoice": "violin_shop",
+        "type": "find",
+        "scene": "shop",
+        "objects": [("stradella_violin", (-330, -150)), ("pliers", (190, -260)), ("loose_bulb", (-60, 250)),
+                    ("opera_glasses", (360, 200)), ("pocket_camera", (80, -60))],
+        "question": "Find the five things Felix Dorne left in Bellini's shop.",
+        "answerText": [
+            "The pliers, the loose bulb and the camera were a piano tuner's tools for a dark, quiet night.",
+            "The violin was never taken far: Dorne hid it in plain sight, to collect it later.",
+        ],
+    },
+    {
+        "id": 4,
+        "endChoice": "harbor_thief",
+        "type": "memory",
+        "scene": "harbor",
+        "story": "guide",  # a still picture: the magnifying guide sweeps it and ends the story
+        "storyDuration": 10,
+        "objects": [("spyglass", (-310, -170)), ("customs_cap", (300, -230)), ("lighthouse_bulb", (-290, 190)),
+                    ("lobster_pot", (120, -40))],
+        "question": "Where was the spyglass that signalled the junk?",
+        "answerKey": "spyglass",
+        "answerText": [
+            "The spyglass lay on the quay: from there the signal went out to the smuggler's junk.",
+            "It carries the customs mark. Inspector Vane signalled with it while the lantern was dark.",
+        ],
+    },
+]
