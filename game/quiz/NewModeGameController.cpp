@@ -134,7 +134,7 @@ void NewModeGameController::Update() {
 void NewModeGameController::OnPauseClick() {
     // Once decided the result dialog is the way on; a pause would only cover it.
     if (gameState_ != GameState::Ready) return;
-    if (!LevelHandOffs::OpenPauseDialog(false)) return;
+    if (!LevelHandOffs::Current().OpenPauseDialog(false)) return;
     OnPause();
 }
 
