@@ -13,12 +13,9 @@
 #include "game/ads/ShopDialogRequest.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
-#include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/CPlayerPrefs.h"
-#include "game/foundation/EventName.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
-#include "game/foundation/Reg.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/FloatHint.h"
@@ -45,17 +42,16 @@ AppRewardAd& LevelHints::ModeHintVideo() {
 }
 
 void LevelHints::Start() {
-    if (!subscribed_) {
-        auto& bus = Reg::EventDispatcher();
-        bus.AddEventListener<AppEvent<>>(EventName::HINT_VIDEO_LOADED, &screen_,
-                                         std::function<void(const AppEvent<>&)>([this](const AppEvent<>& e) { OnHintVideoLoaded(e); }));
-        bus.AddEventListener<AppEvent<std::string>>(
-            EventName::HINT_VIDEO_REWARDED, &screen_,
-            std::function<void(const AppEvent<std::string>&)>([this](const AppEvent<std::string>& e) { OnHintVideoRewarded(e); }));
-        bus.AddEventListener<AppEvent<>>(EventName::HINT_VIDEO_CLOSED, &screen_,
-                                         std::function<void(const AppEvent<>&)>([this](const AppEvent<>& e) { OnHintVideoClosed(e); }));
-        subscribed_ = true;
+    // Every hint video of the level counts, whichever button or offer showed it: the
+    // get-coins offer and the owed video after the win play the same placement.
+    if (!hintVideo_) {
+        hintVideo_ = std::make_unique<RewardedVideo>(
+            AppRewardAd::Hint(),
+            RewardedVideo::Handlers{nullptr, [this] { OnHintVideoRewarded(); }, [this] { OnHintVideoClosed(true); },
+                                    [this] { OnHintVideoClosed(false); }},
+            RewardedVideo::Counts::AnyShow);
     }
+    hintVideo_->Start();
     RequestHintAds();
 }
 
@@ -74,12 +70,7 @@ void LevelHints::RequestHintAds() {
 }
 
 void LevelHints::Stop() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    auto& bus = Reg::EventDispatcher();
-    bus.RemoveEventListener(EventName::HINT_VIDEO_LOADED, &screen_);
-    bus.RemoveEventListener(EventName::HINT_VIDEO_REWARDED, &screen_);
-    bus.RemoveEventListener(EventName::HINT_VIDEO_CLOSED, &screen_);
+    if (hintVideo_) hintVideo_->Stop();
 }
 
 void LevelHints::OnHintClick() {
@@ -242,17 +233,13 @@ void LevelHints::ShowHintTip() {
     engine::GameObject::Instantiate(*prefab.Get(), canvas);
 }
 
-void LevelHints::OnHintVideoLoaded(const AppEvent<>&) {}
-
-void LevelHints::OnHintVideoRewarded(const AppEvent<std::string>&) {
-    isRewarded_ = true;
+void LevelHints::OnHintVideoRewarded() {
     ++watchHintAdCount_;
     if (showVideoAdAfterWin_) PlatformUtils::ReportEvent("hint_on_win", "reward", "");
 }
 
-void LevelHints::OnHintVideoClosed(const AppEvent<>&) {
-    if (isRewarded_) {
-        isRewarded_ = false;
+void LevelHints::OnHintVideoClosed(bool rewarded) {
+    if (rewarded) {
         // The owed video after the win pays for a hint already given.
         if (showVideoAdAfterWin_ && screen_.gameState() == GameState::GameOver) return;
         if (BottomBar* bar = screen_.bottomBar.Get()) bar->UpdateTimeAfterVideoClose();

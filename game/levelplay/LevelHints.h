@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/time/Routine.h"
-#include "game/foundation/AppEvent.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/levelplay/AnswerPosition.h"
 
 namespace game {
@@ -67,16 +68,14 @@ private:
     void LogHint(const std::optional<AnswerPosition>& position, bool isShowAdOnEnd);
     void ShowHintTip();
 
-    void OnHintVideoLoaded(const AppEvent<>& evt);
-    void OnHintVideoRewarded(const AppEvent<std::string>& evt);
-    void OnHintVideoClosed(const AppEvent<>& evt);
+    void OnHintVideoRewarded();
+    void OnHintVideoClosed(bool rewarded);
 
     GameController& screen_;
-    bool subscribed_ = false;
+    std::unique_ptr<RewardedVideo> hintVideo_;
     bool isHintOnGoing_ = false;
     bool immediateHint_ = false;
     bool showVideoAdAfterWin_ = false;
-    bool isRewarded_ = false;
     bool isVideoAdCheat_ = false;
     int watchHintAdCount_ = 0;
     int quickClickAdCount_ = 0;

@@ -4,14 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ads/RewardedVideoButton.h"
 #include "game/ads/ShopDialogRequest.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
-#include "game/foundation/AppEventDispatcher.h"
-#include "game/foundation/EventName.h"
 #include "game/foundation/GameEvents.h"
-#include "game/foundation/Reg.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
@@ -32,6 +30,10 @@ void EnergyDialog::Awake() {
     if (auto* b = closeButton.Get()) b->onClick.AddListener([this] { OnCloseClicked(); });
     if (auto* n = fullCloseButton.Get())
         if (auto* b = n->GetComponent<engine::Button>()) b->onClick.AddListener([this] { OnCloseClicked(); });
+    reliveVideo_ = std::make_unique<RewardedVideo>(
+        AppRewardAd::Relive(), RewardedVideo::Handlers{[this] { OnReliveLoaded(); }, nullptr,
+                                                       [this] { OnReliveClosed(true); },
+                                                       [this] { OnReliveClosed(false); }});
 }
 
 void EnergyDialog::Show() {
@@ -39,10 +41,10 @@ void EnergyDialog::Show() {
     WalletManager& wallet = WalletManager::Instance();
     const int hearts = wallet.Hearts();
     const bool permanent = wallet.HeartsInfinite();
-    isInfinteLives_ = permanent || UserStrategy::IsInfiniteLifeTime();
-    SetActive(unlimitedPanel, isInfinteLives_);
-    SetActive(normalPanel, !isInfinteLives_);
-    if (isInfinteLives_) {
+    isInfiniteLives_ = permanent || UserStrategy::IsInfiniteLifeTime();
+    SetActive(unlimitedPanel, isInfiniteLives_);
+    SetActive(normalPanel, !isInfiniteLives_);
+    if (isInfiniteLives_) {
         if (auto* t = unlimitedText.Get()) t->SetText(permanent ? UNLIMITED_TEXT : UNLIMITED_FOR_TEXT);
         SetActive(engine::Ref<engine::GameObject>(countdownText ? countdownText->gameObject() : nullptr), !permanent);
         counting_ = !permanent;
@@ -55,18 +57,14 @@ void EnergyDialog::Show() {
         ShrinkPanel();
     }
     if (!subscribed_) {
-        auto& bus = Reg::EventDispatcher();
-        bus.AddEventListener(EventName::RELIVE_VIDEO_LOADED, this, &EnergyDialog::OnReliveLoaded);
-        bus.AddEventListener(EventName::RELIVE_VIDEO_REWARDED, this, &EnergyDialog::OnReliveRewarded);
-        bus.AddEventListener(EventName::RELIVE_VIDEO_CLOSED, this, &EnergyDialog::OnReliveClosed);
         GameEvents::EnergyChangeEvent().Add(this, &EnergyDialog::OnEnergyChange);
         subscribed_ = true;
     }
     FillCounts(hearts);
-    AppRewardAd& relive = AppRewardAd::Relive();
-    const bool loaded = relive.IsLoadedWhenShow();
+    reliveVideo_->Start();
+    const bool loaded = reliveVideo_->Ready();
     if (auto* v = videoButton.Get()) v->ShowLoading(!loaded);
-    if (!loaded) relive.LoadAd();
+    if (!loaded) reliveVideo_->Load();
     FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? "Live_status_show" : "Live_empty_show");
 }
 
@@ -107,11 +105,8 @@ void EnergyDialog::Update() {
 }
 
 void EnergyDialog::OnDestroy() {
+    if (reliveVideo_) reliveVideo_->Stop();
     if (!subscribed_) return;
-    auto& bus = Reg::EventDispatcher();
-    bus.RemoveEventListener(EventName::RELIVE_VIDEO_LOADED, this, &EnergyDialog::OnReliveLoaded);
-    bus.RemoveEventListener(EventName::RELIVE_VIDEO_REWARDED, this, &EnergyDialog::OnReliveRewarded);
-    bus.RemoveEventListener(EventName::RELIVE_VIDEO_CLOSED, this, &EnergyDialog::OnReliveClosed);
     GameEvents::EnergyChangeEvent().Remove(this, &EnergyDialog::OnEnergyChange);
     subscribed_ = false;
 }
@@ -135,31 +130,25 @@ void EnergyDialog::OnRefillClicked() {
 }
 
 void EnergyDialog::OnVideoAdClicked() {
-    if (isClickVideoBtn_ || isClosing()) return;
-    AppRewardAd& relive = AppRewardAd::Relive();
-    if (!relive.IsLoadedWhenShow()) return;
-    isClickVideoBtn_ = true;
-    relive.ShowAd();
+    if (reliveVideo_->Watching() || isClosing()) return;
+    if (!reliveVideo_->Ready()) return;
+    reliveVideo_->Show();
     FirebaseAnalyticsUtil::recordUserBehavior("Live_empty_btn_click");
 }
 
-void EnergyDialog::OnReliveLoaded(const AppEvent<>&) {
+void EnergyDialog::OnReliveLoaded() {
     if (auto* v = videoButton.Get()) v->ShowLoading(false);
 }
 
-void EnergyDialog::OnReliveRewarded(const AppEvent<std::string>&) { isRewarded_ = true; }
-
-void EnergyDialog::OnReliveClosed(const AppEvent<>&) {
-    if (isRewarded_ && !isClosing()) {
-        isRewarded_ = false;
+void EnergyDialog::OnReliveClosed(bool rewarded) {
+    if (rewarded && !isClosing()) {
         WalletManager::Instance().AddHearts(1);
         LevelManager& levels = LevelManager::Instance();
         SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
         Close();
         FirebaseAnalyticsUtil::SendEvent("game_over_video");
     }
-    isClickVideoBtn_ = false;
-    if (auto* v = videoButton.Get()) v->ShowLoading(!AppRewardAd::Relive().IsLoadedWhenShow());
+    if (auto* v = videoButton.Get()) v->ShowLoading(!reliveVideo_->Ready());
 }
 
 void EnergyDialog::OnCloseClicked() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/foundation/AppEvent.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ui/dialogs/Dialog.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ public:
     void OnVideoAdClicked();
     void OnCloseClicked();
 
-    bool isInfinteLives() const { return isInfinteLives_; }
+    bool isInfinteLives() const { return isInfiniteLives_; }
     // Seconds left of the unlimited window, as last counted.
     int time() const { return time_; }
 
@@ -64,13 +65,11 @@ private:
     void FillCounts(int hearts);
     void ShrinkPanel();
     void OnEnergyChange(int energy);
-    void OnReliveLoaded(const AppEvent<>& evt);
-    void OnReliveRewarded(const AppEvent<std::string>& evt);
-    void OnReliveClosed(const AppEvent<>& evt);
+    void OnReliveLoaded();
+    void OnReliveClosed(bool rewarded);
 
-    bool isRewarded_ = false;
-    bool isClickVideoBtn_ = false;
-    bool isInfinteLives_ = false;
+    std::unique_ptr<RewardedVideo> reliveVideo_;
+    bool isInfiniteLives_ = false;
     bool counting_ = false;
     bool shrunk_ = false;
     bool subscribed_ = false;

@@ -12,18 +12,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ads/RewardedVideoButton.h"
 #include "game/ads/VideoController.h"
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyGroup.h"
 #include "game/economy/HeartItem.h"
 #include "game/economy/WalletManager.h"
-#include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/CPlayerPrefs.h"
-#include "game/foundation/EventName.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PrefKeys.h"
-#include "game/foundation/Reg.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
@@ -44,26 +42,26 @@ void FailureDialog::Awake() {
     if (auto* b = levelListButton.Get()) b->onClick.AddListener([this] { OnLevelListClicked(); });
     if (auto* v = extraTimeButton.Get(); v && v->Button)
         v->Button->onClick.AddListener([this] { OnExtraTimeBtnClick(); });
+    moreTimeVideo_ = std::make_unique<RewardedVideo>(
+        AppRewardAd::MoreTime(), RewardedVideo::Handlers{[this] { OnMoreTimeLoaded(); }, nullptr,
+                                                         [this] { OnMoreTimeClosed(true); },
+                                                         [this] { OnMoreTimeClosed(false); }});
 }
 
 void FailureDialog::Show() {
     Dialog::Show();
     if (!subscribed_) {
         GameEvents::EnergyChangeEvent().Add(this, &FailureDialog::OnEnergyChange);
-        auto& bus = Reg::EventDispatcher();
-        bus.AddEventListener(EventName::MORE_TIME_VIDEO_LOADED, this, &FailureDialog::OnMoreTimeLoaded);
-        bus.AddEventListener(EventName::MORE_TIME_VIDEO_REWARDED, this, &FailureDialog::OnMoreTimeRewarded);
-        bus.AddEventListener(EventName::MORE_TIME_VIDEO_CLOSED, this, &FailureDialog::OnMoreTimeClosed);
         subscribed_ = true;
     }
     WalletManager& wallet = WalletManager::Instance();
     const bool unlimited = wallet.IsHeartsInfinite();
     if (auto* t = heartText.Get()) t->SetText(std::to_string(wallet.Hearts()));
-    AppRewardAd& moreTime = AppRewardAd::MoreTime();
-    const bool ready = moreTime.IsLoadedWhenShow();
+    moreTimeVideo_->Start();
+    const bool ready = moreTimeVideo_->Ready();
     ShowExtraTimeButton(ready);
     // Without a request the loaded event would never come when no offer asked before.
-    if (!ready) moreTime.LoadAd();
+    if (!ready) moreTimeVideo_->Load();
     if (auto* mark = unlimitedMark.Get()) mark->SetActive(unlimited);
     if (auto* heart = heartImage.Get(); heart && unlimited) heart->SetEnabled(false);
     PlayOpening();
@@ -116,12 +114,9 @@ void FailureDialog::PlayOpening() {
 }
 
 void FailureDialog::OnDestroy() {
+    if (moreTimeVideo_) moreTimeVideo_->Stop();
     if (!subscribed_) return;
     GameEvents::EnergyChangeEvent().Remove(this, &FailureDialog::OnEnergyChange);
-    auto& bus = Reg::EventDispatcher();
-    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_LOADED, this, &FailureDialog::OnMoreTimeLoaded);
-    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_REWARDED, this, &FailureDialog::OnMoreTimeRewarded);
-    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_CLOSED, this, &FailureDialog::OnMoreTimeClosed);
     subscribed_ = false;
 }
 
@@ -190,26 +185,23 @@ bool FailureDialog::HandleBackEvent() {
 }
 
 void FailureDialog::OnExtraTimeBtnClick() {
-    if (isClickVideoBtn_ || isClosing()) return;
+    if (moreTimeVideo_->Watching() || isClosing()) return;
+    // Shown through the video controller, which also counts the watch for the player's record.
     if (VideoController::Instance().TryLookVideo(&AppRewardAd::MoreTime())) {
-        isClickVideoBtn_ = true;
+        moreTimeVideo_->MarkShown();
         ShowExtraTimeButton(false);
     }
 }
 
-void FailureDialog::OnMoreTimeLoaded(const AppEvent<>&) {
-    if (!isClickVideoBtn_ && !isRewarded_) ShowExtraTimeButton(true);
+void FailureDialog::OnMoreTimeLoaded() {
+    if (!moreTimeVideo_->Watching()) ShowExtraTimeButton(true);
 }
 
-void FailureDialog::OnMoreTimeRewarded(const AppEvent<std::string>&) { isRewarded_ = true; }
-
-void FailureDialog::OnMoreTimeClosed(const AppEvent<>&) {
-    isClickVideoBtn_ = false;
-    if (!isRewarded_) {
-        ShowExtraTimeButton(AppRewardAd::MoreTime().IsLoadedWhenShow());
+void FailureDialog::OnMoreTimeClosed(bool rewarded) {
+    if (!rewarded) {
+        ShowExtraTimeButton(moreTimeVideo_->Ready());
         return;
     }
-    isRewarded_ = false;
     if (isClosing()) return;
     // Only a heart that was really taken comes back (none is taken while hearts are unlimited).
     const bool giveBack = heartTaken_;

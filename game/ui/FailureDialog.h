@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/foundation/AppEvent.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ui/dialogs/Dialog.h"
 
 namespace engine {
@@ -61,15 +62,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnMoreTimeLoaded(const AppEvent<>& evt);
-    void OnMoreTimeRewarded(const AppEvent<std::string>& evt);
-    void OnMoreTimeClosed(const AppEvent<>& evt);
+    void OnMoreTimeLoaded();
+    void OnMoreTimeClosed(bool rewarded);
     void ShowExtraTimeButton(bool ready);
     void PlayOpening();
     void CountFailure();
 
-    bool isRewarded_ = false;
-    bool isClickVideoBtn_ = false;
+    std::unique_ptr<RewardedVideo> moreTimeVideo_;
     bool heartTaken_ = false;
     bool subscribed_ = false;
 };

@@ -3,15 +3,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ads/RewardedVideoButton.h"
 #include "game/ads/ShopDialogRequest.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
-#include "game/foundation/AppEventDispatcher.h"
-#include "game/foundation/EventName.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
-#include "game/foundation/Reg.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
@@ -23,33 +21,27 @@ void TimeOutDialog::Awake() {
     if (auto* b = coinButton.Get()) b->onClick.AddListener([this] { OnAddTime(); });
     if (auto* v = videoButton.Get(); v && v->Button) v->Button->onClick.AddListener([this] { OnWatchAdClicked(); });
     if (auto* b = closeButton.Get()) b->onClick.AddListener([this] { OnCloseClick(); });
+    moreTimeVideo_ = std::make_unique<RewardedVideo>(
+        AppRewardAd::MoreTime(), RewardedVideo::Handlers{[this] { OnMoreTimeLoaded(); }, nullptr,
+                                                         [this] { OnMoreTimeClosed(true); },
+                                                         [this] { OnMoreTimeClosed(false); }});
 }
+
+bool TimeOutDialog::watchingVideo() const { return moreTimeVideo_ && moreTimeVideo_->Watching(); }
 
 void TimeOutDialog::Show() {
     Dialog::Show();
     chapterInfo_ = LevelManager::Instance().GetChapter(dialogContext.Chapter);
     if (auto* t = priceText.Get()) t->SetText(std::to_string(WalletManager::MoreTimeCoins));
-    AppRewardAd& moreTime = AppRewardAd::MoreTime();
-    const bool loaded = moreTime.IsLoadedWhenShow();
+    const bool loaded = moreTimeVideo_->Ready();
     if (auto* v = videoButton.Get()) v->ShowLoading(!loaded);
-    if (!loaded) moreTime.LoadAd();
-    if (!subscribed_) {
-        auto& bus = Reg::EventDispatcher();
-        bus.AddEventListener(EventName::MORE_TIME_VIDEO_LOADED, this, &TimeOutDialog::OnMoreTimeLoaded);
-        bus.AddEventListener(EventName::MORE_TIME_VIDEO_REWARDED, this, &TimeOutDialog::OnMoreTimeRewarded);
-        bus.AddEventListener(EventName::MORE_TIME_VIDEO_CLOSED, this, &TimeOutDialog::OnMoreTimeClosed);
-        subscribed_ = true;
-    }
+    if (!loaded) moreTimeVideo_->Load();
+    moreTimeVideo_->Start();
     FirebaseAnalyticsUtil::recordUserBehavior("Timeout_show");
 }
 
 void TimeOutDialog::OnDestroy() {
-    if (!subscribed_) return;
-    auto& bus = Reg::EventDispatcher();
-    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_LOADED, this, &TimeOutDialog::OnMoreTimeLoaded);
-    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_REWARDED, this, &TimeOutDialog::OnMoreTimeRewarded);
-    bus.RemoveEventListener(EventName::MORE_TIME_VIDEO_CLOSED, this, &TimeOutDialog::OnMoreTimeClosed);
-    subscribed_ = false;
+    if (moreTimeVideo_) moreTimeVideo_->Stop();
 }
 
 void TimeOutDialog::CloseAndAddTime() {
@@ -70,24 +62,18 @@ void TimeOutDialog::OnAddTime() {
 }
 
 void TimeOutDialog::OnWatchAdClicked() {
-    if (isClickVideoBtn_ || isClosing()) return;
-    AppRewardAd& moreTime = AppRewardAd::MoreTime();
-    if (!moreTime.IsLoadedWhenShow()) return;
-    moreTime.ShowAd();
-    isClickVideoBtn_ = true;
+    if (moreTimeVideo_->Watching() || isClosing()) return;
+    if (!moreTimeVideo_->Ready()) return;
+    moreTimeVideo_->Show();
 }
 
-void TimeOutDialog::OnMoreTimeLoaded(const AppEvent<>&) {
+void TimeOutDialog::OnMoreTimeLoaded() {
     if (auto* v = videoButton.Get()) v->ShowLoading(false);
 }
 
-void TimeOutDialog::OnMoreTimeRewarded(const AppEvent<std::string>&) { isRewarded_ = true; }
-
-void TimeOutDialog::OnMoreTimeClosed(const AppEvent<>&) {
-    isClickVideoBtn_ = false;
-    if (isRewarded_ && !isClosing()) CloseAndAddTime();
-    isRewarded_ = false;
-    if (auto* v = videoButton.Get()) v->ShowLoading(!AppRewardAd::MoreTime().IsLoadedWhenShow());
+void TimeOutDialog::OnMoreTimeClosed(bool rewarded) {
+    if (rewarded && !isClosing()) CloseAndAddTime();
+    if (auto* v = videoButton.Get()) v->ShowLoading(!moreTimeVideo_->Ready());
 }
 
 void TimeOutDialog::OnCloseClick() {

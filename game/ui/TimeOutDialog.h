@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/foundation/AppEvent.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ui/dialogs/ContextDialog.h"
 #include "game/ui/dialogs/DialogContext.h"
 #include "game/ui/TimeOutDialogContext.h"
@@ -40,23 +40,20 @@ public:
     // Opens the loss dialog of the player's economy (above this one).
     void GoToFailDialog();
 
-    bool isRewarded() const { return isRewarded_; }
-    bool isClickVideoBtn() const { return isClickVideoBtn_; }
+    // A video this dialog showed is playing.
+    bool watchingVideo() const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void OnMoreTimeLoaded(const AppEvent<>& evt);
-    void OnMoreTimeRewarded(const AppEvent<std::string>& evt);
-    void OnMoreTimeClosed(const AppEvent<>& evt);
+    void OnMoreTimeLoaded();
+    void OnMoreTimeClosed(bool rewarded);
     void CloseAndAddTime();
 
     std::shared_ptr<const ChapterInfo> chapterInfo_;
-    bool isRewarded_ = false;
-    bool isClickVideoBtn_ = false;
-    bool subscribed_ = false;
+    std::unique_ptr<RewardedVideo> moreTimeVideo_;
 };
 
 }  // namespace game

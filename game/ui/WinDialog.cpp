@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AppRewardAd.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ads/RewardedVideoButton.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/AddCoinsAnimation.h"
@@ -23,12 +24,9 @@
 #include "game/economy/EnergyGroup.h"
 #include "game/economy/RewardManager.h"
 #include "game/economy/WalletManager.h"
-#include "game/foundation/AppEvent.h"
-#include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/PrefKeys.h"
-#include "game/foundation/Reg.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/LevelManager.h"
@@ -61,10 +59,6 @@ void SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
     if (engine::Image* i = image.Get()) i->SetAlpha(alpha);
 }
 
-bool DoubleVideoReady() { return AppRewardAd::Double().IsLoadedWhenShow(); }
-
-void RequestDoubleVideo() { AppRewardAd::Double().LoadAd(); }
-
 // Quiz level N follows chapter N when the quiz list has that level (an entry left out for
 // bad data, or a list too short, sends the player on to the story instead).
 bool HasHiddenLevel(int chapter) {
@@ -86,10 +80,13 @@ void WinDialog::Awake() {
     bind(backButton, &WinDialog::OnBackBtnClicked);
     bind(adButton, &WinDialog::OnRewardVideoClicked);
     bind(hiddenBtn, &WinDialog::ShowHiddenLevel);
+    doubleVideo_ = std::make_unique<RewardedVideo>(
+        AppRewardAd::Double(), RewardedVideo::Handlers{[this] { OnVideoLoaded(); }, nullptr, [this] { PayVideoReward(); },
+                                                       [this] { OnVideoSpent(); }});
 }
 
 void WinDialog::OnDestroy() {
-    Unsubscribe();
+    if (doubleVideo_) doubleVideo_->Stop();
     Dialog::OnDestroy();
 }
 
@@ -98,7 +95,7 @@ int WinDialog::WonDisplayLevel() const { return LevelManager::Instance().GetDisp
 void WinDialog::Show() {
     Dialog::Show();
     LevelManager& levels = LevelManager::Instance();
-    chapterInfo = levels.GetChapter(dialogContext.Chapter());
+    chapterInfo_ = levels.GetChapter(dialogContext.Chapter());
     const int d = WonDisplayLevel();
     if (engine::Text* t = levelText.Get()) {
         t->SetText(fmt::format("Chapter {} · Level {}", dialogContext.Chapter(), dialogContext.Level()));
@@ -160,7 +157,7 @@ void WinDialog::Show() {
             AddCoinsAnimation::AddCoins(coins, AdButtonPosition(), true);
         }
     }
-    Subscribe();
+    if (doubleVideo_) doubleVideo_->Start();
     ShowClue();
 
     const bool rateAsked = CPlayerPrefs::GetBool(PrefKeys::IS_RATE_US, false);
@@ -203,16 +200,16 @@ void WinDialog::FadeScaleIn(engine::GameObject* node, float delay) {
 void WinDialog::ShowRewardButton() {
     if (engine::GameObject* group = rewardGroup.Get()) group->SetActive(true);
     if (adButton) adButton->gameObject()->SetActive(true);
-    RequestDoubleVideo();
-    SetAdButtonReady(DoubleVideoReady());
-    mGiftType = GiftManager::GetWinpageGiftType(WonDisplayLevel());
+    doubleVideo_->Load();
+    SetAdButtonReady(doubleVideo_->Ready());
+    giftType_ = GiftManager::GetWinpageGiftType(WonDisplayLevel());
     // The lucky spin ships with its own dialog; without it the bonus is the coins.
-    if (mGiftType == GiftType::SpinReward && !engine().Get<engine::Resources>().Exists(DialogUtil::FOLDER + std::string(SPIN_DIALOG))) {
-        mGiftType = GiftType::Coin;
+    if (giftType_ == GiftType::SpinReward && !engine().Get<engine::Resources>().Exists(DialogUtil::FOLDER + std::string(SPIN_DIALOG))) {
+        giftType_ = GiftType::Coin;
     }
-    if (coinContainer) coinContainer->SetActive(mGiftType == GiftType::Coin);
-    if (spinContainer) spinContainer->SetActive(mGiftType == GiftType::SpinReward);
-    PlatformUtils::ReportRealTimeEvent("winpage_reward", "show", mGiftType == GiftType::SpinReward ? "spin" : "coin");
+    if (coinContainer) coinContainer->SetActive(giftType_ == GiftType::Coin);
+    if (spinContainer) spinContainer->SetActive(giftType_ == GiftType::SpinReward);
+    PlatformUtils::ReportRealTimeEvent("winpage_reward", "show", giftType_ == GiftType::SpinReward ? "spin" : "coin");
 }
 
 void WinDialog::SetAdButtonReady(bool ready) {
@@ -233,8 +230,8 @@ void WinDialog::StartAttention() {
     engine::Sequence* loop = tweens.NewSequence();
     loop->AppendInterval(2);
     if (engine::GameObject* shine = flashShadow.Get()) {
-        startFlashShadowX = shine->transform().anchoredPosition.x;
-        loop->Append(engine::TweenAnchorPosX(shine->transform(), -startFlashShadowX, 0.6f)->SetEase(engine::Ease::Linear));
+        startFlashShadowX_ = shine->transform().anchoredPosition.x;
+        loop->Append(engine::TweenAnchorPosX(shine->transform(), -startFlashShadowX_, 0.6f)->SetEase(engine::Ease::Linear));
     }
     for (int pulse = 0; pulse < 2; ++pulse) {
         loop->Append(engine::TweenScale(button, 1.1f, 0.2f))->Append(engine::TweenScale(button, 1, 0.2f))->AppendInterval(0.1f);
@@ -249,60 +246,31 @@ void WinDialog::StopAttention() {
     if (adButton) adButton->transform().localScale = {1, 1};
 }
 
-void WinDialog::Subscribe() {
-    if (subscribed_) return;
-    subscribed_ = true;
-    AppEventDispatcher& bus = Reg::EventDispatcher();
-    bus.AddEventListener<AppEvent<>>(DOUBLE_VIDEO_LOADED, this, &WinDialog::OnVideoLoaded);
-    bus.AddEventListener<AppEvent<std::string>>(DOUBLE_VIDEO_REWARDED, this, &WinDialog::OnVideoReward);
-    bus.AddEventListener<AppEvent<>>(DOUBLE_VIDEO_CLOSED, this, &WinDialog::OnVideoClosed);
-}
-
-void WinDialog::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    engine::Engine* current = engine::Engine::Current();
-    if (!current) return;
-    if (AppEventDispatcher* bus = current->Find<AppEventDispatcher>()) {
-        bus->RemoveEventListener(DOUBLE_VIDEO_LOADED, this);
-        bus->RemoveEventListener(DOUBLE_VIDEO_REWARDED, this);
-        bus->RemoveEventListener(DOUBLE_VIDEO_CLOSED, this);
-    }
-}
-
 void WinDialog::OnRewardVideoClicked() {
-    if (isClickVideoBtn || isRewarded) return;
-    if (!DoubleVideoReady()) {
+    if (videoTried_ || !doubleVideo_) return;
+    if (!doubleVideo_->Ready()) {
         PlatformUtils::showToastNoAds();
-        RequestDoubleVideo();
+        doubleVideo_->Load();
         return;
     }
-    isClickVideoBtn = true;
-    AppRewardAd::Double().ShowAd();
+    // The offer plays once per dialog, whether or not the video is watched to its end.
+    videoTried_ = true;
+    doubleVideo_->Show();
     FirebaseAnalyticsUtil::SendEvent("reward_finish");
-    FirebaseAnalyticsUtil::recordUserBehavior(mGiftType == GiftType::SpinReward ? "Finsh_luckyspin_click"
+    FirebaseAnalyticsUtil::recordUserBehavior(giftType_ == GiftType::SpinReward ? "Finsh_luckyspin_click"
                                                                                   : "Finsh_double_click");
     PlatformUtils::LogFBEvent("fb_mobile_add_to_wishlist");
 }
 
-void WinDialog::OnVideoLoaded(const AppEvent<>&) {
-    if (isClickVideoBtn || isRewarded || !offerShown_) return;
+void WinDialog::OnVideoLoaded() {
+    if (videoTried_ || !offerShown_) return;
     if (adButton) adButton->interactable = true;
     SetAdButtonReady(true);
 }
 
-void WinDialog::OnVideoReward(const AppEvent<std::string>&) { isRewarded = true; }
-
-void WinDialog::OnVideoClosed(const AppEvent<>&) {
-    if (!isClickVideoBtn) return;
-    if (!isRewarded) {
-        // The offer is spent for this dialog.
-        StopAttention();
-        if (adButton) adButton->interactable = false;
-        return;
-    }
-    isRewarded = false;
-    PayVideoReward();
+void WinDialog::OnVideoSpent() {
+    StopAttention();
+    if (adButton) adButton->interactable = false;
 }
 
 void WinDialog::PayVideoReward() {
@@ -311,23 +279,23 @@ void WinDialog::PayVideoReward() {
     if (adButton) adButton->gameObject()->SetActive(false);
     // The reward stands alone in the middle of the offer, under a caption that says it is paid.
     if (engine::Text* caption = rewardCaption.Get()) caption->SetText(BONUS_TAKEN);
-    engine::GameObject* shown = (mGiftType == GiftType::SpinReward ? spinContainer : coinContainer).Get();
+    engine::GameObject* shown = (giftType_ == GiftType::SpinReward ? spinContainer : coinContainer).Get();
     if (shown) shown->transform().anchoredPosition.x = 0;
-    if (mGiftType == GiftType::SpinReward) {
-        Unsubscribe();
+    if (giftType_ == GiftType::SpinReward) {
+        doubleVideo_->Stop();
         DialogUtil::ShowDialog(SPIN_DIALOG);
     } else {
         AddCoinsAnimation::AddCoins(RewardManager::GetLevelFinishVideoRewardCoins(), from, true);
     }
-    PlatformUtils::ReportRealTimeEvent("winpage_reward", "click", mGiftType == GiftType::SpinReward ? "spin" : "coin");
+    PlatformUtils::ReportRealTimeEvent("winpage_reward", "click", giftType_ == GiftType::SpinReward ? "spin" : "coin");
 }
 
 void WinDialog::ShowClue() {
     size_t slot = 0;
-    if (chapterInfo) {
+    if (chapterInfo_) {
         LevelManager& levels = LevelManager::Instance();
         const bool chapterDone = levels.PassedChapter() >= dialogContext.Chapter();
-        for (const auto& level : chapterInfo->LevelList) {
+        for (const auto& level : chapterInfo_->LevelList) {
             const bool collected = chapterDone || levels.PassedLevel() >= level->Order;
             for (const Clue& clue : level->Clues) {
                 if (slot >= clues.size()) break;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/economy/GiftManager.h"
 #include "game/ui/dialogs/ContextDialog.h"
 #include "game/ui/dialogs/DialogContext.h"
@@ -25,8 +26,6 @@ class CoinGroup;
 class RewardedAdButton;
 class EnergyGroup;
 struct ChapterInfo;
-template <class... Payload>
-class AppEvent;
 
 // Shown after a story level is won: celebrates, shows the chapter's clues, pays the
 // level's coins, offers a video for double coins on some levels, asks once for a rating,
@@ -36,10 +35,6 @@ public:
     using Dialog::Close;
     using Dialog::Show;
 
-    // The events the ads layer publishes for the win bonus's video (AppRewardAd::Double()).
-    static constexpr const char* DOUBLE_VIDEO_LOADED = "doubleVideoLoaded";
-    static constexpr const char* DOUBLE_VIDEO_REWARDED = "doubleVideoRewarded";
-    static constexpr const char* DOUBLE_VIDEO_CLOSED = "doubleVideoClosed";
     static constexpr const char* CHEAT_TIP = "Lose a life with incomplete video.";
     static constexpr const char* BONUS_TAKEN = "Bonus collected!";
 
@@ -82,7 +77,7 @@ public:
     void ShowHiddenLevel();
 
     const WinDialogContext& context() const { return dialogContext; }
-    GiftType giftType() const { return mGiftType; }
+    GiftType giftType() const { return giftType_; }
     bool offerShown() const { return offerShown_; }
     // The display level of the level just won.
     int WonDisplayLevel() const;
@@ -101,25 +96,22 @@ private:
     void ShowClue();
     void OnVideoCheatInvoke();
     void ShowTip(const std::string& text);
-    void Subscribe();
-    void Unsubscribe();
-    void OnVideoLoaded(const AppEvent<>& e);
-    void OnVideoReward(const AppEvent<std::string>& e);
-    void OnVideoClosed(const AppEvent<>& e);
+    void OnVideoLoaded();
+    // The video closed before its reward: the offer is spent for this dialog.
+    void OnVideoSpent();
     void PayVideoReward();
     // Fades and scales a node in after `delay` seconds of real time.
     void FadeScaleIn(engine::GameObject* node, float delay);
     engine::Vec3 AdButtonPosition() const;
     void Leave(const char* behaviour, bool toLevelList);
 
-    std::shared_ptr<const ChapterInfo> chapterInfo;
-    GiftType mGiftType = GiftType::Coin;
-    bool isClickVideoBtn = false;
-    bool isRewarded = false;
+    std::shared_ptr<const ChapterInfo> chapterInfo_;
+    GiftType giftType_ = GiftType::Coin;
+    std::unique_ptr<RewardedVideo> doubleVideo_;
+    bool videoTried_ = false;
     bool offerShown_ = false;
-    bool subscribed_ = false;
     bool leaving_ = false;
-    float startFlashShadowX = 0;
+    float startFlashShadowX_ = 0;
     engine::Ref<engine::Sequence> attention_;
 };
 

@@ -59,12 +59,12 @@ TEST_F(TimeOutDialogTest, TheVideoGivesTimeOnlyWhenItClosesAfterItsReward) {
     EXPECT_FALSE(button->isLoading());
     Tap(dialog, "panel/Buttons/Video");
     EXPECT_EQ(ads.ShowCount(10), 1);
-    EXPECT_TRUE(dialog->isClickVideoBtn());
+    EXPECT_TRUE(dialog->watchingVideo());
     ads.CloseEarly(10);
     te->Advance(1);
     EXPECT_TRUE(added.empty());
     EXPECT_TRUE(IsOpen("TimeOutDialog"));
-    EXPECT_FALSE(dialog->isClickVideoBtn());
+    EXPECT_FALSE(dialog->watchingVideo());
     EXPECT_TRUE(button->isLoading());  // the used ad is gone
 
     ads.SendLoaded(10);
@@ -108,6 +108,25 @@ TEST_F(TimeOutDialogTest, TheBackKeyOpensTheLossAboveTheOffer) {
     EXPECT_TRUE(game::Dialog::TryCloseDialog());
     te->Advance(1);
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"TimeOutDialog", "FailureDialog"}));
+}
+
+// The loss opened above the offer plays the same placement: its video pays the loss's extra
+// time once, and the offer below, which showed nothing, takes no part in it.
+TEST_F(TimeOutDialogTest, TheLossAboveTheOfferPaysItsOwnVideoOnce) {
+    game::UserStrategy::SetHintCostCoinEnable(false);
+    SetHearts(3);
+    TimeOutDialog* offer = OpenWith();
+    EXPECT_TRUE(game::Dialog::TryCloseDialog());
+    te->Advance(1);
+    ASSERT_EQ(OpenNames(), (std::vector<std::string>{"TimeOutDialog", "FailureDialog"}));
+    ads.SendLoaded(10);
+    te->Advance(2);
+    Tap(game::Dialog::OpenDialogs().back(), "panel/Buttons/ExtraTime");
+    EXPECT_EQ(ads.ShowCount(10), 1);
+    EXPECT_FALSE(offer->watchingVideo());
+    ads.Watch(10);
+    te->Advance(2);
+    EXPECT_EQ(added, (std::vector<float>{60}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/foundation/AppEvent.h"
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/CPlayerPrefs.h"
+#include "game/foundation/EventName.h"
 #include "game/foundation/Reg.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/ui/dialogs/Dialog.h"
@@ -73,7 +74,7 @@ protected:
     void VideoIsReady(bool ready) { host->Answer("adbridge.HostAdBridge", "isAdLoadedWhenShow", ready); }
     void Publish(const char* name) { game::Reg::EventDispatcher().DispatchEvent(game::AppEvent<>(name)); }
     void PublishRewarded() {
-        game::Reg::EventDispatcher().DispatchEvent(game::AppEvent<std::string>(WinDialog::DOUBLE_VIDEO_REWARDED, ""));
+        game::Reg::EventDispatcher().DispatchEvent(game::AppEvent<std::string>(game::EventName::DOUBLE_VIDEO_REWARDED, ""));
     }
     size_t Calls(const char* cls, const char* method) { return host->CallsOf(cls, method).size(); }
     float Alpha(const engine::Ref<engine::Button>& b) { return b->GetComponent<engine::CanvasGroup>()->alpha; }
@@ -140,7 +141,7 @@ TEST_F(WinDialogTest, AWatchedVideoPaysTheBonusOnceWhenItCloses) {
         WinDialog* dialog = Win(1, c.coinEconomy ? 4 : 7, c.coinEconomy);
         ASSERT_NE(dialog, nullptr);
         VideoIsReady(false);
-        Publish(WinDialog::DOUBLE_VIDEO_LOADED);
+        Publish(game::EventName::DOUBLE_VIDEO_LOADED);
         VideoIsReady(true);
         EXPECT_FALSE(dialog->adButtonLook->isLoading());
         world->Advance(0.5);
@@ -150,14 +151,14 @@ TEST_F(WinDialogTest, AWatchedVideoPaysTheBonusOnceWhenItCloses) {
         PublishRewarded();
         EXPECT_EQ(WalletManager::Instance().Coins(), startCoins);  // the mark alone pays nothing
         EXPECT_EQ(dialog->rewardCaption->text, "Watch a video for a bonus");
-        Publish(WinDialog::DOUBLE_VIDEO_CLOSED);
+        Publish(game::EventName::DOUBLE_VIDEO_CLOSED);
         EXPECT_FALSE(dialog->adButton->gameObject()->activeSelf());
         // The paid bonus stands alone in the middle of the offer, under a caption that says so.
         EXPECT_EQ(dialog->rewardCaption->text, WinDialog::BONUS_TAKEN);
         EXPECT_FLOAT_EQ(dialog->coinContainer->transform().anchoredPosition.x, 0);
         world->Advance(1.5);
         EXPECT_EQ(WalletManager::Instance().Coins(), startCoins + c.bonus);
-        Publish(WinDialog::DOUBLE_VIDEO_CLOSED);
+        Publish(game::EventName::DOUBLE_VIDEO_CLOSED);
         world->Advance(1.5);
         EXPECT_EQ(WalletManager::Instance().Coins(), startCoins + c.bonus);
         dialog->Close();
@@ -169,9 +170,9 @@ TEST_F(WinDialogTest, AWatchedVideoPaysTheBonusOnceWhenItCloses) {
 TEST_F(WinDialogTest, AVideoClosedEarlySpendsTheOfferWithoutPaying) {
     WinDialog* dialog = Win(1, 9, false);
     VideoIsReady(true);
-    Publish(WinDialog::DOUBLE_VIDEO_LOADED);
+    Publish(game::EventName::DOUBLE_VIDEO_LOADED);
     dialog->adButton->onClick.Invoke();
-    Publish(WinDialog::DOUBLE_VIDEO_CLOSED);
+    Publish(game::EventName::DOUBLE_VIDEO_CLOSED);
     EXPECT_FALSE(dialog->adButton->interactable);
     world->Advance(2);
     EXPECT_EQ(WalletManager::Instance().Coins(), startCoins);
