@@ -1,6 +1,8 @@
 #include "game/GameWiring.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "game/ads/VideoController.h"
 #include "game/economy/WalletManager.h"
@@ -8,6 +10,8 @@
 #include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/LevelHandOffs.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/shop/IapGuideDialog.h"
+#include "game/shop/TestHelper.h"
 #include "game/story/StoryHandOffs.h"
 
 namespace game {
@@ -20,6 +24,12 @@ int CurrentChapterClueCount() {
     for (const auto& level : chapter->LevelList) count += static_cast<int>(level->Clues.size());
     return count;
 }
+// The story's presentations, and the purchase offer of the shop beside it.
+class GameHandOffs final : public StoryHandOffs {
+public:
+    bool IsIapGuideDue() override { return TestHelper::ShouldShowIAPGuide(false); }
+    void StartIapGuide(std::function<void()> resume) override { IapGuideDialog::StartOffer(std::move(resume)); }
+};
 }  // namespace
 
 void ConnectGameLayers() {
@@ -28,7 +38,7 @@ void ConnectGameLayers() {
     hooks.displayLevel = [] { return LevelManager::Instance().GetDisplayLevel(); };
     hooks.chapterClueCount = CurrentChapterClueCount;
     hooks.hearts = [] { return WalletManager::Instance().Hearts(); };
-    LevelHandOffs::Install(std::make_shared<StoryHandOffs>());
+    LevelHandOffs::Install(std::make_shared<GameHandOffs>());
 }
 
 }  // namespace game

@@ -21,20 +21,24 @@ constexpr float FADE_SECONDS = 0.95f;
 constexpr float BACKGROUND_ALPHA = 0.2f;
 }  // namespace
 
-AddHintsAnimation* AddHintsAnimation::AddHints(int count) {
+AddHintsAnimation* AddHintsAnimation::AddHints(int count) { return Open(count, false); }
+
+AddHintsAnimation* AddHintsAnimation::AddReservedHints(int count) { return Open(count, true); }
+
+AddHintsAnimation* AddHintsAnimation::Open(int count, bool reserved) {
     if (count <= 0) return nullptr;
     engine::GameObject* overlay = OpenOverlay(RESOURCE);
     AddHintsAnimation* anim = overlay ? overlay->GetComponent<AddHintsAnimation>() : nullptr;
     if (!anim) {
         if (overlay) engine::GameObject::Destroy(overlay);
-        CreditWithoutFlight(RewardKind::Hints, count);
+        CreditWithoutFlight(RewardKind::Hints, count, reserved);
         return nullptr;
     }
-    anim->PlayHintsAnimation(count);
+    anim->PlayHintsAnimation(count, reserved);
     return anim;
 }
 
-void AddHintsAnimation::PlayHintsAnimation(int count) {
+void AddHintsAnimation::PlayHintsAnimation(int count, bool reserved) {
     engine::Sequence* sequence = engine().Get<engine::TweenManager>().NewSequence();
     sequence->AppendInterval(START_PAUSE);
     if (engine::Image* bg = bgImg.Get()) bg->SetAlpha(BACKGROUND_ALPHA);
@@ -50,7 +54,7 @@ void AddHintsAnimation::PlayHintsAnimation(int count) {
     if (engine::CanvasGroup* group = hintCanvas.Get()) {
         sequence->Join(engine::TweenAlpha(*group, 0, FADE_SECONDS)->SetEase(engine::Ease::InExpo));
     }
-    Run(RewardKind::Hints, count, sequence);
+    Run(RewardKind::Hints, count, sequence, reserved);
 }
 
 }  // namespace game

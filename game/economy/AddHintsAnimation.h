@@ -24,9 +24,13 @@ public:
     // Shows "+count" and grants `count` free hints at the end; returns the overlay, or null
     // when nothing is shown (no hints, or no overlay, in which case they are granted at once).
     static AddHintsAnimation* AddHints(int count);
+    // The same for hints the wallet already holds in reserve (a bought bundle's), settling that
+    // reservation when the animation ends or is cut short.
+    static AddHintsAnimation* AddReservedHints(int count);
 
 private:
-    void PlayHintsAnimation(int count);
+    static AddHintsAnimation* Open(int count, bool reserved);
+    void PlayHintsAnimation(int count, bool reserved);
 };
 
 }  // namespace game

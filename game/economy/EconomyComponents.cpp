@@ -16,6 +16,7 @@
 #include "game/economy/GetCoinsDialog.h"
 #include "game/economy/GiftRemindDialog.h"
 #include "game/economy/HeartItem.h"
+#include "game/economy/SpinRewardItem.h"
 #include "game/ui/dialogs/Dialog.h"
 
 namespace game {
@@ -53,6 +54,24 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         .Field("plusButton", &EnergyGroup::plusButton)
         .Field("logTag", &EnergyGroup::logTag);
     registry.Add<EnergyCountDown>("EnergyCountDown").Field("label", &EnergyCountDown::label);
+    registry.Add<SpinRewardItem>("SpinRewardItem")
+        .Field("itemBg", &SpinRewardItem::itemBg)
+        .Field("defaultBg", &SpinRewardItem::defaultBg)
+        .Field("selectedBg", &SpinRewardItem::selectedBg)
+        .Field("itemImage", &SpinRewardItem::itemImage)
+        .Field("itemText", &SpinRewardItem::itemText)
+        .Field("heart", &SpinRewardItem::heart)
+        .Field("heartNum", &SpinRewardItem::heartNum)
+        .Field("heartTimeText", &SpinRewardItem::heartTimeText)
+        .Field("heartInfinity", &SpinRewardItem::heartInfinity)
+        .Field("shinningImg", &SpinRewardItem::shinningImg)
+        .Field("highlightImg", &SpinRewardItem::highlightImg)
+        .Field("selectImg", &SpinRewardItem::selectImg)
+        .Field("questionMarkImage", &SpinRewardItem::questionMarkImage);
+    registry.Add<LuckySpinButton>("LuckySpinButton")
+        .Field("wheel", &LuckySpinButton::wheel)
+        .Field("duration", &LuckySpinButton::duration)
+        .Field("isLoop", &LuckySpinButton::isLoop);
     registry.Add<HeartItem>("HeartItem")
         .Field("heart", &HeartItem::heart)
         .Field("leftHalf", &HeartItem::leftHalf)

@@ -181,9 +181,15 @@ int WalletManager::PendingCredit(RewardKind kind) const {
 
 void WalletManager::ReserveCredit(RewardKind kind, int amount) {
     if (amount <= 0) return;
+    StageCredit(kind, amount);
+    Save(Snapshot());
+}
+
+void WalletManager::StageCredit(RewardKind kind, int amount) {
+    if (amount <= 0) return;
     int& pending = PendingField(kind);
     pending = TimeUtil::ClampToInt(static_cast<int64_t>(pending) + amount);
-    Save(Snapshot());
+    Store();
 }
 
 void WalletManager::SettleCredit(RewardKind kind, int amount) {

@@ -69,6 +69,9 @@ public:
     // Records a reward that is on its way (stored and flushed), so a run that ends before it
     // lands still credits it at the next start. Non-positive amounts record nothing.
     void ReserveCredit(RewardKind kind, int amount);
+    // Writes a reservation without flushing, so the caller commits it together with what
+    // earned it (a purchase's record) in one flush. Non-positive amounts record nothing.
+    void StageCredit(RewardKind kind, int amount);
     // Credits a reserved reward and clears its reservation in the same flush.
     void SettleCredit(RewardKind kind, int amount);
     // Rewards reserved and not yet settled.

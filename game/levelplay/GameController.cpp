@@ -279,6 +279,11 @@ void GameController::TryShowIapGuide() {
         return;
     }
     OnPause();
+    Timer::Schedule(IAP_GUIDE_DELAY, [self = engine::Ref<GameController>(this)] {
+        LevelHandOffs::Current().StartIapGuide([self] {
+            if (self) self->OnResume();
+        });
+    }, this);
 }
 
 void GameController::Update() {

@@ -37,6 +37,8 @@ public:
     static constexpr float PAGE_TRANSITION_DURATION = 0.3f;
     static constexpr float WIN_PAUSE = 2.2f;
     static constexpr float FAIL_DELAY = 0.6f;
+    // The pause before the purchase offer opens over a level that starts paused for it.
+    static constexpr float IAP_GUIDE_DELAY = 1.0f;
     static constexpr int TIME_OUT_OFFER_COINS = 200;
     static constexpr int CONSUMES_HEART_SECONDS = 30;
     static inline const std::set<int> NORMAL_SYNOPSIS = {81, 69};

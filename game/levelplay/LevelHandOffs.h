@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -30,8 +31,13 @@ public:
     // The verdict question, ending or closing case file at a chapter end, each leading to
     // the win dialog (told whether a video was cut short). False: none shown.
     virtual bool ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat) { return false; }
-    // Whether the beginner purchase offer is due now.
+    // Whether the time-limited purchase offer is due now.
     virtual bool IsIapGuideDue() { return false; }
+    // Opens the offer (its window, its dialog, whose closing runs `resume`, and the floating
+    // offer button). Without an offer the level resumes at once.
+    virtual void StartIapGuide(std::function<void()> resume) {
+        if (resume) resume();
+    }
 
     // The installed hand-offs (this base until something is installed).
     static LevelHandOffs& Current();

@@ -7,6 +7,7 @@
 #include "game/foundation/HostBridge.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Reg.h"
+#include "game/shop/IapStrategy.h"
 #include "game/ui/dialogs/LoadingDialog.h"
 
 namespace game {
@@ -61,6 +62,7 @@ void PaymentController::PaymentSuccess(const std::string& sku) {
     pendingSku_.reset();
     LoadingDialog::EndLoading();
     Reg::EventDispatcher().DispatchEventWith(EventName::PAYMENT_SUCCESSED, sku);
+    IapStrategy::SetPurchased();
 }
 
 void PaymentController::PaymentFailure(const std::string& msg) { Fail(FAILURE_PREFIX, msg); }

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shop/FloatIAPGuideButton.h"
+#include "game/shop/IapGuideDialog.h"
 #include "game/shop/PaymentController.h"
 #include "game/shop/ShopDialog.h"
 
@@ -29,6 +31,22 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
         .Field("superBundleButton", &ShopDialog::superBundleButton)
         .Field("beginerButton", &ShopDialog::beginerButton)
         .Field("closeButton", &ShopDialog::closeButton);
+    registry.Add<IapGuideDialog>("IapGuideDialog")
+        .Base<Dialog>()
+        .Field("beginGuideSubText", &IapGuideDialog::beginGuideSubText)
+        .Field("timeText", &IapGuideDialog::timeText)
+        .Field("coinCntText", &IapGuideDialog::coinCntText)
+        .Field("hintCntText", &IapGuideDialog::hintCntText)
+        .Field("priceText", &IapGuideDialog::priceText)
+        .Field("discountText", &IapGuideDialog::discountText)
+        .Field("offText", &IapGuideDialog::offText)
+        .Field("continueButton", &IapGuideDialog::continueButton)
+        .Field("clickButton", &IapGuideDialog::clickButton)
+        .Field("closeButton", &IapGuideDialog::closeButton);
+    registry.Add<FloatIAPGuideButton>("FloatIAPGuideButton")
+        .Field("btn", &FloatIAPGuideButton::btn)
+        .Field("timeText", &FloatIAPGuideButton::timeText)
+        .Field("offText", &FloatIAPGuideButton::offText);
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/ads/RewardedVideoButton.h"
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyGroup.h"
+#include "game/economy/SpinRewardItem.h"
+#include "game/ui/SpinRewardDialog.h"
 #include "game/ui/WinDialog.h"
 #include "game/ui/WinDialogPreview.h"
 #include "game/ui/dialogs/Dialog.h"
@@ -45,7 +47,18 @@ void RegisterWinDialogComponents(engine::ComponentRegistry& registry) {
         .Field("chapter", &WinDialogPreview::chapter)
         .Field("level", &WinDialogPreview::level)
         .Field("coinEconomy", &WinDialogPreview::coinEconomy)
-        .Field("heartsTaken", &WinDialogPreview::heartsTaken);
+        .Field("heartsTaken", &WinDialogPreview::heartsTaken)
+        .Field("openSpin", &WinDialogPreview::openSpin);
+    registry.Add<SpinRewardDialog>("SpinRewardDialog")
+        .Base<Dialog>()
+        .Field("dialogContainer", &SpinRewardDialog::dialogContainer)
+        .Field("spinButton", &SpinRewardDialog::spinButton)
+        .Field("loadingImage", &SpinRewardDialog::loadingImage)
+        .Field("videoIconImage", &SpinRewardDialog::videoIconImage)
+        .Field("contentTransform", &SpinRewardDialog::contentTransform)
+        .Field("itemPrefab", &SpinRewardDialog::itemPrefab)
+        .Field("spinOK", &SpinRewardDialog::spinOK)
+        .Field("closeButton", &SpinRewardDialog::closeButton);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/economy/WalletManager.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/ui/SpinRewardDialog.h"
 #include "game/ui/WinDialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
@@ -21,6 +22,7 @@ void WinDialogPreview::Start() {
     for (int guard = 0; levels.GetDisplayLevel() < target && guard < 1000; ++guard) levels.WinWithoutReward();
     levels.Win();
     DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter, level, false, false));
+    if (openSpin) DialogUtil::ShowDialogWithContext(SpinRewardDialog::NAME, SpinRewardDialogContext{});
 }
 
 }  // namespace game

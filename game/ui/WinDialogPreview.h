@@ -13,6 +13,8 @@ public:
     bool coinEconomy = false;
     // Hearts taken before the dialog opens, so the heart counter shows its countdown.
     int heartsTaken = 0;
+    // Opens the lucky spin over the win dialog, as its video's reward does.
+    bool openSpin = false;
 
 protected:
     void Start() override;
