@@ -48,6 +48,8 @@ constexpr double WIN_DIALOG_SETTLE_SECONDS = 0.2;
 constexpr double WIN_DIALOG_PAY_SECONDS = 4.0;
 // The rating prompt slides in and out in well under this.
 constexpr double RATING_SLIDE_SECONDS = 0.7;
+// Frames to wait for the purchase offer of a level that paused for it (it opens after 1 s).
+constexpr int OFFER_WAIT_FRAMES = 180;
 }  // namespace
 
 namespace {
@@ -126,6 +128,24 @@ bool Autoplay::DeclineRating(engine::Engine& engine) {
         return true;
     }
     return false;
+}
+
+bool Autoplay::DeclineOffer(engine::Engine& engine) {
+    if (game::LevelQuery::Take(engine).state != "pause") return false;
+    // The level pauses for the offer, which opens a second later.
+    const auto openOffer = [] () -> game::Dialog* {
+        for (game::Dialog* dialog : game::Dialog::OpenDialogs())
+            if (dialog->gameObject()->name() == "IapGuideDialog" && !dialog->isClosing()) return dialog;
+        return nullptr;
+    };
+    game::Dialog* offer = nullptr;
+    for (int i = 0; i < OFFER_WAIT_FRAMES && !(offer = openOffer()); ++i) engine.RunFrames(1);
+    engine::GameObject* close = offer ? offer->gameObject()->Find("panel/Close") : nullptr;
+    if (!close) return false;
+    engine.Advance(RATING_SLIDE_SECONDS);
+    TapNode(engine, *close);
+    engine.Advance(RATING_SLIDE_SECONDS);
+    return true;
 }
 
 bool Autoplay::CloseTestAd(engine::Engine& engine) {
@@ -251,6 +271,7 @@ int Autoplay::Run() {
         game::GameController* screen = game::GameController::Current();
         const int coinsBefore = game::WalletManager::Instance().Coins();
         ContinueCaseFile(engine_);
+        DeclineOffer(engine_);
         game::LevelSnapshot snap = game::LevelQuery::Take(engine_);
         for (int m = 0; m < options_.missesPerLevel; ++m) {
             Tap(engine_, snap.MissPoint());

@@ -57,6 +57,8 @@ public:
     static bool PressPlay(engine::Engine& engine);
     // Closes an open rating prompt with its "no, thanks" button; false when none is open.
     static bool DeclineRating(engine::Engine& engine);
+    // A level that waits for the purchase offer: the offer opens and is closed with its close button.
+    static bool DeclineOffer(engine::Engine& engine);
     // Watches the development host's test advertisement to its end and closes it; false
     // when none is showing.
     static bool CloseTestAd(engine::Engine& engine);

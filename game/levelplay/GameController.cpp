@@ -116,7 +116,8 @@ void GameController::Start() {
     timeDecreaseOnWrong_ = static_cast<float>(ConfigController::GetPunishTime());
     if (!SoundManager::IsMusicQuiet()) SoundManager::PlayLevelMusic();
     Timer::Schedule(PAGE_TRANSITION_DURATION, [this] {
-        if (gameState_ != GameState::GameOver && built_) gameState_ = GameState::Ready;
+        // A level paused meanwhile (for the purchase offer) stays paused until it is resumed.
+        if (gameState_ != GameState::GameOver && built_ && !pauseRequested_) gameState_ = GameState::Ready;
     }, this);
 
     LevelManager& levels = LevelManager::Instance();
@@ -316,11 +317,13 @@ void GameController::SetPaused(bool paused) {
 }
 
 void GameController::OnPause() {
+    pauseRequested_ = true;
     gameState_ = GameState::Pause;
     SetPaused(true);
 }
 
 void GameController::OnResume() {
+    pauseRequested_ = false;
     if (gameState_ == GameState::GameOver) return;
     gameState_ = GameState::Ready;
     SetPaused(false);

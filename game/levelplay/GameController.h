@@ -135,6 +135,8 @@ private:
     LevelHints hints_{*this};
     bool built_ = false;
     bool started_ = false;
+    // OnPause was called and no OnResume since.
+    bool pauseRequested_ = false;
     std::optional<LevelPictureLoader::Pictures> earlyPictures_;  // decoded before Start ran
     bool subscribed_ = false;
 };
