@@ -30,7 +30,9 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
         .Field("removeAdButton", &ShopDialog::removeAdButton)
         .Field("superBundleButton", &ShopDialog::superBundleButton)
         .Field("beginerButton", &ShopDialog::beginerButton)
-        .Field("closeButton", &ShopDialog::closeButton);
+        .Field("closeButton", &ShopDialog::closeButton)
+        .Field("videoCoinText", &ShopDialog::videoCoinText)
+        .Field("adButton", &ShopDialog::adButton);
     registry.Add<IapGuideDialog>("IapGuideDialog")
         .Base<Dialog>()
         .Field("beginGuideSubText", &IapGuideDialog::beginGuideSubText)

@@ -9,10 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AppRewardAd.h"
 #include "game/ads/UserStrategy.h"
+#include "game/ads/VideoController.h"
 #include "game/economy/AddCoinsAnimation.h"
 #include "game/economy/AddHintsAnimation.h"
 #include "game/economy/GiftRemindDialog.h"
+#include "game/economy/RewardManager.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/EventName.h"
@@ -68,6 +71,7 @@ void ShopDialog::Awake() {
     bind(superBundleButton, [](ShopDialog& shop) { shop.OnRemoveAdAndUnlimitedClicked(NO_ADS_UNLIMITED_ENERGY); });
     bind(beginerButton, [](ShopDialog& shop) { shop.OnBeginerBundleClicked(); });
     bind(closeButton, [](ShopDialog& shop) { shop.Close(); });
+    bind(adButton, [](ShopDialog& shop) { shop.OnVideoCoinClicked(); });
 }
 
 void ShopDialog::Show() {
@@ -80,6 +84,14 @@ void ShopDialog::Show() {
         subscribed_ = true;
     }
     resumeTimer_ = dialogContext.ResumeTimer;
+    if (engine::Text* t = videoCoinText.Get()) t->SetText("+ " + std::to_string(RewardManager::GetShopVideoCoins()));
+    if (!coinVideo_) {
+        RewardedVideo::Handlers handlers;
+        handlers.paid = [this] { GrantCoins(RewardManager::GetShopVideoCoins()); };
+        coinVideo_ = std::make_unique<RewardedVideo>(AppRewardAd::FreeCoin(), std::move(handlers));
+        coinVideo_->Start();
+        if (!coinVideo_->Ready()) coinVideo_->Load();
+    }
     FirebaseAnalyticsUtil::recordUserBehavior("Store_show");
 
     const std::vector<ShopItem>& items = ShopConfig::DefaultConfig().ShopItems();
@@ -109,6 +121,7 @@ void ShopDialog::Close() {
 }
 
 void ShopDialog::OnDestroy() {
+    if (coinVideo_) coinVideo_->Stop();
     if (subscribed_) {
         auto& bus = Reg::EventDispatcher();
         bus.RemoveEventListener(EventName::PAYMENT_SUCCESSED, this, &ShopDialog::OnPurchaseSuccess);
@@ -149,6 +162,16 @@ void ShopDialog::OnRemoveAdAndUnlimitedClicked(const std::string& sku) {
 void ShopDialog::OnBeginerBundleClicked() {
     Buy(BEGINNER_BUNDLE, false);
     FirebaseAnalyticsUtil::recordUserBehavior("Store_beginerbundle");
+}
+
+void ShopDialog::OnVideoCoinClicked() {
+    if (isClosing() || !coinVideo_ || coinVideo_->Watching()) return;
+    if (VideoController::Instance().TryLookVideo(&AppRewardAd::FreeCoin())) {
+        coinVideo_->MarkShown();
+    } else {
+        PlatformUtils::showToastNoAds();
+        coinVideo_->Load();
+    }
 }
 
 void ShopDialog::OnRemoveAdClicked() {

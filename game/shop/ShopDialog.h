@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/foundation/AppEvent.h"
 #include "game/shop/ShopDialogContext.h"
 #include "game/ui/dialogs/ContextDialog.h"
@@ -60,6 +61,9 @@ public:
     engine::Ref<engine::Button> superBundleButton;
     engine::Ref<engine::Button> beginerButton;
     engine::Ref<engine::Button> closeButton;
+    // The free-coins row: its "+ N" label and the button that plays its video.
+    engine::Ref<engine::Text> videoCoinText;
+    engine::Ref<engine::Button> adButton;
 
     void Show() override;
     // Closes the shop; a shop opened over a paused level resumes it once closed.
@@ -70,6 +74,8 @@ public:
     void OnRemoveAdAndUnlimitedClicked(const std::string& sku);
     void OnBeginerBundleClicked();
     void OnRemoveAdClicked();
+    // Plays the free-coins video; its coins fly in when it closes after its reward.
+    void OnVideoCoinClicked();
     // Grants what was bought, for the product this shop is waiting for only.
     void OnPurchaseSuccess(const AppEvent<std::string>& event);
     void OnPurchaseFailed(const AppEvent<>& event);
@@ -95,6 +101,7 @@ private:
     float moveHeight_ = 0;
     bool resumeTimer_ = false;
     bool subscribed_ = false;
+    std::unique_ptr<RewardedVideo> coinVideo_;
     bool removeAdCellHidden_ = false;
     // The product this shop asked the host for and has not yet been answered.
     std::optional<std::string> requestedSku_;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AppRewardAd.h"
 #include "game/ads/UserStrategy.h"
+#include "game/ads/VideoController.h"
 #include "game/economy/AddCoinsAnimation.h"
 #include "game/economy/AddHeartsAnimation.h"
 #include "game/economy/GiftRemindDialog.h"
@@ -99,12 +100,13 @@ void SpinRewardDialog::Show() {
     engine().time().timeScale = 0;
     Spin();
     if (!dialogContext.DisableSpinAgain) {
-        video_ = std::make_unique<RewardedVideoWatch>(AppRewardAd::Double());
-        video_->Start(
-            [this] {
-                if (spinAgainOffered_ && !video_->waiting()) SetSpinButtonReady(true);
-            },
-            [this] { OnSpinVideoRewarded(); });
+        RewardedVideo::Handlers handlers;
+        handlers.loaded = [this] {
+            if (spinAgainOffered_ && !video_->Watching()) SetSpinButtonReady(true);
+        };
+        handlers.paid = [this] { OnSpinVideoRewarded(); };
+        video_ = std::make_unique<RewardedVideo>(AppRewardAd::Double(), std::move(handlers));
+        video_->Start();
     }
 }
 
@@ -239,9 +241,9 @@ void SpinRewardDialog::GetReward() {
 void SpinRewardDialog::OfferSpinAgain() {
     spinAgainOffered_ = true;
     if (spinButton) spinButton->gameObject()->SetActive(true);
-    const bool ready = video_ && video_->IsReady();
+    const bool ready = video_ && video_->Ready();
     SetSpinButtonReady(ready);
-    if (!ready && video_) video_->Request();
+    if (!ready && video_) video_->Load();
 }
 
 void SpinRewardDialog::SetSpinButtonReady(bool ready) {
@@ -251,11 +253,16 @@ void SpinRewardDialog::SetSpinButtonReady(bool ready) {
 }
 
 void SpinRewardDialog::OnSpinClicked() {
-    if (!spinAgainOffered_ || isSpinning_ || isClosing() || !video_ || video_->waiting()) return;
+    if (!spinAgainOffered_ || isSpinning_ || isClosing() || !video_ || video_->Watching()) return;
     if (selectedItemIndex_ >= 0 && selectedItemIndex_ < static_cast<int>(items_.size())) {
         if (SpinRewardItem* item = items_[static_cast<size_t>(selectedItemIndex_)].Get()) item->Reset();
     }
-    video_->Watch();
+    if (VideoController::Instance().TryLookVideo(&AppRewardAd::Double())) {
+        video_->MarkShown();
+    } else {
+        PlatformUtils::showToastNoAds();
+        video_->Load();
+    }
     PlatformUtils::ReportRealTimeEvent("winpage_reward", "spin_again", "click");
     FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_spinagain");
 }

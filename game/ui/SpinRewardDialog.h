@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/ads/RewardedVideoWatch.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/economy/SpinRewardItemValue.h"
 #include "game/economy/WalletManager.h"
 #include "game/ui/dialogs/ContextDialog.h"
@@ -137,7 +137,7 @@ private:
         int amount;
     };
     std::optional<Reserved> reserved_;
-    std::unique_ptr<RewardedVideoWatch> video_;
+    std::unique_ptr<RewardedVideo> video_;
 };
 
 }  // namespace game

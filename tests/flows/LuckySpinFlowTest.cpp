@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/economy/WalletManager.h"
+#include "host/ScriptedAds.h"
+#include "host/ScriptedHost.h"
+#include "tests/flows/support/Game.h"
+
+namespace {
+
+using casebook::test::Game;
+
+constexpr int DOUBLE = 7;
+constexpr int FREE_COIN = 4;
+constexpr const char* SPIN = "SpinRewardDialog";
+constexpr const char* AD_BUTTON = "WinDialog/panel/RewardGroup/AdButton";
+
+// Chapter 2 level 2 won in the free-hint economy with 3 hearts; with this seed its win
+// dialog offers the lucky spin for a video.
+Game SpinOffer() {
+    Game game = Game::FreshPlayer().AtScene("WinDialogSpinPreview").WithSeed(1).WithPref("is_rate_us", 1);
+    game.Advance(1.0);
+    return game;
+}
+
+int Coins() { return game::WalletManager::Instance().Coins(); }
+
+TEST(LuckySpinFlow, TheWinsSpinOfferOpensTheSpinAfterAWatchedVideoAndPaysItsPrizeOnce) {
+    Game game = SpinOffer();
+    ASSERT_TRUE(game.IsActive("WinDialog/panel/RewardGroup/Spin"));
+    host::ScriptedAds ads(game.Host());
+    ads.SendLoaded(DOUBLE);
+    game.Tap(AD_BUTTON);
+    ads.Watch(DOUBLE);
+    game.Advance(0.5);
+    ASSERT_TRUE(game.DialogOpen(SPIN));
+    const int before = Coins();
+    game.Advance(9);  // the longest spin, the pay delay and the fly-in
+    // The prize was a coin cell, a heart cell or ten minutes of unlimited lives.
+    const auto& wallet = game::WalletManager::Instance();
+    const int won = Coins() - before;
+    EXPECT_TRUE(won > 0 || wallet.Hearts() > 3 || wallet.IsHeartsInfinite()) << won;
+    EXPECT_EQ(game.PrefInt("wm_pending_coins").value_or(0), 0);
+    EXPECT_EQ(game.PrefInt("wm_pending_hearts").value_or(0), 0);
+    game.Advance(5);
+    EXPECT_EQ(Coins() - before, won);  // paid once
+}
+
+TEST(LuckySpinFlow, AVideoClosedEarlyGivesNoSpin) {
+    Game game = SpinOffer();
+    host::ScriptedAds ads(game.Host());
+    ads.SendLoaded(DOUBLE);
+    game.Tap(AD_BUTTON);
+    ads.CloseEarly(DOUBLE);
+    game.Advance(2);
+    EXPECT_FALSE(game.DialogOpen(SPIN));
+}
+
+// The spin opened over the win dialog (as its video's reward opens it), played to its first prize.
+TEST(LuckySpinFlow, TheSecondSpinNeedsAVideoAndNeverLandsOnTheFirstPrize) {
+    Game game = Game::FreshPlayer().AtScene("SpinRewardDialogPreview").WithSeed(1).WithPref("is_rate_us", 1);
+    host::ScriptedAds ads(game.Host());
+    game.Advance(9);
+    ASSERT_TRUE(game.DialogOpen(SPIN));
+    const std::string again = std::string(SPIN) + "/panel/SpinAgain";
+    ASSERT_TRUE(game.IsActive(again));  // this seed's first prize is coins: the second spin is offered
+    EXPECT_FALSE(game.IsActive(std::string(SPIN) + "/panel/OK"));
+    const int afterFirst = Coins();
+    // Not ready: the button waits for a video.
+    EXPECT_FALSE(game.Query(again)["interactable"].get<bool>());
+    ads.SendLoaded(DOUBLE);
+    game.Frames(1);
+    EXPECT_TRUE(game.Query(again)["interactable"].get<bool>());
+    game.Tap(again);
+    ads.CloseEarly(DOUBLE);
+    game.Advance(1);
+    EXPECT_TRUE(game.IsActive(again));  // no reward, no spin
+    ads.SendLoaded(DOUBLE);
+    game.Frames(1);
+    game.Tap(again);
+    ads.Watch(DOUBLE);
+    game.Advance(0.2);
+    EXPECT_FALSE(game.IsActive(again));
+    game.Advance(9);
+    // The first prize's cell keeps its check mark; the second prize is another cell.
+    int marked = 0;
+    for (int i = 0; i < 9; ++i)
+        if (game.IsActive(std::string(SPIN) + "/panel/Grid/Item" + std::to_string(i) + "/Bg/Won")) ++marked;
+    const bool stillOpen = game.DialogOpen(SPIN);
+    if (stillOpen) {
+        EXPECT_EQ(marked, 2);
+        EXPECT_TRUE(game.IsActive(std::string(SPIN) + "/panel/OK"));  // coins again: OK, and the dialog stays
+        EXPECT_GT(Coins(), afterFirst);
+        game.Tap(std::string(SPIN) + "/panel/OK");
+        game.Advance(1);
+    }
+    // Hearts or unlimited lives close the dialog by itself.
+    EXPECT_FALSE(game.DialogOpen(SPIN));
+    // The frozen time under the spin is restored by the next scene.
+    game.Tap("WinDialog/panel/Next");
+    Game::Answer level = game.WaitForLevel();
+    const float start = level["timeLeft"].get<float>();
+    game.Advance(2);
+    EXPECT_LT(game.Do("level")["timeLeft"].get<float>(), start);
+}
+
+TEST(ShopFlow, TheFreeCoinsRowPaysItsCoinsForAWatchedVideo) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("chk_hfc_enable", 1).WithPref("hcnab", 0).WithPref("wm_coins", 150);
+    host::ScriptedAds ads(game.Host());
+    game.Tap("HomeCanvas/TopBar/CoinGroup/PlusButton");
+    game.Advance(0.7);
+    const std::string row = "ShopDialog/panel/Content/Rows/FreeCoins";
+    EXPECT_EQ(game.Text(row + "/Amount"), "+ 200");
+    game.Tap(row);  // no video yet
+    EXPECT_EQ(game.Host().CallsOf("HostPlayerActivity", "showToast").size(), 1u);
+    ads.SendLoaded(FREE_COIN);
+    game.Tap(row);
+    ads.CloseEarly(FREE_COIN);
+    game.Advance(2);
+    EXPECT_EQ(Coins(), 150);
+    ads.SendLoaded(FREE_COIN);
+    game.Tap(row);
+    ads.Watch(FREE_COIN);
+    game.Advance(2);
+    EXPECT_EQ(Coins(), 350);
+    EXPECT_EQ(game.PrefInt("wm_coins"), 350);
+}
+
+}  // namespace
