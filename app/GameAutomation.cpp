@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/christmas/ChristmasQuery.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/LevelPictureLoader.h"
 #include "game/ui/dialogs/Dialog.h"
@@ -30,6 +31,13 @@ void GameAutomation::Install(engine::Engine& engine) {
         return nlohmann::json{{"transition", game::TransitionHelper::IsTransitioning()},
                               {"dialogSlides", game::Dialog::SlidingCount()}};
     });
+    automation.Register(
+        game::ChristmasQuery::COMMAND,
+        [&engine](const engine::Automation::Args& args) {
+            if (!args.empty()) throw engine::AutomationError("christmas takes no arguments");
+            return game::ChristmasQuery::Take(engine);
+        },
+        game::ChristmasQuery::COMMAND);
     automation.Register("loads", [](const engine::Automation::Args&) {
         return nlohmann::json{{"bundles", game::BundleAssetsManager::LoadingCount()},
                               {"pictures", game::LevelPictureLoader::PendingCount()}};

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/GameWiring.h"
 #include "game/ads/AdsComponents.h"
+#include "game/christmas/ChristmasComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CountDownCenter.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents() {
         RegisterQuizComponents(registry);
         RegisterScreenComponents(registry);
         RegisterShopComponents(registry);
+        RegisterChristmasComponents(registry);
     });
 }
 

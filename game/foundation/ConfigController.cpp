@@ -121,6 +121,12 @@ int ConfigController::GetDelayHintAdConfig() { return TopLevelInt("delay_hint_ad
 int ConfigController::GetFreeHintMode() { return TopLevelInt("free_hint_mode", 0); }
 bool ConfigController::IsTrfAdHomeEntryEnable() { return MemberInt("trf_ad", "home_entry", 0) > 0; }
 bool ConfigController::IsTrfAdShopEntryEnable() { return MemberInt("trf_ad", "shop_entry", 0) > 0; }
+std::optional<int> ConfigController::GetChristmasEvent() {
+    auto value = GetTrigger("christmas_event");
+    if (!value) return std::nullopt;
+    return ReadInt(*value);
+}
+
 bool ConfigController::IsTrfIntsAdEnable() { return MemberInt("trf_ad", "interstial", 0) > 0; }
 
 }  // namespace game

@@ -39,6 +39,9 @@ public:
     static bool IsTrfAdHomeEntryEnable();
     static bool IsTrfAdShopEntryEnable();
     static bool IsTrfIntsAdEnable();
+    // The seasonal event's switch "christmas_event": 1 shows it, 0 hides it; nothing
+    // when the configuration does not say (the calendar decides).
+    static std::optional<int> GetChristmasEvent();
     // The verify flag of every purchase request; always 0.
     static int GetVerifyIAPEnabled() { return 0; }
 

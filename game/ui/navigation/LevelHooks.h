@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "game/ui/navigation/GamePlayMode.h"
@@ -20,6 +22,10 @@ public:
     std::function<void(int chapter, int level)> setChristmasLevel;
     // Records how the Christmas screen is to be played (GameControllerParams.GamePlayMode).
     std::function<void(GamePlayMode mode)> setPlayMode;
+    // The Christmas chapter title and level number the level card shows.
+    std::function<std::pair<std::string, int>()> christmasCard;
+    // The next level card is for a Christmas level (set by navigation, used up by the card).
+    bool nextCardIsChristmas = false;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/ui/navigation/LevelHooks.h"
 
 namespace game {
 
@@ -26,6 +27,14 @@ void LevelTransition::OnEnable() {
     progressPosX_ = -progressAnimWidth_;
     if (progress) progress->transform().anchoredPosition.x = progressPosX_;
 
+    LevelHooks& hooks = engine().Get<LevelHooks>();
+    if (hooks.nextCardIsChristmas && hooks.christmasCard) {
+        hooks.nextCardIsChristmas = false;
+        auto [chapterTitle, levelNumber] = hooks.christmasCard();
+        if (title) title->SetText(chapterTitle);
+        if (subTitle) subTitle->SetText(fmt::format(SUBTITLE_FORMAT, levelNumber));
+        return;
+    }
     LevelManager& levels = engine().Get<LevelManager>();
     std::shared_ptr<const ChapterInfo> chapter = levels.GetChapter(levels.CurrentChapter());
     std::shared_ptr<const LevelInfo> level = levels.GetCurrentLevelInfo();

@@ -19,6 +19,7 @@ void SceneNavigator::GoHome() { Go(HOME, false); }
 void SceneNavigator::GotoLevelList() { Go(LEVEL_LIST, false); }
 
 void SceneNavigator::GotoLevel(int chapter, int level) {
+    LevelHooks::Current().nextCardIsChristmas = false;
     LevelManager::Instance().SetCurrentLevel(chapter, level);
     Go(GAME, true);
 }
@@ -31,7 +32,9 @@ void SceneNavigator::GotoChristmasGame(GamePlayMode playMode) {
 }
 
 void SceneNavigator::GotoChristmasLevel(int chapter, int level) {
-    if (auto& set = LevelHooks::Current().setChristmasLevel) set(chapter, level);
+    LevelHooks& hooks = LevelHooks::Current();
+    if (auto& set = hooks.setChristmasLevel) set(chapter, level);
+    hooks.nextCardIsChristmas = level != 1;
     Go(CHRISTMAS_GAME, level != 1);
 }
 
