@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/sprite/Camera.h"
+#include "engine/sprite/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/christmas/BaseClue.h"
@@ -118,6 +119,7 @@ void ChristmasController::ShowFeedback(engine::Ref<engine::GameObject>& slot, en
     node->SetActive(false);
     node->transform().SetPosition({at.x, at.y, 0});
     node->SetActive(true);
+    if (auto* burst = node->GetComponentInChildren<engine::ParticleEmitter>()) burst->Play();
 }
 
 void ChristmasController::OnBgClicked(engine::Vec3 worldPoint) {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/SyncTime.h"
 #include "game/levelplay/SoundManager.h"
-#include "game/services/ConfigController.h"
+#include "game/foundation/ConfigController.h"
 #include "game/ui/navigation/SceneNavigator.h"
 
 namespace game {

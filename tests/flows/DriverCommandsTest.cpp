@@ -308,8 +308,8 @@ TEST(DriverCommands, TheDialogStackAndTransitionsAreTheGamesToTell) {
     EXPECT_EQ(game.Query("PanelDialog/Button")["path"], "Demo/Panel/Button");
     game.Tap("PanelDialog/Button");
     EXPECT_EQ(game.Text("PanelDialog/Counter"), "Taps: 1");
-    // Neither hook is a command of its own.
-    EXPECT_EQ(game.Do("help")["game"], Game::Answer::array());
+    // Neither hook is a command of its own; the program's one game command is.
+    EXPECT_EQ(game.Do("help")["game"], Game::Answer::array({"christmas"}));
 }
 
 TEST(DriverCommands, PathsNameSiblingsThatShareANameByTheirPlace) {
