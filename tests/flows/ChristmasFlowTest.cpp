@@ -110,6 +110,9 @@ TEST(ChristmasFlow, AWholeLevelIsPlayedByPanningZoomingAndTapping) {
     Game game = AtChristmasHome();
     EXPECT_EQ(game.Do("christmas")["present"], false);
     game.Tap("Canvas/Panel/StartButton");
+    // Level 1 fades in plainly, without the level card.
+    EXPECT_TRUE(game.Exists("InternalTransitionObject/RawImage"));
+    EXPECT_FALSE(game.Exists("InternalTransitionObject/Card"));
     ASSERT_EQ(Settle(game), "ChristmasGame");
     Game::Answer level = Christmas(game);
     ASSERT_EQ(level["present"], true);
@@ -162,6 +165,10 @@ TEST(ChristmasFlow, AWholeLevelIsPlayedByPanningZoomingAndTapping) {
     EXPECT_EQ(game.PrefInt("christmas_current_lvl"), 2);
 
     game.Tap("ChristmasWinDialog/panel/Next");
+    // Later levels show the level card with the Christmas chapter and level.
+    ASSERT_TRUE(game.Exists("InternalTransitionObject/Card"));
+    EXPECT_EQ(game.Text("InternalTransitionObject/Card/Title"), "Snow over Marlow Lane");
+    EXPECT_EQ(game.Text("InternalTransitionObject/Card/SubTitle"), "Level 2");
     ASSERT_EQ(Settle(game), "ChristmasGame");
     EXPECT_EQ(Christmas(game)["level"], 2);
     const Game::Answer fresh = Christmas(game)["clues"];

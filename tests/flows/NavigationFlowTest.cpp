@@ -93,20 +93,6 @@ TEST(NavigationFlow, NothingOfTheLevelCardStaysOnceTheBlackLayerLiftsOffTheLevel
     EXPECT_GT(framesLifting, 5);  // the lift was seen frame by frame
 }
 
-TEST(NavigationFlow, ChristmasLevelOneFadesPlainlyAndTheOthersShowTheLevelCard) {
-    Game game = Game::FreshPlayer().AtScene("ChristmasHome");
-    game.Tap("Canvas/Buttons/PlayButton");
-    EXPECT_TRUE(game.Exists("InternalTransitionObject/RawImage"));
-    EXPECT_FALSE(game.Exists("InternalTransitionObject/Card"));
-    EXPECT_EQ(Settle(game), "ChristmasGame");
-
-    game.Tap("Canvas/BackButton");
-    EXPECT_EQ(Settle(game), "ChristmasHome");
-    game.Tap("Canvas/Buttons/Level2Button");
-    EXPECT_TRUE(game.Exists("InternalTransitionObject/Card"));
-    EXPECT_EQ(Settle(game), "ChristmasGame");
-}
-
 TEST(NavigationFlow, TheLayerCoversTheScreenSoTapsDuringAFadeGoNowhere) {
     Game game = Game::FreshPlayer().AtScene("Home");
     game.Tap("HomeCanvas/LevelsButton");
