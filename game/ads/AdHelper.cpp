@@ -1,7 +1,7 @@
 #include "game/ads/AdHelper.h"
 
 #include "game/ads/AdViewIDConstants.h"
-#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppInterstitialAd.h"
 #include "game/ads/CrossPromotionInterstitial.h"
 #include "game/ads/UserStrategy.h"
 #include "game/foundation/CPlayerPrefs.h"
@@ -14,41 +14,41 @@ namespace game {
 
 namespace {
 void RecordShown() {
-    CPlayerPrefs::RecordInterstialShowTime();
+    CPlayerPrefs::RecordInterstitialShowTime();
     UserStrategy::Run().retryCountForAd = 0;
 }
 }  // namespace
 
-void AdHelper::ShowInterstialAd(std::function<void()> action, engine::Component* behaviour,
+void AdHelper::ShowInterstitialAd(std::function<void()> action, engine::Component* behaviour,
                                 const std::string& eventName) {
     const int level = LayerHooks::Get().DisplayLevel();
     auto run = [action] {
         if (action) action();
     };
-    if (!UserStrategy::ShouldShowInterstialAd(level)) {
+    if (!UserStrategy::ShouldShowInterstitialAd(level)) {
         run();
     } else {
         LoadingDialog::StartLoading();
         auto& crossPromotion = CrossPromotionInterstitial::Instance();
-        if (AppInterstialAd::IsAdLoadedWhenShow(AdViewIDConstants::Win)) {
+        if (AppInterstitialAd::IsAdLoadedWhenShow(AdViewIDConstants::Win)) {
             LoadingDialog::EndLoading();
-            AppInterstialAd::ShowAd(AdViewIDConstants::Win);
+            AppInterstitialAd::ShowAd(AdViewIDConstants::Win);
             RecordShown();
-            AppInterstialAd::LoadAd(AdViewIDConstants::Win);
+            AppInterstitialAd::LoadAd(AdViewIDConstants::Win);
             // Game time stands still while the ad plays, so this runs a second after it closes.
             Timer::Schedule(ACTION_DELAY, run, behaviour);
-        } else if (crossPromotion.HasLoadedInterstialAd()) {
+        } else if (crossPromotion.HasLoadedInterstitialAd()) {
             Timer::Schedule(
                 CROSS_PROMOTION_DELAY,
                 [action] {
                     LoadingDialog::EndLoading();
-                    CrossPromotionInterstitial::Instance().ShowTrfInterstialAd(action);
+                    CrossPromotionInterstitial::Instance().ShowTrfInterstitialAd(action);
                     RecordShown();
                 },
                 behaviour);
         } else {
             LoadingDialog::EndLoading();
-            AppInterstialAd::LoadAd(AdViewIDConstants::Win);
+            AppInterstitialAd::LoadAd(AdViewIDConstants::Win);
             run();
         }
         if (!eventName.empty()) FirebaseAnalyticsUtil::recordUserBehavior(eventName);

@@ -16,7 +16,7 @@ public:
     // Shows the level interstitial if the rules allow, then runs `action` (may be empty);
     // `behaviour` owns the delayed steps; `eventName` (may be empty) is the user-behaviour
     // event recorded when an interstitial was attempted.
-    static void ShowInterstialAd(std::function<void()> action, engine::Component* behaviour,
+    static void ShowInterstitialAd(std::function<void()> action, engine::Component* behaviour,
                                  const std::string& eventName);
 
     // Game seconds between the network interstitial's start and the action.

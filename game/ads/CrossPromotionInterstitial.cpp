@@ -8,8 +8,8 @@ CrossPromotionInterstitial& CrossPromotionInterstitial::Instance() {
     return CurrentModule<CrossPromotionInterstitial>();
 }
 
-void CrossPromotionInterstitial::ShowTrfInterstialAd(std::function<void()> action) const {
-    if (HasLoadedInterstialAd()) {
+void CrossPromotionInterstitial::ShowTrfInterstitialAd(std::function<void()> action) const {
+    if (HasLoadedInterstitialAd()) {
         source_.show(std::move(action));
     } else if (action) {
         action();

@@ -28,12 +28,12 @@ public:
     void SetSource(Source source) { source_ = std::move(source); }
 
     bool IsShowTrfIntsAd() const { return source_.isEnabled && source_.isEnabled(); }
-    void PreLoadInterstialAd() const {
+    void PreLoadInterstitialAd() const {
         if (source_.preload) source_.preload();
     }
-    bool HasLoadedInterstialAd() const { return source_.hasLoaded && source_.hasLoaded() && source_.show; }
+    bool HasLoadedInterstitialAd() const { return source_.hasLoaded && source_.hasLoaded() && source_.show; }
     // Shows the ready offer; without one `action` runs at once, so the caller always goes on.
-    void ShowTrfInterstialAd(std::function<void()> action) const;
+    void ShowTrfInterstitialAd(std::function<void()> action) const;
 
 private:
     Source source_;

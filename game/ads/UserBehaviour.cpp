@@ -6,7 +6,7 @@ namespace game {
 
 UserBehaviour& UserBehaviour::Instance() { return CurrentModule<UserBehaviour>(); }
 
-void UserBehaviour::RecordWacthVideoCnt(int level) {
+void UserBehaviour::RecordWatchVideoCnt(int level) {
     if (level != info_.currentLevel) Reset();
     info_.currentLevel = level;
     ++info_.watchVideoCount;

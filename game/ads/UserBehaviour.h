@@ -19,7 +19,7 @@ public:
     static UserBehaviour& Instance();
 
     // Counts a video attempt on display level `level`; a new level starts the counts afresh.
-    void RecordWacthVideoCnt(int level);
+    void RecordWatchVideoCnt(int level);
     int GetLevelVideoCnt() const { return info_.watchVideoCount; }
     void Reset();
     const UserBehabiourInfo& info() const { return info_; }

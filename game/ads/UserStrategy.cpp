@@ -59,7 +59,7 @@ void UserStrategy::AddFreeHint(int count) {
 
 bool UserStrategy::IsHintOneVideoAdMode() { return ConfigController::GetFreeHintMode() == 1; }
 bool UserStrategy::IsHintMultipleVideoAdMode() { return ConfigController::GetFreeHintMode() == 2; }
-bool UserStrategy::IsHintInterstialAdMode() { return ConfigController::GetFreeHintMode() == 3; }
+bool UserStrategy::IsHintInterstitialAdMode() { return ConfigController::GetFreeHintMode() == 3; }
 bool UserStrategy::ShowHintVideoAfterWin() { return ConfigController::GetDelayHintAdConfig() == 1; }
 
 UserStrategy::HintPayment UserStrategy::GetHintPayment() {
@@ -83,7 +83,7 @@ void UserStrategy::SetGetCoinsDontShowAgain() {
     CPlayerPrefs::Save();
 }
 
-void UserStrategy::CosumeFreeHint() {
+void UserStrategy::ConsumeFreeHint() {
     const int count = GetFreeHint();
     if (count <= 0) return;
     CPlayerPrefs::SetInt(FREE_HINT_COUNT_KEY, count - 1);
@@ -109,14 +109,14 @@ void UserStrategy::RecordCurPlayLevel() {
     PlatformUtils::RecordCurPlayLevel(LayerHooks::Get().DisplayLevel());
 }
 
-bool UserStrategy::ShouldShowInterstialAd(int level) {
+bool UserStrategy::ShouldShowInterstitialAd(int level) {
     if (CPlayerPrefs::IsInNoAdsTime()) return false;
-    if (ConfigController::GetInterstialTestMode() == 2 && !CPlayerPrefs::IsOverInterstialInterval()) return false;
+    if (ConfigController::GetInterstitialTestMode() == 2 && !CPlayerPrefs::IsOverInterstitialInterval()) return false;
     std::vector<AdMultipleInfo> bands;
-    auto interstial = ConfigController::GetTrigger("interstial");
-    if (interstial && interstial->is_object()) {
-        auto multiple = interstial->find("multiple");
-        if (multiple != interstial->end() && multiple->is_array()) {
+    auto interstitial = ConfigController::GetTrigger("interstial");
+    if (interstitial && interstitial->is_object()) {
+        auto multiple = interstitial->find("multiple");
+        if (multiple != interstitial->end() && multiple->is_array()) {
             for (const auto& element : *multiple) {
                 if (element.is_null()) continue;
                 AdMultipleInfo info;
@@ -134,7 +134,7 @@ bool UserStrategy::ShouldShowInterstialAd(int level) {
     std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
     auto band = std::find_if(bands.begin(), bands.end(), [level](const auto& b) { return b.level >= level; });
     if (band == bands.end()) return false;
-    return Run().retryCountForAd >= ConfigController::GetInterstialLevelTimes() * band->times;
+    return Run().retryCountForAd >= ConfigController::GetInterstitialLevelTimes() * band->times;
 }
 
 int UserStrategy::GetCurChapterClueCount() { return LayerHooks::Get().ChapterClueCount(); }

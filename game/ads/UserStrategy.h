@@ -51,14 +51,14 @@ public:
     // Adds free hints and saves.
     static void AddFreeHint(int count);
     // Takes one free hint when there is one and saves; at 0 nothing happens.
-    static void CosumeFreeHint();
+    static void ConsumeFreeHint();
 
     // Remote "free_hint_mode" 1: hint videos play on placement 17.
     static bool IsHintOneVideoAdMode();
     // "free_hint_mode" 2: every hint is a video on placement 18 (coin economy).
     static bool IsHintMultipleVideoAdMode();
     // "free_hint_mode" 3: every hint is an interstitial on placement 16 (coin economy).
-    static bool IsHintInterstialAdMode();
+    static bool IsHintInterstitialAdMode();
     // Remote "delay_hint_ad" 1 (the default): a video-paid hint shows at once and its
     // video plays after the win.
     static bool ShowHintVideoAfterWin();
@@ -88,7 +88,7 @@ public:
     // Kept for the level start; the notification prompt is not part of this game.
     static void ShowNotificationGuide() {}
     // Whether an interstitial may follow this display level (pacing bands, no-ads window).
-    static bool ShouldShowInterstialAd(int level);
+    static bool ShouldShowInterstitialAd(int level);
 
     // The clue total of the current chapter's levels (0 without a chapter).
     static int GetCurChapterClueCount();

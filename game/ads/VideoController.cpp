@@ -58,7 +58,7 @@ bool VideoController::TryLookVideo(AppRewardAd* instance) {
         instance->ShowAd();
         shown = true;
     }
-    UserBehaviour::Instance().RecordWacthVideoCnt(LayerHooks::Get().DisplayLevel());
+    UserBehaviour::Instance().RecordWatchVideoCnt(LayerHooks::Get().DisplayLevel());
     return shown;
 }
 

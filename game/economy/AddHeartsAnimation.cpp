@@ -23,14 +23,14 @@ AddHeartsAnimation* AddHeartsAnimation::Open(int hearts, engine::Vec3 from, bool
         return nullptr;
     }
     anim->AlignTargetWithCounter();
-    const engine::Vec3 to = anim->hearGroupImage ? anim->hearGroupImage->transform().position() : from;
+    const engine::Vec3 to = anim->heartGroupImage ? anim->heartGroupImage->transform().position() : from;
     anim->Fly(RewardKind::Hearts, hearts, IconCount(hearts, calculate), from, to, anim->heartImagePrefab,
               anim->heartAnimContainer.Get(), reserved);
     return anim;
 }
 
 void AddHeartsAnimation::AlignTargetWithCounter() {
-    engine::GameObject* icon = hearGroupImage.Get();
+    engine::GameObject* icon = heartGroupImage.Get();
     EnergyGroup* counter = EnergyGroup::TopmostShown();
     if (!icon || !counter || !counter->heartIcon) return;
     icon->transform().SetPosition(counter->heartIcon->transform().position());

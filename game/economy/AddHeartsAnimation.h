@@ -13,7 +13,7 @@ public:
     engine::PrefabRef heartImagePrefab;
     engine::Ref<engine::GameObject> heartAnimContainer;
     // The heart counter icon in the overlay: where the hearts fly.
-    engine::Ref<engine::GameObject> hearGroupImage;
+    engine::Ref<engine::GameObject> heartGroupImage;
 
     // Flies `hearts` from the world position `from`; returns the overlay, or null when nothing
     // flies (no hearts, or no overlay, in which case the hearts are credited at once).

@@ -29,7 +29,7 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Add<AddHeartsAnimation>("AddHeartsAnimation")
         .Field("heartImagePrefab", &AddHeartsAnimation::heartImagePrefab)
         .Field("heartAnimContainer", &AddHeartsAnimation::heartAnimContainer)
-        .Field("hearGroupImage", &AddHeartsAnimation::hearGroupImage);
+        .Field("hearGroupImage", &AddHeartsAnimation::heartGroupImage);
     registry.Add<AddHintsAnimation>("AddHintsAnimation")
         .Field("bgImg", &AddHintsAnimation::bgImg)
         .Field("hintGroup", &AddHintsAnimation::hintGroup)

@@ -20,9 +20,9 @@ void GiftRemindDialog::Awake() {
 
 void GiftRemindDialog::Show() {
     Dialog::Show();
-    mRewardType = dialogContext.given ? dialogContext.rewardType : RewardType::UnlimitedLives;
+    rewardType_ = dialogContext.given ? dialogContext.rewardType : RewardType::UnlimitedLives;
     engine::Text* message = messageText.Get();
-    if (mRewardType == RewardType::UnlimitedLives) {
+    if (rewardType_ == RewardType::UnlimitedLives) {
         const bool describe = dialogContext.given && dialogContext.isShowDesc;
         if (message) {
             message->gameObject()->SetActive(describe);
@@ -40,8 +40,8 @@ void GiftRemindDialog::Show() {
 void GiftRemindDialog::OnOkBtnClicked() {
     if (claimed_ || isClosing()) return;
     claimed_ = true;
-    if (mRewardType == RewardType::Coin) {
-        const int coins = dialogContext.given ? dialogContext.coins : RewardManager::GetWelcomRewardCoins();
+    if (rewardType_ == RewardType::Coin) {
+        const int coins = dialogContext.given ? dialogContext.coins : RewardManager::GetWelcomeRewardCoins();
         const engine::Vec3 from = image ? image->transform().position() : transform().position();
         AddCoinsAnimation::AddCoins(coins, from, true);
     }

@@ -54,13 +54,13 @@ public:
     void Show() override;
     // The claim button: pays a coin gift once, then closes.
     void OnOkBtnClicked();
-    RewardType rewardType() const { return mRewardType; }
+    RewardType rewardType() const { return rewardType_; }
 
 protected:
     void Awake() override;
 
 private:
-    RewardType mRewardType = RewardType::UnlimitedLives;
+    RewardType rewardType_ = RewardType::UnlimitedLives;
     bool claimed_ = false;
 };
 

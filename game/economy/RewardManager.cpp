@@ -19,7 +19,7 @@ int RewardManager::GetLevelWinCoins(int displayLevel) {
     return GiftManager::IsShowRewardButton(displayLevel) ? 0 : GetLevelFinishCoins();
 }
 int RewardManager::GetLevelFinishVideoRewardCoins() { return Pick(120, 240); }
-int RewardManager::GetWelcomRewardCoins() { return Pick(100, 200); }
+int RewardManager::GetWelcomeRewardCoins() { return Pick(100, 200); }
 
 std::vector<SpinRewardItemValue> RewardManager::GetSpinRewardItemList() {
     WalletManager& wallet = WalletManager::Instance();

@@ -24,7 +24,7 @@ public:
     // The win dialog's coin video bonus.
     static int GetLevelFinishVideoRewardCoins();
     // The welcome-back gift.
-    static int GetWelcomRewardCoins();
+    static int GetWelcomeRewardCoins();
     // The lucky spin's prizes before shuffling; heart prizes weigh nothing when they could
     // not be paid (hearts unlimited, or more than the maximum).
     static std::vector<SpinRewardItemValue> GetSpinRewardItemList();

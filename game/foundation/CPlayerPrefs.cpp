@@ -67,19 +67,19 @@ int CPlayerPrefs::GetNoAdsEndTime() { return GetInt(PrefKeys::PREF_KEY_NO_ADS_EN
 
 void CPlayerPrefs::AddNoAdsEndTime() {
     const int64_t from = std::max(GetNoAdsEndTime(), TimeUtil::GetCurrentServerUnixTimeStamp());
-    SetInt(PrefKeys::PREF_KEY_NO_ADS_END_TIME, TimeUtil::ClampToInt(from + NO_ADS_TIME_PER_VIDOE));
+    SetInt(PrefKeys::PREF_KEY_NO_ADS_END_TIME, TimeUtil::ClampToInt(from + NO_ADS_TIME_PER_VIDEO));
     Save();
 }
 
-void CPlayerPrefs::RecordInterstialShowTime() {
-    SetInt(PrefKeys::LAST_SHOW_INTERSTIAL_AD_TIME, TimeUtil::GetCurrentServerUnixTimeStamp());
+void CPlayerPrefs::RecordInterstitialShowTime() {
+    SetInt(PrefKeys::LAST_SHOW_INTERSTITIAL_AD_TIME, TimeUtil::GetCurrentServerUnixTimeStamp());
     Save();
 }
 
-bool CPlayerPrefs::IsOverInterstialInterval() {
-    const int64_t last = GetInt(PrefKeys::LAST_SHOW_INTERSTIAL_AD_TIME, 0);
+bool CPlayerPrefs::IsOverInterstitialInterval() {
+    const int64_t last = GetInt(PrefKeys::LAST_SHOW_INTERSTITIAL_AD_TIME, 0);
     const int64_t now = TimeUtil::GetCurrentServerUnixTimeStamp();
-    return now - last > ConfigController::GetInterstialInterval();
+    return now - last > ConfigController::GetInterstitialInterval();
 }
 
 void CPlayerPrefs::AddRewardTimes() {

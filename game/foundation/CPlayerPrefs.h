@@ -16,7 +16,7 @@ namespace game {
 // Writes reach the disk at Save(); the named operations save themselves unless noted.
 class CPlayerPrefs {
 public:
-    static constexpr int NO_ADS_TIME_PER_VIDOE = 300;
+    static constexpr int NO_ADS_TIME_PER_VIDEO = 300;
     static constexpr const char* ZERO_TIME_IN_MIN_SEC = "00:00";
 
     static bool HasKey(const std::string& key);
@@ -41,8 +41,8 @@ public:
     static bool IsInNoAdsTime();
     static int GetNoAdsEndTime();
     static void AddNoAdsEndTime();
-    static void RecordInterstialShowTime();
-    static bool IsOverInterstialInterval();
+    static void RecordInterstitialShowTime();
+    static bool IsOverInterstitialInterval();
     // Counts a completed rewarded video; does not save.
     static void AddRewardTimes();
     static void SetRecordLog(const std::string& key);

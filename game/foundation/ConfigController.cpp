@@ -114,9 +114,9 @@ int ConfigController::GetPunishTime() {
     return value <= 0 ? 30 : std::min(value, LevelTimeOf(TopLevelIntIn(text, "level_time", 120)));
 }
 
-int ConfigController::GetInterstialInterval() { return MemberInt("interstial", "interval", 60); }
-int ConfigController::GetInterstialTestMode() { return MemberInt("interstial", "test_mode", 0); }
-int ConfigController::GetInterstialLevelTimes() { return MemberInt("interstial", "level_times", 1); }
+int ConfigController::GetInterstitialInterval() { return MemberInt("interstial", "interval", 60); }
+int ConfigController::GetInterstitialTestMode() { return MemberInt("interstial", "test_mode", 0); }
+int ConfigController::GetInterstitialLevelTimes() { return MemberInt("interstial", "level_times", 1); }
 int ConfigController::GetDelayHintAdConfig() { return TopLevelInt("delay_hint_ad", 1); }
 int ConfigController::GetFreeHintMode() { return TopLevelInt("free_hint_mode", 0); }
 bool ConfigController::IsTrfAdHomeEntryEnable() { return MemberInt("trf_ad", "home_entry", 0) > 0; }

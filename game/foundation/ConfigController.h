@@ -28,11 +28,11 @@ public:
     // the level's whole countdown.
     static int GetPunishTime();
     // Minimum gap between interstitials: 60 without an "interstial" object.
-    static int GetInterstialInterval();
+    static int GetInterstitialInterval();
     // 2 switches the minimum-gap rule on: 0 without an "interstial" object.
-    static int GetInterstialTestMode();
+    static int GetInterstitialTestMode();
     // Factor for every band's "times": 1 without an "interstial" object.
-    static int GetInterstialLevelTimes();
+    static int GetInterstitialLevelTimes();
     // 1 grants a video-paid hint at once and plays the video after the win: 1 by default.
     static int GetDelayHintAdConfig();
     static int GetFreeHintMode();

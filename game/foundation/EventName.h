@@ -36,7 +36,7 @@ struct EventName {
     static constexpr const char* SCRATCH_VIDEO_CLICKED = "SCVideoClicked";
 
     // AppEvent<std::string>: the product id
-    static constexpr const char* PAYMENT_SUCCESSED = "payment_successed";
+    static constexpr const char* PAYMENT_SUCCEEDED = "payment_successed";
     // AppEvent<>
     static constexpr const char* PAYMENT_FAILED = "payment_failed";
     // AppEvent<int>: the offer's discount

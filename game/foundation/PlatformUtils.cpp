@@ -83,8 +83,8 @@ void PlatformUtils::RecordMaxPassedLevel(int level) { HostCall(ACTIVITY, "record
 void PlatformUtils::RecordMaxLevelCount(int count) { HostCall(ACTIVITY, "recordMaxLevelCount", {count}); }
 bool PlatformUtils::IsAdFreeUser() { return HostCall(ACTIVITY, "getRemoveAdsUnlocked").BoolOr(false); }
 bool PlatformUtils::IsSuperiorBundleUnlocked() { return HostCall(ACTIVITY, "isSuperiorBundleUnlocked").BoolOr(false); }
-bool PlatformUtils::IsShowWelcomReward() { return HostCall(ACTIVITY, "isShowWelcomReward").BoolOr(false); }
-void PlatformUtils::RecordWelcomRewardShow() { HostCall(ACTIVITY, "recordWelcomRewardShow"); }
+bool PlatformUtils::IsShowWelcomeReward() { return HostCall(ACTIVITY, "isShowWelcomReward").BoolOr(false); }
+void PlatformUtils::RecordWelcomeRewardShow() { HostCall(ACTIVITY, "recordWelcomRewardShow"); }
 void PlatformUtils::PurchaseCoins(const std::string& sku) { HostCall(ACTIVITY, "purchaseCoins", {sku, VerifyFlag()}); }
 void PlatformUtils::PurchaseItem(const std::string& sku) { HostCall(ACTIVITY, "purchaseItem", {sku, VerifyFlag()}); }
 bool PlatformUtils::IsSecondDay() { return HostCall(ACTIVITY, "isSecondDay").BoolOr(false); }

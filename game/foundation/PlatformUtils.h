@@ -57,8 +57,8 @@ public:
     static void RecordMaxLevelCount(int count);
     static bool IsAdFreeUser();
     static bool IsSuperiorBundleUnlocked();
-    static bool IsShowWelcomReward();
-    static void RecordWelcomRewardShow();
+    static bool IsShowWelcomeReward();
+    static void RecordWelcomeRewardShow();
     static void PurchaseCoins(const std::string& sku);
     static void PurchaseItem(const std::string& sku);
     static bool IsSecondDay();

@@ -19,7 +19,7 @@ public:
     bool isUnlimitedEnergyNotifyHandled = false;
     bool isNewChapterNotifyHandled = false;
     bool isClueNotifyHandled = false;
-    bool isWelcomRewardClaimed = false;
+    bool isWelcomeRewardClaimed = false;
     bool isNewModePlayFirstFail = true;
     bool isLoadAssetsBundle = false;
 

@@ -21,11 +21,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdHelper.h"
 #include "game/ads/AdViewIDConstants.h"
-#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppInterstitialAd.h"
 #include "game/ads/AppRewardAd.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/GiftManager.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventConstants.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
@@ -48,6 +49,8 @@
 #include "game/services/AnalyticHelper.h"
 #include "game/services/AppStartBridge.h"
 #include "game/services/ConfigController.h"
+#include "game/services/FireBaseEventName.h"
+#include "game/services/FireBaseParamsName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/TimeOutDialogContext.h"
 #include "game/ui/WinDialogContext.h"
@@ -333,7 +336,7 @@ void GameController::OnPauseClick() {
     if (gameState_ != GameState::Ready) return;
     BottomBar* bar = bottomBar.Get();
     const bool consumesHeart = bar && bar->GetElapsedTime() >= CONSUMES_HEART_SECONDS;
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_pause");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_PAUSE);
     // When no pause dialog opens, the level plays on.
     if (!LevelHandOffs::Current().OpenPauseDialog(consumesHeart)) return;
     OnPause();
@@ -347,10 +350,10 @@ void GameController::OnMatchedEvent(int order) {
     const int d = LevelManager::Instance().GetDisplayLevel();
     if (matchCount_ == 1) {
         if (GiftManager::IsShowRewardButton(d)) AppRewardAd::Double().LoadAd();
-        if (UserStrategy::ShouldShowInterstialAd(d)) AppInterstialAd::LoadAd(AdViewIDConstants::Win);
+        if (UserStrategy::ShouldShowInterstitialAd(d)) AppInterstitialAd::LoadAd(AdViewIDConstants::Win);
     }
     if (chapter_ == 1 && level_ == 1) ShowGuideHand(order);
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_ok_" + std::to_string(matchCount_));
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_TAP_OK_PREFIX + std::to_string(matchCount_));
 }
 
 void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition) {
@@ -388,7 +391,7 @@ void GameController::OnWrongEvent() {
     }
     if (CPlayerPrefs::GetTotalWrongCount() <= 4) CPlayerPrefs::RecordTotalWrongCount();
     if (!CPlayerPrefs::IsRecordLog("level_error_5") && CPlayerPrefs::GetTotalWrongCount() > 4) {
-        FirebaseAnalyticsUtil::SendEvent("level_error_5");
+        FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_ERROR_5);
         CPlayerPrefs::SetRecordLog("level_error_5");
     }
     SoundManager::WrongSound();
@@ -396,7 +399,7 @@ void GameController::OnWrongEvent() {
     engine().Get<engine::Platform>().Vibrate();
     wrongCount_ += 1;
     if (HintButton* look = hintButtonLook()) look->PlayAnim();
-    if (wrongCount_ <= 9) FirebaseAnalyticsUtil::recordUserBehavior("Play_tap_error_" + std::to_string(wrongCount_));
+    if (wrongCount_ <= 9) FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_TAP_ERROR_PREFIX + std::to_string(wrongCount_));
 }
 
 void GameController::OnFail() {
@@ -464,14 +467,15 @@ void GameController::SendWinReports(int d) {
     const int used = bar ? bar->GetElapsedTime() : 0;
     PlatformUtils::ReportRealTimeEvent("level_finish", fmt::format("L{:03}_{:03}", d, levelInfo_->Id),
                                        fmt::format("{}@{}@{}", wrongCount_, watched, used));
-    nlohmann::json report = {{"wrong_count", wrongCount_},
-                             {"watch_video_count", watched},
-                             {"total_time_used", used},
-                             {"refer_mode", PlatformUtils::GetReferNewMode()},
-                             {"refer_key_word", PlatformUtils::GetReferKeywordOrNone().value_or("")}};
+    nlohmann::json report = {{FireBaseParamsName::PARAMS_WRONG_COUNT, wrongCount_},
+                             {FireBaseParamsName::PARAMS_WATCH_VIDEO_COUNT, watched},
+                             {FireBaseParamsName::PARAMS_TOTAL_TIME_USED, used},
+                             {FireBaseParamsName::PARAMS_REFER_MODE, PlatformUtils::GetReferNewMode()},
+                             {FireBaseParamsName::PARAMS_REFER_KEY_WORD,
+                              PlatformUtils::GetReferKeywordOrNone().value_or("")}};
     const std::string text = report.dump();
-    if (PlatformUtils::IsSecondDay()) FirebaseAnalyticsUtil::SendEvent("level_finish_2d", text);
-    FirebaseAnalyticsUtil::SendEvent("level_finish", text);
+    if (PlatformUtils::IsSecondDay()) FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FINISH_2D, text);
+    FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FINISH, text);
     if (d == 20 || d == 35 || d == 45 || d == 70) {
         const std::string flag = CPlayerPrefs::GetRecordLog("level_finish", std::to_string(d));
         if (!CPlayerPrefs::IsRecordLog(flag)) {
@@ -479,10 +483,10 @@ void GameController::SendWinReports(int d) {
             CPlayerPrefs::SetRecordLog(flag);
         }
     }
-    const char* fbEvent = d == 10 ? "fb_mobile_add_payment_info"
-                          : d == 25 ? "fb_mobile_rate"
-                          : d == 35 ? "fb_mobile_level_achieved"
-                          : d == 70 ? "fb_mobile_spent_credits"
+    const char* fbEvent = d == 10 ? AppEventConstants::EVENT_NAME_LEVEL10_DONE
+                          : d == 25 ? AppEventConstants::EVENT_NAME_LEVEL25_DONE
+                          : d == 35 ? AppEventConstants::EVENT_NAME_LEVEL35_DONE
+                          : d == 70 ? AppEventConstants::EVENT_NAME_LEVEL70_DONE
                                     : nullptr;
     if (fbEvent) {
         const std::string flag = CPlayerPrefs::GetRecordLog("fb_level_finish", std::to_string(d));
@@ -497,8 +501,8 @@ void GameController::ShowInterstitialAdOrHintAd(int d) {
     if (hints_.PlayOwedVideoAfterWin()) {
         // The owed hint video takes the interstitial's place.
     } else if (!GiftManager::IsShowRewardButton(d)) {
-        AdHelper::ShowInterstialAd(nullptr, this, "");
-        FirebaseAnalyticsUtil::recordUserBehavior("Finish_interstitial_ad_show");
+        AdHelper::ShowInterstitialAd(nullptr, this, "");
+        FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_INTERSTITIAL_AD_SHOW);
     }
     if (d % 10 == 0) UserStrategy::Run().retryCountForAd = 0;
 }

@@ -8,11 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdViewIDConstants.h"
-#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppInterstitialAd.h"
 #include "game/ads/AppRewardAd.h"
 #include "game/ads/ShopDialogRequest.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventConstants.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
@@ -24,6 +25,7 @@
 #include "game/levelplay/HintButton.h"
 #include "game/levelplay/HintTipAnim.h"
 #include "game/levelplay/SoundManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/DialogUtil.h"
 #include "game/ui/dialogs/LoadingDialog.h"
@@ -31,7 +33,6 @@
 namespace game {
 
 namespace {
-constexpr const char* HINT_CLICK_10_FLAG = "hint_click_10";
 constexpr const char* GET_COINS_DIALOG = "GetCoinsDialog";
 }  // namespace
 
@@ -60,7 +61,7 @@ void LevelHints::RequestHintAds() {
     // now, each once (the payment's video can be one of the others).
     std::vector<AppRewardAd*> videos{&AppRewardAd::HintTest1(), &AppRewardAd::Hint()};
     switch (UserStrategy::GetHintPayment()) {
-        case UserStrategy::HintPayment::Interstitial: AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3); break;
+        case UserStrategy::HintPayment::Interstitial: AppInterstitialAd::LoadAd(AdViewIDConstants::HINT_TEST3); break;
         case UserStrategy::HintPayment::MultipleVideo: videos.push_back(&AppRewardAd::HintTest2()); break;
         case UserStrategy::HintPayment::Video: videos.push_back(&ModeHintVideo()); break;
     }
@@ -90,9 +91,9 @@ void LevelHints::OnHintClick() {
 void LevelHints::FreeStockHint() {
     SoundManager::HintSound();
     immediateHint_ = true;
-    UserStrategy::CosumeFreeHint();
+    UserStrategy::ConsumeFreeHint();
     LogHint(ShowHint(), true);
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_HINT_FREE);
 }
 
 void LevelHints::InterstitialHint() {
@@ -101,14 +102,14 @@ void LevelHints::InterstitialHint() {
         return;
     }
     SoundManager::ClickSound();
-    if (AppInterstialAd::isAdLoaded(AdViewIDConstants::HINT_TEST3)) {
-        AppInterstialAd::ShowAd(AdViewIDConstants::HINT_TEST3);
-        AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3);
+    if (AppInterstitialAd::isAdLoaded(AdViewIDConstants::HINT_TEST3)) {
+        AppInterstitialAd::ShowAd(AdViewIDConstants::HINT_TEST3);
+        AppInterstitialAd::LoadAd(AdViewIDConstants::HINT_TEST3);
         // Game time stands still while the ad plays: the hint comes a second after it closes.
         Timer::Schedule(INTERSTITIAL_HINT_DELAY, [this] { LogHint(ShowHint(), false); }, &screen_);
         return;
     }
-    Unavailable([] { AppInterstialAd::LoadAd(AdViewIDConstants::HINT_TEST3); });
+    Unavailable([] { AppInterstitialAd::LoadAd(AdViewIDConstants::HINT_TEST3); });
 }
 
 void LevelHints::MultipleVideoHint() {
@@ -129,7 +130,7 @@ void LevelHints::StandardVideoHint() {
     if (immediateHint_) {
         SoundManager::HintSound();
         LogHint(ShowHint(), true);
-        FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_free");
+        FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_HINT_FREE);
         return;
     }
     if (UserStrategy::GetFreeHint() > 0) {
@@ -148,7 +149,7 @@ void LevelHints::StandardVideoHint() {
         immediateHint_ = true;
         ShowHintTip();
         LogHint(ShowHint(), true);
-        FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_adfill");
+        FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_HINT_ADFILL);
         return;
     }
     SoundManager::ClickSound();
@@ -159,7 +160,7 @@ void LevelHints::Unavailable(void (*load)()) {
     PlatformUtils::ShowToast(NO_ADS_TOAST);
     QuickClickUnloadAd();
     load();
-    FirebaseAnalyticsUtil::recordUserBehavior("Play_hint_adunfill");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_HINT_ADUNFILL);
 }
 
 void LevelHints::QuickClickUnloadAd() {
@@ -220,9 +221,9 @@ void LevelHints::LogHint(const std::optional<AnswerPosition>& position, bool isS
     PlatformUtils::ReportRealTimeEvent("hint_click", fmt::format("L{:03}_{:03}", screen_.chapter(), screen_.level()),
                                        fmt::format("{}_{}", position->Order, isShowAdOnEnd ? "1" : "0"));
     if (CPlayerPrefs::GetHintClickTimes() <= HINT_CLICK_COUNT_LIMIT) CPlayerPrefs::RecordHintClickTimes();
-    if (!CPlayerPrefs::IsRecordLog(HINT_CLICK_10_FLAG) && CPlayerPrefs::GetHintClickTimes() >= 10) {
-        FirebaseAnalyticsUtil::SendEvent(HINT_CLICK_10_FLAG);
-        CPlayerPrefs::SetRecordLog(HINT_CLICK_10_FLAG);
+    if (!CPlayerPrefs::IsRecordLog(FireBaseEventName::HINT_CLICK_10) && CPlayerPrefs::GetHintClickTimes() >= 10) {
+        FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::HINT_CLICK_10);
+        CPlayerPrefs::SetRecordLog(FireBaseEventName::HINT_CLICK_10);
     }
 }
 
@@ -261,8 +262,8 @@ bool LevelHints::PlayOwedVideoAfterWin() {
         if (video.IsLoadedWhenShow()) video.ShowAd();
     }, &screen_);
     PlatformUtils::ReportEvent("hint_on_win", "show", "");
-    PlatformUtils::LogFBEvent("fb_mobile_achievement_unlocked");
-    FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
+    PlatformUtils::LogFBEvent(AppEventConstants::EVENT_NAME_HINT);
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_HINT_AD_PLAY);
     return true;
 }
 
@@ -271,7 +272,7 @@ void LevelHints::PlayOwedVideoOnFail() {
     Timer::Schedule(OWED_VIDEO_DELAY_ON_FAIL, [] {
         AppRewardAd& video = ModeHintVideo();
         if (video.IsLoadedWhenShow()) video.ShowAd();
-        FirebaseAnalyticsUtil::recordUserBehavior("Finish_hint_ad_play");
+        FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_HINT_AD_PLAY);
     }, &screen_);
 }
 

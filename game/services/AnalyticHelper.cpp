@@ -4,12 +4,12 @@
 
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/PlatformUtils.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 
 namespace game {
 
 namespace {
-constexpr const char* DIFF_LEFT_ONE_FLAG = "diff_left1_2";
 }
 
 std::string AnalyticHelper::LevelKey(int chapter, int level, int id) {
@@ -34,9 +34,9 @@ void AnalyticHelper::LogFail(int wrongCount, int watchHintAdCount, int chapter, 
 
     if (missingCount != 1) return;
     if (CPlayerPrefs::Get1DiffLeftCount() <= 1) CPlayerPrefs::Record1DiffLeftCount();
-    if (!CPlayerPrefs::IsRecordLog(DIFF_LEFT_ONE_FLAG) && CPlayerPrefs::Get1DiffLeftCount() > 1) {
-        FirebaseAnalyticsUtil::SendEvent(DIFF_LEFT_ONE_FLAG);
-        CPlayerPrefs::SetRecordLog(DIFF_LEFT_ONE_FLAG);
+    if (!CPlayerPrefs::IsRecordLog(FireBaseEventName::DIFF_LEFT1_2) && CPlayerPrefs::Get1DiffLeftCount() > 1) {
+        FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::DIFF_LEFT1_2);
+        CPlayerPrefs::SetRecordLog(FireBaseEventName::DIFF_LEFT1_2);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/foundation/EventName.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/Reg.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/shop/IapEvent.h"
 #include "game/shop/IapGuideDialog.h"
@@ -55,7 +56,7 @@ void FloatIAPGuideButton::OnShow(const AppEvent<int>& event) {
     if (engine::Text* t = offText.Get()) t->SetText(fmt::format("{}%", event.data()));
     SetShown(IapStrategy::IsInIAPGuideShowTime());
     if (!isShowFloatGuide) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("iap_float_btn_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::IAP_FLOAT_BTN_SHOW);
     IapEvent::LogFloatShow();
 }
 
@@ -73,7 +74,7 @@ void FloatIAPGuideButton::FixedUpdate() {
 
 void FloatIAPGuideButton::OnClicked() {
     if (!isShowFloatGuide) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("iap_float_btn_clk");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::IAP_FLOAT_BTN_CLK);
     IapGuideDialogContext context;
     context.Source = IapGuideDialog::SOURCE_GAME;
     context.payableUnit = payableUnit;

@@ -14,6 +14,7 @@
 #include "game/foundation/AppEventDispatcher.h"
 #include "game/foundation/EventName.h"
 #include "game/foundation/Reg.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/shop/IapEvent.h"
 #include "game/shop/IapStrategy.h"
@@ -71,11 +72,11 @@ void IapGuideDialog::Show() {
     if (engine::Text* t = timeText.Get()) t->SetText(IapStrategy::GetIAPGuideTimeLeft());
     if (!subscribed_) {
         AppEventDispatcher& bus = Reg::EventDispatcher();
-        bus.AddEventListener(EventName::PAYMENT_SUCCESSED, this, &IapGuideDialog::OnPurchaseSuccess);
+        bus.AddEventListener(EventName::PAYMENT_SUCCEEDED, this, &IapGuideDialog::OnPurchaseSuccess);
         bus.AddEventListener(EventName::PAYMENT_FAILED, this, &IapGuideDialog::OnPurchaseFailed);
         subscribed_ = true;
     }
-    FirebaseAnalyticsUtil::recordUserBehavior("iap_guide_dialog_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::IAP_GUIDE_DIALOG_SHOW);
     IapEvent::LogGuideDialogShow();
     IapStrategy::RecordIAPGuideShowTimes();
 }
@@ -100,14 +101,14 @@ void IapGuideDialog::OnBuyClicked() {
     }
     buying_ = true;
     payment->PurchaseCoins(dialogContext.payableUnit.Sku);
-    FirebaseAnalyticsUtil::recordUserBehavior("iap_guide_purchase");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::IAP_GUIDE_PURCHASE);
     IapEvent::LogGuidePurchase();
 }
 
 void IapGuideDialog::OnCloseClicked() {
     if (isClosing()) return;
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior("iap_guide_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::IAP_GUIDE_CLOSE);
     IapEvent::LogGuideDialogClose();
     if (auto callback = std::exchange(dialogContext.callback, nullptr)) callback();
 }
@@ -149,7 +150,7 @@ void IapGuideDialog::Unsubscribe() {
     engine::Engine* current = engine::Engine::Current();
     AppEventDispatcher* bus = current ? current->Find<AppEventDispatcher>() : nullptr;
     if (!bus) return;
-    bus->RemoveEventListener(EventName::PAYMENT_SUCCESSED, this, &IapGuideDialog::OnPurchaseSuccess);
+    bus->RemoveEventListener(EventName::PAYMENT_SUCCEEDED, this, &IapGuideDialog::OnPurchaseSuccess);
     bus->RemoveEventListener(EventName::PAYMENT_FAILED, this, &IapGuideDialog::OnPurchaseFailed);
 }
 

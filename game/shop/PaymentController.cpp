@@ -61,7 +61,7 @@ void PaymentController::PaymentSuccess(const std::string& sku) {
     }
     pendingSku_.reset();
     LoadingDialog::EndLoading();
-    Reg::EventDispatcher().DispatchEventWith(EventName::PAYMENT_SUCCESSED, sku);
+    Reg::EventDispatcher().DispatchEventWith(EventName::PAYMENT_SUCCEEDED, sku);
     IapStrategy::SetPurchased();
 }
 

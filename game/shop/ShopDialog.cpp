@@ -23,6 +23,7 @@
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Reg.h"
 #include "game/foundation/Timer.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/shop/PaymentController.h"
 #include "game/shop/ShopConfig.h"
@@ -69,7 +70,7 @@ void ShopDialog::Awake() {
     }
     bind(removeAdButton, [](ShopDialog& shop) { shop.OnRemoveAdClicked(); });
     bind(superBundleButton, [](ShopDialog& shop) { shop.OnRemoveAdAndUnlimitedClicked(NO_ADS_UNLIMITED_ENERGY); });
-    bind(beginerButton, [](ShopDialog& shop) { shop.OnBeginerBundleClicked(); });
+    bind(beginerButton, [](ShopDialog& shop) { shop.OnBeginnerBundleClicked(); });
     bind(closeButton, [](ShopDialog& shop) { shop.Close(); });
     bind(adButton, [](ShopDialog& shop) { shop.OnVideoCoinClicked(); });
 }
@@ -79,7 +80,7 @@ void ShopDialog::Show() {
     if (engine::GameObject* cell = removeAdCell.Get()) moveHeight_ = cell->transform().size().y + REMOVE_AD_GAP;
     if (!subscribed_) {
         auto& bus = Reg::EventDispatcher();
-        bus.AddEventListener(EventName::PAYMENT_SUCCESSED, this, &ShopDialog::OnPurchaseSuccess);
+        bus.AddEventListener(EventName::PAYMENT_SUCCEEDED, this, &ShopDialog::OnPurchaseSuccess);
         bus.AddEventListener(EventName::PAYMENT_FAILED, this, &ShopDialog::OnPurchaseFailed);
         subscribed_ = true;
     }
@@ -92,7 +93,7 @@ void ShopDialog::Show() {
         coinVideo_->Start();
         if (!coinVideo_->Ready()) coinVideo_->Load();
     }
-    FirebaseAnalyticsUtil::recordUserBehavior("Store_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::STORE_SHOW);
 
     const std::vector<ShopItem>& items = ShopConfig::DefaultConfig().ShopItems();
     if (items.size() > buyButtons.size())
@@ -114,7 +115,7 @@ void ShopDialog::Show() {
 
 void ShopDialog::Close() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Store_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::STORE_CLOSE);
     Dialog::Close([resume = resumeTimer_] {
         if (resume) GameEvents::GameResumeEvent().Invoke();
     });
@@ -124,7 +125,7 @@ void ShopDialog::OnDestroy() {
     if (coinVideo_) coinVideo_->Stop();
     if (subscribed_) {
         auto& bus = Reg::EventDispatcher();
-        bus.RemoveEventListener(EventName::PAYMENT_SUCCESSED, this, &ShopDialog::OnPurchaseSuccess);
+        bus.RemoveEventListener(EventName::PAYMENT_SUCCEEDED, this, &ShopDialog::OnPurchaseSuccess);
         bus.RemoveEventListener(EventName::PAYMENT_FAILED, this, &ShopDialog::OnPurchaseFailed);
         subscribed_ = false;
     }
@@ -156,12 +157,12 @@ void ShopDialog::OnShopItemClicked(int index) {
 
 void ShopDialog::OnRemoveAdAndUnlimitedClicked(const std::string& sku) {
     Buy(sku, false);
-    FirebaseAnalyticsUtil::recordUserBehavior("Store_superbundle");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::STORE_SUPER_BUNDLE);
 }
 
-void ShopDialog::OnBeginerBundleClicked() {
+void ShopDialog::OnBeginnerBundleClicked() {
     Buy(BEGINNER_BUNDLE, false);
-    FirebaseAnalyticsUtil::recordUserBehavior("Store_beginerbundle");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::STORE_BEGINNER_BUNDLE);
 }
 
 void ShopDialog::OnVideoCoinClicked() {
@@ -176,7 +177,7 @@ void ShopDialog::OnVideoCoinClicked() {
 
 void ShopDialog::OnRemoveAdClicked() {
     Buy(NO_ADS, false);
-    FirebaseAnalyticsUtil::recordUserBehavior("Store_noads");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::STORE_NO_ADS);
 }
 
 void ShopDialog::OnPurchaseSuccess(const AppEvent<std::string>& event) {

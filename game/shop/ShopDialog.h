@@ -72,7 +72,7 @@ public:
     // Buys the catalogue product at `index`; an index outside the catalogue does nothing.
     void OnShopItemClicked(int index);
     void OnRemoveAdAndUnlimitedClicked(const std::string& sku);
-    void OnBeginerBundleClicked();
+    void OnBeginnerBundleClicked();
     void OnRemoveAdClicked();
     // Plays the free-coins video; its coins fly in when it closes after its reward.
     void OnVideoCoinClicked();

@@ -15,6 +15,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/story/ClueSlotFiller.h"
 #include "game/story/ClueSlotRules.h"
@@ -129,11 +130,11 @@ void CaseInfoDialog::OnContinueClick() {
     Dialog::Close([context, levelCount, chapterId] {
         if (context.IsStart) {
             GameEvents::GameResumeEvent().Invoke();
-            FirebaseAnalyticsUtil::recordUserBehavior("Chapter_contine");
+            FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::CHAPTER_CONTINUE);
         } else {
             DialogUtil::ShowDialogWithContext(
                 "WinDialog", WinDialogContext(chapterId, levelCount, context.IsVideoAdCheat, context.IsChapterEnd));
-            FirebaseAnalyticsUtil::recordUserBehavior("Chapter_finish");
+            FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::CHAPTER_FINISH);
         }
     });
 }

@@ -12,6 +12,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/TimeUtil.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/navigation/SceneNavigator.h"
 
@@ -65,7 +66,7 @@ void EnergyDialog::Show() {
     const bool loaded = reliveVideo_->Ready();
     if (auto* v = videoButton.Get()) v->ShowLoading(!loaded);
     if (!loaded) reliveVideo_->Load();
-    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? "Live_status_show" : "Live_empty_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? FireBaseEventName::LIVE_STATUS_SHOW : FireBaseEventName::LIVE_EMPTY_SHOW);
 }
 
 void EnergyDialog::ShrinkPanel() {
@@ -124,8 +125,8 @@ void EnergyDialog::OnRefillClicked() {
     }
     wallet.AddCoins(-cost);
     wallet.RefillHearts();
-    FirebaseAnalyticsUtil::SendEvent("game_over_1000");
-    FirebaseAnalyticsUtil::recordUserBehavior("Live_empty_cost_1000");
+    FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::GAME_OVER_1000);
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LIVE_EMPTY_COST_1000);
     FillCounts(wallet.Hearts());
 }
 
@@ -133,7 +134,7 @@ void EnergyDialog::OnVideoAdClicked() {
     if (reliveVideo_->Watching() || isClosing()) return;
     if (!reliveVideo_->Ready()) return;
     reliveVideo_->Show();
-    FirebaseAnalyticsUtil::recordUserBehavior("Live_empty_btn_click");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LIVE_EMPTY_BTN_CLICK);
 }
 
 void EnergyDialog::OnReliveLoaded() {
@@ -146,7 +147,7 @@ void EnergyDialog::OnReliveClosed(bool rewarded) {
         LevelManager& levels = LevelManager::Instance();
         SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
         Close();
-        FirebaseAnalyticsUtil::SendEvent("game_over_video");
+        FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::GAME_OVER_VIDEO);
     }
     if (auto* v = videoButton.Get()) v->ShowLoading(!reliveVideo_->Ready());
 }
@@ -155,7 +156,7 @@ void EnergyDialog::OnCloseClicked() {
     if (isClosing()) return;
     const int hearts = WalletManager::Instance().Hearts();
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? "Live_status_close" : "Live_empty_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? FireBaseEventName::LIVE_STATUS_CLOSE : FireBaseEventName::LIVE_EMPTY_CLOSE);
 }
 
 }  // namespace game

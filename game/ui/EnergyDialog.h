@@ -52,7 +52,7 @@ public:
     void OnVideoAdClicked();
     void OnCloseClicked();
 
-    bool isInfinteLives() const { return isInfiniteLives_; }
+    bool isInfiniteLives() const { return isInfiniteLives_; }
     // Seconds left of the unlimited window, as last counted.
     int time() const { return time_; }
 

@@ -24,6 +24,7 @@
 #include "game/foundation/PrefKeys.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -32,7 +33,6 @@
 namespace game {
 
 namespace {
-constexpr const char* FAIL_4_FLAG = "level_fail_4";
 constexpr float COUNT_DELAY = 0.6f;
 constexpr float OLD_COUNT_DROP = -160;
 }  // namespace
@@ -71,20 +71,20 @@ void FailureDialog::Show() {
     heartTaken_ = left < before;
     if (left == 0 && !wallet.IsHeartsInfinite()) {
         DialogUtil::ShowDialog("EnergyDialog");
-        FirebaseAnalyticsUtil::SendEvent("game_over");
+        FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::GAME_OVER);
     }
     CountFailure();
 
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_SHOW);
     if (auto* lives = gameObject()->GetComponentInChildren<EnergyGroup>(true)) lives->SetLogTag("Timeisup_head_live");
     if (auto* coins = gameObject()->GetComponentInChildren<CoinGroup>(true)) coins->SetLogTag("Timeisup_head_coins");
 }
 
 void FailureDialog::CountFailure() {
     if (CPlayerPrefs::GetTotalFailCount() <= FAIL_COUNT_LIMIT) CPlayerPrefs::RecordTotalFailCount();
-    if (CPlayerPrefs::GetTotalFailCount() > FAIL_COUNT_LIMIT && !CPlayerPrefs::IsRecordLog(FAIL_4_FLAG)) {
-        FirebaseAnalyticsUtil::SendEvent(FAIL_4_FLAG);
-        CPlayerPrefs::SetRecordLog(FAIL_4_FLAG);
+    if (CPlayerPrefs::GetTotalFailCount() > FAIL_COUNT_LIMIT && !CPlayerPrefs::IsRecordLog(FireBaseEventName::LEVEL_FAIL_4)) {
+        FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FAIL_4);
+        CPlayerPrefs::SetRecordLog(FireBaseEventName::LEVEL_FAIL_4);
     }
 }
 
@@ -169,14 +169,14 @@ void FailureDialog::OnTryAgain() {
     }
     LevelManager& levels = LevelManager::Instance();
     SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_retry");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_RETRY);
 }
 
 void FailureDialog::OnLevelListClicked() {
     if (isClosing()) return;
     SceneNavigator::GotoLevelList();
     ClickSound::Play();
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_head_back");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_HEAD_BACK);
 }
 
 bool FailureDialog::HandleBackEvent() {

@@ -10,6 +10,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/FailureDialog.h"
 #include "game/ui/dialogs/ClickSound.h"
@@ -69,18 +70,18 @@ void LoseEnergyDialog::OnRetryClick() {
         DialogUtil::ShowDialog("EnergyDialog");
         return;
     }
-    AdHelper::ShowInterstialAd(
+    AdHelper::ShowInterstitialAd(
         [] {
             LevelManager& levels = LevelManager::Instance();
             SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
         },
         this, "Retry_interstitial_ad_show");
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeisup_retry");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_RETRY);
 }
 
 void LoseEnergyDialog::OnCloseClicked() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Lose_live_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LOSE_LIVE_CLOSE);
     SceneNavigator::GoHome();
     Close();
 }

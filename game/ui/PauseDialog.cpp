@@ -16,6 +16,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/PreferDialog.h"
 #include "game/ui/QuitGameDialog.h"
@@ -104,7 +105,7 @@ void PauseDialog::OnSoundClicked() {
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
     ShowSoundLook(soundOn_);
-    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? "Pause_sound_on" : "Pause_sound_off");
+    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? FireBaseEventName::PAUSE_SOUND_ON : FireBaseEventName::PAUSE_SOUND_OFF);
 }
 
 void PauseDialog::OnMusicClicked() {
@@ -112,19 +113,19 @@ void PauseDialog::OnMusicClicked() {
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Level);
     ShowMusicLook(!isQuietBGM);
-    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? "Pause_music_off" : "Pause_music_on");
+    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? FireBaseEventName::PAUSE_MUSIC_OFF : FireBaseEventName::PAUSE_MUSIC_ON);
 }
 
 void PauseDialog::OnContinueClicked() {
     if (isClosing()) return;
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior("Pause_play");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PAUSE_PLAY);
 }
 
 void PauseDialog::OnClosedClicked() {
     if (isClosing()) return;
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior("Pause_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PAUSE_CLOSE);
 }
 
 void PauseDialog::Leave(bool toList) {
@@ -141,7 +142,7 @@ void PauseDialog::Leave(bool toList) {
         context.TargetAction = toList ? QuitGameTargetType::GoToList : QuitGameTargetType::GoHome;
         DialogUtil::ShowDialogWithContext("QuitGameDialog", context);
     });
-    FirebaseAnalyticsUtil::recordUserBehavior(toList ? "Pause_list" : "Pause_home");
+    FirebaseAnalyticsUtil::recordUserBehavior(toList ? FireBaseEventName::PAUSE_LIST : FireBaseEventName::PAUSE_HOME);
 }
 
 void PauseDialog::OnHomeClicked() { Leave(false); }

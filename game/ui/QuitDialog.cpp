@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 
 namespace game {
@@ -13,7 +14,7 @@ void QuitDialog::Awake() {
 }
 
 void QuitDialog::OnQuitClicked() {
-    FirebaseAnalyticsUtil::recordUserBehavior("Exit_yes");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::EXIT_YES);
     engine().Get<engine::Platform>().Quit();
 }
 
@@ -21,13 +22,13 @@ void QuitDialog::OnBackClicked() {
     if (isClosing()) return;
     isBackClicked = true;
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior("Exit_no");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::EXIT_NO);
 }
 
 void QuitDialog::Close(Action onComplete) {
     if (isClosing()) return;
     Dialog::Close(std::move(onComplete));
-    if (!isBackClicked) FirebaseAnalyticsUtil::recordUserBehavior("Exit_close");
+    if (!isBackClicked) FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::EXIT_CLOSE);
 }
 
 }  // namespace game

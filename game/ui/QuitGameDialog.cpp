@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/GameEvents.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/navigation/SceneNavigator.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 void QuitGameDialog::Awake() {
     if (auto* b = btnQuit.Get()) b->onClick.AddListener([this] { OnQuitGameClick(); });
-    if (auto* b = btnCancel.Get()) b->onClick.AddListener([this] { OnCancleClicked(); });
+    if (auto* b = btnCancel.Get()) b->onClick.AddListener([this] { OnCancelClicked(); });
     if (auto* b = btnClose.Get()) b->onClick.AddListener([this] { OnCloseClicked(); });
 }
 
@@ -24,18 +25,18 @@ void QuitGameDialog::OnQuitGameClick() {
     } else {
         SceneNavigator::GotoLevelList();
     }
-    FirebaseAnalyticsUtil::recordUserBehavior("Lose_live_quit");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LOSE_LIVE_QUIT);
 }
 
-void QuitGameDialog::OnCancleClicked() {
+void QuitGameDialog::OnCancelClicked() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Lose_live_cancel");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LOSE_LIVE_CANCEL);
     Close();
 }
 
 void QuitGameDialog::OnCloseClicked() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Lose_live_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LOSE_LIVE_CLOSE);
     Close();
 }
 

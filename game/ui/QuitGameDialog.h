@@ -26,7 +26,7 @@ public:
 
     // Takes a heart and leaves (once, however often the button is pressed).
     void OnQuitGameClick();
-    void OnCancleClicked();
+    void OnCancelClicked();
     void OnCloseClicked();
     // Slides out and resumes the level.
     void Close(Action onComplete) override;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/PlatformUtils.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void RateUsDialog::OnStarClicked(int n) {
 
 void RateUsDialog::OnSubmitClicked() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_submit");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::RATE_US_SUBMIT);
     PlatformUtils::ContactUs();
     Close();
 }
@@ -89,18 +90,18 @@ void RateUsDialog::RateUsFiveStar() {
     if (isClosing()) return;
     PlatformUtils::RateUs();
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_submit");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::RATE_US_SUBMIT);
 }
 
 void RateUsDialog::OnBackClicked() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_no_thxs");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::RATE_US_NO_THANKS);
     Close();
 }
 
 void RateUsDialog::OnCloseClicked() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Rate_us_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::RATE_US_CLOSE);
     Close();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/PlatformUtils.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -56,7 +57,7 @@ void SettingDialog::OnSoundClicked() {
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
     ShowSoundLook();
-    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? "Setting_sound_on" : "Setting_sound_off");
+    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? FireBaseEventName::SETTING_SOUND_ON : FireBaseEventName::SETTING_SOUND_OFF);
 }
 
 void SettingDialog::OnMusicClicked() {
@@ -64,35 +65,35 @@ void SettingDialog::OnMusicClicked() {
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Home);
     ShowMusicLook();
-    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? "Setting_music_off" : "Setting_music_on");
+    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? FireBaseEventName::SETTING_MUSIC_OFF : FireBaseEventName::SETTING_MUSIC_ON);
 }
 
 void SettingDialog::OnFeedbackClicked() {
     if (isClosing()) return;
     ClickSound::Play();
     PlatformUtils::ContactUs();
-    FirebaseAnalyticsUtil::recordUserBehavior("Setting_feedback");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::SETTING_FEEDBACK);
 }
 
 void SettingDialog::OnRateUsClicked() {
     if (isClosing()) return;
     ClickSound::Play();
     DialogUtil::ShowDialog("RateUsDialog");
-    FirebaseAnalyticsUtil::recordUserBehavior("Setting_rateus");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::SETTING_RATEUS);
 }
 
 void SettingDialog::OnShareClicked() {
     if (isClosing()) return;
     ClickSound::Play();
     PlatformUtils::ShareApp();
-    FirebaseAnalyticsUtil::SendEvent("share_btn");
-    FirebaseAnalyticsUtil::recordUserBehavior("Setting_share");
+    FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::SHARE_BTN);
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::SETTING_SHARE);
 }
 
 void SettingDialog::Close(Action onComplete) {
     if (isClosing()) return;
     Dialog::Close(std::move(onComplete));
-    FirebaseAnalyticsUtil::recordUserBehavior("Setting_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::SETTING_CLOSE);
 }
 
 }  // namespace game

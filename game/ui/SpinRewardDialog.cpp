@@ -19,6 +19,7 @@
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Timer.h"
 #include "game/levelplay/SoundManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
@@ -264,7 +265,7 @@ void SpinRewardDialog::OnSpinClicked() {
         video_->Load();
     }
     PlatformUtils::ReportRealTimeEvent("winpage_reward", "spin_again", "click");
-    FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_spinagain");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LUCKYSPIN_SPINAGAIN);
 }
 
 void SpinRewardDialog::OnSpinVideoRewarded() {

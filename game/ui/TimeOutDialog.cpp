@@ -11,6 +11,7 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -37,7 +38,7 @@ void TimeOutDialog::Show() {
     if (auto* v = videoButton.Get()) v->ShowLoading(!loaded);
     if (!loaded) moreTimeVideo_->Load();
     moreTimeVideo_->Start();
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeout_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEOUT_SHOW);
 }
 
 void TimeOutDialog::OnDestroy() {
@@ -50,7 +51,7 @@ void TimeOutDialog::CloseAndAddTime() {
 
 void TimeOutDialog::OnAddTime() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeout_coins");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEOUT_COINS);
     WalletManager& wallet = WalletManager::Instance();
     if (wallet.Coins() < WalletManager::MoreTimeCoins) {
         ShopDialogRequest::Open(true);
@@ -78,7 +79,7 @@ void TimeOutDialog::OnMoreTimeClosed(bool rewarded) {
 
 void TimeOutDialog::OnCloseClick() {
     if (isClosing()) return;
-    FirebaseAnalyticsUtil::recordUserBehavior("Timeout_close");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEOUT_CLOSE);
     // A closing dialog takes every dialog above it along, so the loss opens once it is gone.
     Close([this] { GoToFailDialog(); });
 }

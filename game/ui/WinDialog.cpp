@@ -24,6 +24,7 @@
 #include "game/economy/EnergyGroup.h"
 #include "game/economy/RewardManager.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventConstants.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/PrefKeys.h"
@@ -31,6 +32,7 @@
 #include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/AppStartBridge.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -169,7 +171,7 @@ void WinDialog::Show() {
     }
     if (dialogContext.IsVideoAdCheat()) Timer::ScheduleRealtime(CHEAT_DELAY, [this] { OnVideoCheatInvoke(); }, this);
 
-    FirebaseAnalyticsUtil::recordUserBehavior("Finish_show");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_SHOW);
     if (CoinGroup* coins = coinGroupButton.Get()) coins->SetLogTag("Finish_head_coin");
     if (EnergyGroup* hearts = energyGroupButton.Get()) hearts->SetLogTag("Finish_head_live");
 }
@@ -256,10 +258,10 @@ void WinDialog::OnRewardVideoClicked() {
     // The offer plays once per dialog, whether or not the video is watched to its end.
     videoTried_ = true;
     doubleVideo_->Show();
-    FirebaseAnalyticsUtil::SendEvent("reward_finish");
-    FirebaseAnalyticsUtil::recordUserBehavior(giftType_ == GiftType::SpinReward ? "Finsh_luckyspin_click"
-                                                                                  : "Finsh_double_click");
-    PlatformUtils::LogFBEvent("fb_mobile_add_to_wishlist");
+    FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::REWARD_FINISH);
+    FirebaseAnalyticsUtil::recordUserBehavior(giftType_ == GiftType::SpinReward ? FireBaseEventName::FINISH_LUCKYSPIN_CLICK
+                                                                                  : FireBaseEventName::FINISH_DOUBLE_CLICK);
+    PlatformUtils::LogFBEvent(AppEventConstants::EVENT_NAME_REWARD_VIDEO);
 }
 
 void WinDialog::OnVideoLoaded() {

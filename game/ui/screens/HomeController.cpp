@@ -24,6 +24,7 @@
 #include "game/economy/GiftRemindDialog.h"
 #include "game/economy/RewardManager.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/AppEventConstants.h"
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Reg.h"
@@ -31,6 +32,7 @@
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/SoundManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -101,14 +103,14 @@ HomeController::LaunchRoute HomeController::OnHandleNotification() {
         reg.isClueNotifyHandled = true;
         return LaunchRoute::Level;
     }
-    if (!reg.isWelcomRewardClaimed && PlatformUtils::IsShowWelcomReward()) {
-        reg.isWelcomRewardClaimed = true;
+    if (!reg.isWelcomeRewardClaimed && PlatformUtils::IsShowWelcomeReward()) {
+        reg.isWelcomeRewardClaimed = true;
         Timer::Schedule(
             WELCOME_GIFT_DELAY,
             [] {
                 DialogUtil::ShowDialogWithContext(
-                    "GiftRemindDialog", GiftRemindDialogContext(RewardType::Coin, RewardManager::GetWelcomRewardCoins()));
-                PlatformUtils::RecordWelcomRewardShow();
+                    "GiftRemindDialog", GiftRemindDialogContext(RewardType::Coin, RewardManager::GetWelcomeRewardCoins()));
+                PlatformUtils::RecordWelcomeRewardShow();
             },
             this);
     }
@@ -189,14 +191,14 @@ void HomeController::OnPlayButtonClicked() {
     }
     if (SoundSwitches::IsSoundOn()) ClickSound::Play();
     GoToCurrentLevel();
-    FirebaseAnalyticsUtil::recordUserBehavior("Home_start");
-    PlatformUtils::LogFBEvent("fb_mobile_complete_registration");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::HOME_START);
+    PlatformUtils::LogFBEvent(AppEventConstants::EVENT_NAME_HOME_START);
 }
 
 void HomeController::OnSettingsClicked() {
     ClickSound::Play();
     DialogUtil::ShowDialog("SettingDialog");
-    FirebaseAnalyticsUtil::recordUserBehavior("Home_head_setting");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::HOME_HEAD_SETTING);
 }
 
 void HomeController::OnCoinClicked() { DialogUtil::ShowDialog("ShopDialog"); }

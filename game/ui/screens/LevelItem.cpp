@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/WalletManager.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
@@ -32,7 +33,7 @@ void LevelItem::GoToThisLevel() {
     }
     LevelManager::Instance().SetCurrentLevel(chapter, level);
     SceneNavigator::GotoLevel(chapter, level);
-    FirebaseAnalyticsUtil::recordUserBehavior("List_click");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LIST_CLICK);
 }
 
 }  // namespace game

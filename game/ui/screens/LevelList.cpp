@@ -14,6 +14,7 @@
 #include "game/economy/CoinGroup.h"
 #include "game/economy/EnergyGroup.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/navigation/SceneNavigator.h"
@@ -187,14 +188,14 @@ void LevelList::BtnLeftGo() {
     direction = MoveDirection::Right;
     if (!canMove) return;
     MoveToNext();
-    FirebaseAnalyticsUtil::recordUserBehavior("List_left");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LIST_LEFT);
 }
 
 void LevelList::BtnRightGo() {
     direction = MoveDirection::Left;
     if (!canMove) return;
     MoveToNext();
-    FirebaseAnalyticsUtil::recordUserBehavior("List_right");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LIST_RIGHT);
 }
 
 void LevelList::OnBeginDrag(engine::PointerEventData& eventData) {
@@ -221,7 +222,7 @@ void LevelList::OnBackClick() {
     leaving_ = true;
     ClickSound::Play();
     SceneNavigator::GoHome();
-    FirebaseAnalyticsUtil::recordUserBehavior("List_head_back");
+    FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::LIST_HEAD_BACK);
 }
 
 bool LevelList::HandleBackEvent() {

@@ -30,7 +30,7 @@ protected:
         UserStrategy::Run().retryCountForAd = started;
     }
     void Show() {
-        AdHelper::ShowInterstialAd([this] { ++ran; }, owner, "Retry_interstitial_ad_show");
+        AdHelper::ShowInterstitialAd([this] { ++ran; }, owner, "Retry_interstitial_ad_show");
     }
     int Recorded(const char* name) {
         int n = 0;
@@ -62,7 +62,7 @@ TEST_F(AdHelperTest, AReadyInterstitialPlaysAndTheActionFollowsOneGameSecondAfte
     EXPECT_EQ(f.CallsFor("loadAd", 2), 1);  // the next one is requested
     EXPECT_EQ(game::LoadingDialog::Current(), nullptr);
     EXPECT_EQ(UserStrategy::Run().retryCountForAd, 0);
-    EXPECT_TRUE(game::CPlayerPrefs::HasKey(game::PrefKeys::LAST_SHOW_INTERSTIAL_AD_TIME));
+    EXPECT_TRUE(game::CPlayerPrefs::HasKey(game::PrefKeys::LAST_SHOW_INTERSTITIAL_AD_TIME));
     EXPECT_EQ(Recorded("Retry_interstitial_ad_show"), 1);
     f.ads->SendShown();
     te().Advance(5);  // the ad plays; game time stands still

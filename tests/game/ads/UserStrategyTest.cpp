@@ -14,10 +14,10 @@ using game::UserStrategy;
 TEST(UserStrategy, FreeHintsAreCountedAndNeverGoBelowZero) {
     casebook::test::TestEngine te;
     EXPECT_EQ(UserStrategy::GetFreeHint(), 0);
-    UserStrategy::CosumeFreeHint();
+    UserStrategy::ConsumeFreeHint();
     EXPECT_EQ(UserStrategy::GetFreeHint(), 0);
     UserStrategy::AddFreeHint(3);
-    UserStrategy::CosumeFreeHint();
+    UserStrategy::ConsumeFreeHint();
     EXPECT_EQ(UserStrategy::GetFreeHint(), 2);
 }
 
@@ -54,7 +54,7 @@ TEST(UserStrategy, InterstitialPacingByBands) {
         f.Start();
         if (c.config) f.host->Answer("HostPlayerActivity", "getConfigString", c.config);
         UserStrategy::Run().retryCountForAd = c.started;
-        EXPECT_EQ(UserStrategy::ShouldShowInterstialAd(c.displayLevel), c.expected);
+        EXPECT_EQ(UserStrategy::ShouldShowInterstitialAd(c.displayLevel), c.expected);
     }
 }
 

@@ -62,7 +62,7 @@ TEST_F(GiftDialogTest, AnUnlimitedLivesNoticeShowsTheTimeLimitOnlyWhenAsked) {
 }
 
 TEST_F(GiftDialogTest, AWelcomeBackGiftPaysOnceOnTheClaimButtonAndNothingOnTheBackKey) {
-    const int coins = game::RewardManager::GetWelcomRewardCoins();
+    const int coins = game::RewardManager::GetWelcomeRewardCoins();
     EXPECT_EQ(coins, 200);
     GiftRemindDialog* gift = Open(GiftRemindDialogContext(RewardType::Coin, coins));
     ASSERT_NE(gift, nullptr);

@@ -26,7 +26,7 @@ TEST(RewardManager, EachAmountHasOneValuePerEconomy) {
         {&RewardManager::GetShopVideoCoins, 100, 200},
         {&RewardManager::GetLevelFinishCoins, 0, 24},
         {&RewardManager::GetLevelFinishVideoRewardCoins, 120, 240},
-        {&RewardManager::GetWelcomRewardCoins, 100, 200},
+        {&RewardManager::GetWelcomeRewardCoins, 100, 200},
     };
     for (bool coinEconomy : {true, false}) {
         UserStrategy::SetHintCostCoinEnable(coinEconomy);

@@ -199,7 +199,7 @@ TEST(RegTest, RunFlagsStartAsTheRunExpects) {
     auto& reg = game::Reg::Instance();
     EXPECT_TRUE(reg.isNewModePlayFirstFail);
     EXPECT_FALSE(reg.isHintNotifyHandled || reg.isUnlimitedEnergyNotifyHandled || reg.isNewChapterNotifyHandled ||
-                 reg.isClueNotifyHandled || reg.isWelcomRewardClaimed || reg.isLoadAssetsBundle);
+                 reg.isClueNotifyHandled || reg.isWelcomeRewardClaimed || reg.isLoadAssetsBundle);
     EXPECT_EQ(&game::Reg::EventDispatcher(), &te->Get<AppEventDispatcher>());
 }
 

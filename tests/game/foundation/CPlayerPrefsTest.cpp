@@ -91,21 +91,21 @@ TEST_F(CPlayerPrefsTest, DateTimeWithoutDefaultIsTheServerSynchronisedNow) {
 TEST_F(CPlayerPrefsTest, InterstitialIntervalIsStrictlyGreaterThanTheGap) {
     const int t = 1'700'000'000;
     deviceClock.SetUnixTime(100);
-    EXPECT_TRUE(CPlayerPrefs::IsOverInterstialInterval());  // nothing shown yet
+    EXPECT_TRUE(CPlayerPrefs::IsOverInterstitialInterval());  // nothing shown yet
     deviceClock.SetUnixTime(t);
-    CPlayerPrefs::RecordInterstialShowTime();
+    CPlayerPrefs::RecordInterstitialShowTime();
     EXPECT_FALSE(Pending());
-    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_SHOW_INTERSTIAL_AD_TIME), t);
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_SHOW_INTERSTITIAL_AD_TIME), t);
     deviceClock.SetUnixTime(t + 60);
-    EXPECT_FALSE(CPlayerPrefs::IsOverInterstialInterval());
+    EXPECT_FALSE(CPlayerPrefs::IsOverInterstitialInterval());
     deviceClock.SetUnixTime(t + 61);
-    EXPECT_TRUE(CPlayerPrefs::IsOverInterstialInterval());
+    EXPECT_TRUE(CPlayerPrefs::IsOverInterstitialInterval());
 
     auto& host = casebook::test::InstallScriptedHost(te.engine());
     host.Answer("HostPlayerActivity", "getConfigString", R"({"interstial": {"interval": 100}})");
-    EXPECT_FALSE(CPlayerPrefs::IsOverInterstialInterval());
+    EXPECT_FALSE(CPlayerPrefs::IsOverInterstitialInterval());
     deviceClock.SetUnixTime(t + 101);
-    EXPECT_TRUE(CPlayerPrefs::IsOverInterstialInterval());
+    EXPECT_TRUE(CPlayerPrefs::IsOverInterstitialInterval());
 }
 
 TEST_F(CPlayerPrefsTest, NoAdsWindowKeepsTimeLeftAndRestartsALapsedOne) {

@@ -31,9 +31,9 @@ struct Getter {
 const Getter GETTERS[] = {
     {"level_time", ConfigController::GetLevelTime},
     {"punish_time", ConfigController::GetPunishTime},
-    {"interval", ConfigController::GetInterstialInterval},
-    {"test_mode", ConfigController::GetInterstialTestMode},
-    {"level_times", ConfigController::GetInterstialLevelTimes},
+    {"interval", ConfigController::GetInterstitialInterval},
+    {"test_mode", ConfigController::GetInterstitialTestMode},
+    {"level_times", ConfigController::GetInterstitialLevelTimes},
     {"delay_hint_ad", ConfigController::GetDelayHintAdConfig},
     {"free_hint_mode", ConfigController::GetFreeHintMode},
     {"home_entry", [] { return int(ConfigController::IsTrfAdHomeEntryEnable()); }},
@@ -141,7 +141,7 @@ TEST_F(ConfigControllerTest, TheDocumentIsFetchedAfreshAtEveryQuery) {
     EXPECT_EQ(ConfigController::GetLevelTime(), 50);
     host.TakeCalls();
     ConfigController::GetPunishTime();
-    ConfigController::GetInterstialInterval();
+    ConfigController::GetInterstitialInterval();
     const auto calls = host.TakeCalls();
     ASSERT_EQ(calls.size(), 2u);
     for (const auto& c : calls) {

@@ -76,7 +76,7 @@ TEST(IapStrategy, TheOfferIsMadeAtLevelTwentyAndLaterOnlyToPlayersWhoNeedIt) {
         if (c.lastEndHoursAgo)
             CPlayerPrefs::SetDateTime(IapStrategy::LAST_IAP_GUIDE_END_TIME_KEY,
                                       game::TimeUtil::UnixTimeStampToDateTime(T - *c.lastEndHoursAgo * 3600));
-        for (int i = 0; i < c.videos; ++i) game::UserBehaviour::Instance().RecordWacthVideoCnt(c.displayLevel);
+        for (int i = 0; i < c.videos; ++i) game::UserBehaviour::Instance().RecordWatchVideoCnt(c.displayLevel);
         EXPECT_EQ(TestHelper::ShouldShowIAPGuide(c.fromHome), c.offer);
     }
 }

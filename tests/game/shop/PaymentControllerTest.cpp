@@ -26,7 +26,7 @@ protected:
     PaymentControllerTest() {
         auto& bus = game::Reg::EventDispatcher();
         bus.AddEventListener<game::AppEvent<std::string>>(
-            game::EventName::PAYMENT_SUCCESSED, this,
+            game::EventName::PAYMENT_SUCCEEDED, this,
             [this](const game::AppEvent<std::string>& e) { events.push_back("success:" + e.data()); });
         bus.AddEventListener<game::AppEvent<>>(game::EventName::PAYMENT_FAILED, this,
                                                [this](const game::AppEvent<>&) { events.push_back("failed"); });

@@ -96,7 +96,7 @@ TEST_F(HomeLaunch, OwnedUnlimitedHeartsSkipTheEnergyGiftAndFallThroughToTheWelco
     EXPECT_TRUE(world.Calls(FrontEnd::ACTIVITY, "recordWelcomRewardShow").empty());
     world.Run(0.2);
     ASSERT_TRUE(GiftShown());
-    EXPECT_EQ(GiftMessage(), "+" + std::to_string(game::RewardManager::GetWelcomRewardCoins()));
+    EXPECT_EQ(GiftMessage(), "+" + std::to_string(game::RewardManager::GetWelcomeRewardCoins()));
     EXPECT_EQ(world.Calls(FrontEnd::ACTIVITY, "recordWelcomRewardShow").size(), 1u);
     EXPECT_EQ(world.Scene(), "Home");
 }

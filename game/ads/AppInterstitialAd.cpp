@@ -1,4 +1,4 @@
-#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppInterstitialAd.h"
 
 #include "game/ads/AdViewIDConstants.h"
 #include "game/ads/CrossPromotionInterstitial.h"
@@ -7,31 +7,31 @@
 
 namespace game {
 
-bool AppInterstialAd::CheckNoInterstitialAd() {
+bool AppInterstitialAd::CheckNoInterstitialAd() {
     return PlatformUtils::IsAdFreeUser() || PlatformUtils::IsSuperiorBundleUnlocked();
 }
 
-bool AppInterstialAd::Suppressed(int viewId) { return viewId == AdViewIDConstants::Win && CheckNoInterstitialAd(); }
+bool AppInterstitialAd::Suppressed(int viewId) { return viewId == AdViewIDConstants::Win && CheckNoInterstitialAd(); }
 
-void AppInterstialAd::LoadAd(int viewId) {
+void AppInterstitialAd::LoadAd(int viewId) {
     if (Suppressed(viewId)) return;
     if (AndroidAdBridge* bridge = AndroidAdBridge::Instance()) bridge->LoadAd(viewId);
     auto& crossPromotion = CrossPromotionInterstitial::Instance();
-    if (crossPromotion.IsShowTrfIntsAd()) crossPromotion.PreLoadInterstialAd();
+    if (crossPromotion.IsShowTrfIntsAd()) crossPromotion.PreLoadInterstitialAd();
 }
 
-void AppInterstialAd::ShowAd(int viewId) {
+void AppInterstitialAd::ShowAd(int viewId) {
     if (Suppressed(viewId)) return;
     if (AndroidAdBridge* bridge = AndroidAdBridge::Instance()) bridge->ShowAd(viewId);
 }
 
-bool AppInterstialAd::isAdLoaded(int viewId) {
+bool AppInterstitialAd::isAdLoaded(int viewId) {
     if (Suppressed(viewId)) return false;
     AndroidAdBridge* bridge = AndroidAdBridge::Instance();
     return bridge && bridge->IsAdLoaded(viewId);
 }
 
-bool AppInterstialAd::IsAdLoadedWhenShow(int viewId) {
+bool AppInterstitialAd::IsAdLoadedWhenShow(int viewId) {
     if (Suppressed(viewId)) return false;
     AndroidAdBridge* bridge = AndroidAdBridge::Instance();
     return bridge && bridge->IsAdLoadedWhenShow(viewId);

@@ -5,7 +5,7 @@ namespace game {
 // The interstitial placements by id. The level interstitial (2) is never requested or
 // shown for players who bought the removal of ads or the superior bundle; the hint
 // interstitial (16) always is.
-class AppInterstialAd {
+class AppInterstitialAd {
 public:
     // The player owns a purchase that removes level interstitials.
     static bool CheckNoInterstitialAd();
