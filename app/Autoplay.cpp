@@ -3,6 +3,7 @@
 #include "app/ScreenshotRenderer.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <ostream>
@@ -23,6 +24,8 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
+#include "game/quiz/NewModeGameController.h"
+#include "game/quiz/NewModeResultDialog.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
@@ -50,6 +53,9 @@ constexpr double WIN_DIALOG_PAY_SECONDS = 4.0;
 constexpr double RATING_SLIDE_SECONDS = 0.7;
 // Frames to wait for the purchase offer of a level that paused for it (it opens after 1 s).
 constexpr int OFFER_WAIT_FRAMES = 180;
+// A quiz level's story and introduction take well under this (game seconds).
+constexpr double QUIZ_PHASE_SECONDS = 40;
+constexpr int QUIZ_WAIT_FRAMES = 900;
 }  // namespace
 
 namespace {
@@ -184,6 +190,55 @@ bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
     return false;
 }
 
+std::string Autoplay::PlayQuizIfShown(engine::Engine& engine, bool& won) {
+    won = false;
+    // The fade to the next screen: the quiz, or the story's next level.
+    for (int i = 0; i < QUIZ_WAIT_FRAMES && game::TransitionHelper::IsTransitioning(); ++i) engine.RunFrames(1);
+    if (engine.scenes().activeName() != game::SceneNavigator::NEW_MODE_GAME || !game::NewModeGameController::Current())
+        return {};
+    const double start = engine.time().unscaledTime();
+    nlohmann::json q = game::NewModeGameController::Query();
+    const std::string type = q.value("type", "unknown");
+    const std::string playable = type == "memory" ? "question" : type == "find" ? "counting" : "choice";
+    for (double t = 0; t < QUIZ_PHASE_SECONDS && q.value("phase", "") != playable && q.value("phase", "") != "over";
+         t += TAP_GAP_SECONDS) {
+        engine.Advance(TAP_GAP_SECONDS);
+        q = game::NewModeGameController::Query();
+    }
+    const auto centre = [](const nlohmann::json& r) {
+        return engine::Vec2{r["x"].get<float>() + r["width"].get<float>() / 2, r["y"].get<float>() + r["height"].get<float>() / 2};
+    };
+    if (type == "selection") {
+        for (const auto& o : q["options"])
+            if (o["answer"].get<bool>()) Tap(engine, {o["x"].get<float>(), o["y"].get<float>()});
+    } else {
+        for (const auto& r : q["regions"]) {
+            if (!r["answer"].get<bool>()) continue;
+            Tap(engine, centre(r));
+            engine.Advance(TAP_GAP_SECONDS);
+            if (game::NewModeGameController::Query().value("phase", "") == "over") break;
+        }
+    }
+    const double used = engine.time().unscaledTime() - start;
+    // The result comes 1.5 s after a win; its continue button once the message has typed out.
+    game::NewModeResultDialog* result = nullptr;
+    engine::GameObject* leave = nullptr;
+    for (int i = 0; i < QUIZ_WAIT_FRAMES && !leave; ++i) {
+        engine.RunFrames(1);
+        for (game::Dialog* d : game::Dialog::OpenDialogs())
+            if (auto* r = dynamic_cast<game::NewModeResultDialog*>(d)) result = r;
+        if (!result) continue;
+        engine::GameObject* button = result->gameObject()->Find(result->isWin() ? "panel/Continue" : "panel/GiveUp");
+        auto* group = button ? button->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (button && button->activeInHierarchy() && (!group || group->alpha >= 1)) leave = button;
+    }
+    won = result && result->isWin();
+    const std::string line = fmt::format("quiz {} type={} {} time={}", q.value("level", 0), type, won ? "won" : "lost",
+                                         static_cast<int>(used));
+    if (leave) TapNode(engine, *leave);
+    return line;
+}
+
 void Autoplay::Tap(engine::Engine& engine, engine::Vec2 topLeft) {
     const float height = static_cast<float>(engine.backend().ScreenSize().y);
     engine.injector().Tap({topLeft.x, height - topLeft.y});
@@ -253,6 +308,7 @@ int Autoplay::Run() {
     int paidTotal = 0;
     std::string error;
     int openedDirectly = 0;  // levels opened without a button of the game (a missing screen)
+    int quizzesWon = 0, quizzesLost = 0;
     {
         // The first level opens with the home screen's play button, as a player starts.
         game::LevelManager& levels = game::LevelManager::Instance();
@@ -312,8 +368,15 @@ int Autoplay::Run() {
                 if (!CloseTestAd(engine_)) engine_.RunFrames(1);
             ContinueCaseFile(engine_);
         }
-        if (goOn && (!PressWinDialogNext(engine_) ||
-                     !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
+        std::string quizLine;
+        bool pressed = goOn && PressWinDialogNext(engine_);
+        if (pressed) {
+            // After a chapter the next button may lead to its quiz level first.
+            bool quizWon = false;
+            quizLine = PlayQuizIfShown(engine_, quizWon);
+            if (!quizLine.empty()) (quizWon ? quizzesWon : quizzesLost) += 1;
+        }
+        if (goOn && (!pressed || !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
             // A chapter end that shows no win dialog: the level opens the way its button would.
             ++openedDirectly;
             if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), goOnError)) goOn = false;
@@ -327,6 +390,7 @@ int Autoplay::Run() {
         out_ << fmt::format("level {}-{} id={} {} time={} found={}/{} wrong={} paid={} coins={} hearts={}\n", chapter,
                             level, end.id, didWin ? "won" : "lost", used, found, end.differences.size(), end.wrongCount,
                             paid, wallet.Coins(), wallet.Hearts());
+        if (!quizLine.empty()) out_ << quizLine << "\n";
         out_.flush();
         if (!didWin) break;  // the failure flow belongs to the out-of-time dialogs
         if (n + 1 == options_.levels) break;
@@ -344,8 +408,9 @@ int Autoplay::Run() {
     const int passedLevel = game::CPlayerPrefs::GetInt(game::LevelManager::KEY_PASSED_LEVEL, 0);
     out_ << fmt::format(
         "autoplay: played={} won={} lost={} coins paid={} stored: current_chapter={} current_lvl={} passed_chapter={} "
-        "passed_lvl={} opened-directly={}\n",
-        played, won, lost, paidTotal, current, currentLevel, passedChapter, passedLevel, openedDirectly);
+        "passed_lvl={} opened-directly={} quizzes={} quizzes-won={}\n",
+        played, won, lost, paidTotal, current, currentLevel, passedChapter, passedLevel, openedDirectly,
+        quizzesWon + quizzesLost, quizzesWon);
     return code;
 }
 

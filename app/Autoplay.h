@@ -66,6 +66,10 @@ public:
     static void TapNode(engine::Engine& engine, engine::GameObject& node);
     // Opens the home screen unless a scene runs already.
     static void StartFirstScene(engine::Engine& engine);
+    // After the win dialog's next button: when the quiz screen comes up, plays its level the
+    // way its query tells (the right region, every region, or the right option), leaves
+    // through the result's continue button and returns its line; empty when no quiz came.
+    static std::string PlayQuizIfShown(engine::Engine& engine, bool& won);
     // Draws the current frame and writes it as a PNG file.
     static bool WritePng(engine::Engine& engine, ScreenshotRenderer& renderer, const std::filesystem::path& file,
                          std::string& error);

@@ -66,6 +66,21 @@ Verdict               | VerdictPreview               | frames 90
 VerdictSolved         | VerdictSolvedPreview         | frames 250
 Ending                | EndingPreview                | frames 420
 Synopsis              | SynopsisPreview              | frames 230
+QuizMemoryStory       | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 4.5
+QuizMemoryGuide       | NewModeGame                  | prefs-set new_mode_current_lvl int 4; restart; advance 2.6
+QuizMemoryReadyGo     | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 7.4
+QuizMemoryQuestion    | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12
+QuizMemoryRight       | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 435 505; advance 0.7
+QuizFindWaiting       | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 0.3
+QuizFindCounting      | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 3; tap-at 98 588; advance 0.4; tap-at 239 380; advance 0.4; tap-at 150 470; advance 0.2
+QuizFindWarning       | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 3; tap-at 98 588; advance 23.4
+QuizSelectionIntro    | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 3.6
+QuizSelectionChoice   | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 16.5
+QuizSelectionRight    | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 16.5; tap-at 154 395; advance 0.6
+QuizResultWin         | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 435 505; advance 5
+QuizResultFirstFail   | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5
+QuizResultFail        | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5; tap NewModeResultDialog/panel/LargeRetry; advance 1.5; advance 12; tap-at 220 505; advance 4
+QuizAnswer            | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5; tap NewModeResultDialog/panel/LargeRetry; advance 1.5; advance 12; tap-at 220 505; advance 4; tap NewModeResultDialog/panel/Answer; advance 1
 '
 
 echo "$shots" | while IFS='|' read -r name scene steps; do

@@ -73,8 +73,9 @@ def framed_scene(name, scene, children=(), active=True, group=False):
     return node(name, (0, 0), (PIC_W + 56, PIC_H + 56), comps, [inner], active=active)
 
 
-def clue_object(key, pos, name=None):
-    return node(name or key, pos, (OBJECT, OBJECT), [image(f"Clues/{key}", preserveAspect=True)])
+def clue_object(key, pos, name=None, size=OBJECT):
+    turn = (sum(map(ord, key)) % 21) - 10  # a fixed small tilt per object
+    return node(name or key, pos, (size, size), [image(f"Clues/{key}", preserveAspect=True)], rotation=turn)
 
 
 # Play areas ----------------------------------------------------------------------------
@@ -84,7 +85,7 @@ def memory_level(q):
     steps = []
     story_children = list(objects)
     if q["story"] == "timeline":
-        story_children.append(node("caption", (0, -PIC_H / 2 - 90), (900, 110),
+        story_children.append(node("caption", (0, -PIC_H / 2 - 100), (900, 150),
                                    [text("", 38, colour=PAPER, lineSpacing=1.2)]))
         for i, (k, _) in enumerate(q["objects"]):
             at = 0.4 + i * 0.7
@@ -95,8 +96,8 @@ def memory_level(q):
     spots = []
     choices = []
     for i, (k, p) in enumerate(q["objects"]):
-        spots.append(node(f"spot{i + 1}", p, (REGION, REGION), [image("UI/Case/clue_slot", imageType="sliced", colour="#FFFFFFD0")],
-                          [node("number", (0, 0), (REGION, REGION), [text(str(i + 1), 72, font=TITLE_FONT, colour="#7E170F")])]))
+        spots.append(node(f"spot{i + 1}", p, (REGION, REGION), [image("UI/Case/clue_frame", imageType="sliced", colour="#FFFFFFC8")],
+                          [node("number", (0, 4), (REGION, REGION), [text(str(i + 1), 84, font=TITLE_FONT, colour="#7E170F")])]))
         choices.append(f"question/scene/spot{i + 1}")
     story = framed_scene("story", q["scene"], story_children)
     story["children"][0]["components"][0]["raycastTarget"] = False
@@ -118,7 +119,7 @@ def memory_level(q):
 
 
 def find_level(q):
-    objects = [clue_object(k, p) for k, p in q["objects"]]
+    objects = [clue_object(k, p, size=120) for k, p in q["objects"]]
     regions = [node(f"region{i + 1}", p, (REGION, REGION)) for i, (_, p) in enumerate(q["objects"])]
     picture = framed_scene("picture", q["scene"], objects + regions)
     area = template(f"Level_{q['id']:03d}", {"size": [PIC_W + 56, PIC_H + 56]}, [{
@@ -141,8 +142,8 @@ def selection_level(q, out_dir):
                     [image("UI/Case/clue_frame", imageType="sliced"), {"type": "Button", "transition": "scale"},
                      {"type": "SelectionModeOption", "closeImg": f"option{i + 1}/cover"}], [
             node("photo", (0, 40), (360, 396), [image(f"NewModeLevels/suspect_{sid}")]),
-            node("name", (0, -196), (400, 52), [text(s["name"], 38, font=TITLE_FONT)]),
-            node("role", (0, -240), (400, 40), [text(s["role"], 30, colour="#4F5668")]),
+            node("name", (0, -190), (400, 56), [text(s["name"], 38, font=TITLE_FONT)]),
+            node("role", (0, -236), (400, 50), [text(s["role"], 30, colour="#4F5668")]),
             node("cover", (-210, 0), (420, 560), [image("UI/Case/folder_cover", imageType="sliced")],
                  [node("mark", (0, 0), (160, 160), [text("?", 150, font=TITLE_FONT, colour="#7E170F")])],
                  pivot=[0, 0.5]),
@@ -212,7 +213,7 @@ def memory_mode():
         "type": "GameMemoryMode", "timeText": "ClockLane/Clock/Time", "topText": "Question/Text",
         "clock": "ClockLane/Clock", "clockInit": "UI/Timer/clock_normal", "clockStart": "UI/Timer/clock_warning",
         "upContainer": "Up"}], [
-        question_paper("Question", (-70, 610), (820, 190)),
+        question_paper("Question", (-110, 610), (780, 190)),
         clock_lane(600),
         node("Up", (0, -90), (PIC_W + 56, PIC_H + 56)),
     ])
@@ -223,7 +224,7 @@ def find_mode():
         "type": "GameFindMode", "timeText": "ClockLane/Clock/Time", "topText": "Question/Text",
         "clock": "ClockLane/Clock", "clockInit": "UI/Timer/clock_normal", "clockStart": "UI/Timer/clock_warning",
         "pictureContainer": "Picture"}], [
-        question_paper("Question", (-70, 600), (820, 210)),
+        question_paper("Question", (-110, 600), (780, 210)),
         clock_lane(716),
         node("Picture", (0, -60), (PIC_W + 56, PIC_H + 56), scale=1.04),
         node("Hint", (0, -560), (900, 60), [text("Tap each one you spot. Misses cost nothing.", 32, colour="#B7BECC")]),
@@ -249,7 +250,7 @@ def marks():
     ])
     out["Prefabs/Quiz/SelectionCorrect"] = template("SelectionCorrect", {"size": [420, 560]}, [], [
         node("ring", (0, 40), (420, 420), [image("Prefabs/Effects/culprit_ring")]),
-        node("stamp", (0, -170), (360, 166), [image("Prefabs/Effects/stamp_guilty")], rotation=-8),
+        node("stamp", (0, -60), (360, 166), [image("Prefabs/Effects/stamp_guilty")], rotation=-12),
     ])
     out["Prefabs/Quiz/SelectionWrong"] = template("SelectionWrong", {"size": [420, 560]}, [], [
         node("cross", (0, 40), (240, 240), [image("UI/Play/mark_wrong")]),
@@ -279,8 +280,8 @@ def marks():
         {"type": "StoryDestroyable"}], [
         node("glass", (-300, 150), (200, 200), [image("UI/Hint/magnifier"), {"type": "CanvasGroup", "alpha": 0,
                                                                              "blocksRaycasts": False}]),
-        node("caption", (0, -PIC_H / 2 - 90), (900, 110),
-             [text("Look closely: where is everything?", 38, colour=PAPER)]),
+        node("caption", (0, -PIC_H / 2 - 100), (900, 150),
+             [text("Look closely: where is everything?", 38, colour=PAPER, lineSpacing=1.2)]),
     ])
     out["Prefabs/Quiz/WinAnimPanel"] = template("WinAnimPanel", {"anchor": "stretch"}, [
         {"type": "WinAnimPanel", "proivt": "proivt"}], [
@@ -301,16 +302,16 @@ def button(name, tmpl, label, pos, size=None):
 
 def result_dialog():
     panel_children = [
-        node("Card", (0, 150), (780, 420), [image("UI/panel_paper", imageType="sliced")], [
-            node("Verdict", (0, 60), (700, 140), [text("", 70, font=TITLE_FONT, colour="#1E2A44", bestFit=True, minSize=40, maxSize=70)]),
-            node("Message", (0, -90), (700, 140), [text("", 38, lineSpacing=1.25)]),
+        node("Card", (0, 215), (780, 380), [image("UI/panel_paper", imageType="sliced")], [
+            node("Verdict", (0, 50), (700, 130), [text("", 70, font=TITLE_FONT, colour="#1E2A44", bestFit=True, minSize=40, maxSize=70)]),
+            node("Message", (0, -85), (700, 110), [text("", 36, lineSpacing=1.2, colour="#4F5668")]),
         ]),
-        button("TopRetry", "Prefabs/UI/ButtonSecondary", "RETRY", (0, -200), (560, 140)),
-        button("Continue", "Prefabs/UI/ButtonPrimary", "CONTINUE", (0, -360)),
-        button("Answer", "Prefabs/UI/ButtonSecondary", "EXPLANATION", (0, -40), (560, 140)),
-        button("LargeRetry", "Prefabs/UI/ButtonPrimary", "TRY AGAIN", (0, -130), (640, 180)),
-        button("Retry", "Prefabs/UI/ButtonPrimary", "RETRY", (0, -200), (560, 140)),
-        button("GiveUp", "Prefabs/UI/ButtonDanger", "GIVE UP", (0, -360), (560, 140)),
+        button("Answer", "Prefabs/UI/ButtonSecondary", "EXPLANATION", (0, -70), (560, 140)),
+        button("TopRetry", "Prefabs/UI/ButtonSecondary", "RETRY", (0, -230), (560, 140)),
+        button("Continue", "Prefabs/UI/ButtonPrimary", "CONTINUE", (0, -395), (560, 156)),
+        button("LargeRetry", "Prefabs/UI/ButtonPrimary", "TRY AGAIN", (0, -150), (640, 180)),
+        button("Retry", "Prefabs/UI/ButtonPrimary", "RETRY", (0, -230), (560, 140)),
+        button("GiveUp", "Prefabs/UI/ButtonDanger", "GIVE UP", (0, -395), (560, 140)),
         {"name": "Close", "template": "Prefabs/UI/ButtonClose", "rect": {"anchor": "top-right", "pos": [-60, -60]}},
     ]
     panel = {"name": "panel", "template": "Prefabs/UI/PanelFrame", "rect": {"size": [900, 1100]},
@@ -328,11 +329,11 @@ def result_dialog():
 
 def answer_dialog():
     panel_children = [
-        node("Pages", (0, 120), (760, 700)),
-        node("TextCard", (0, -340), (800, 220), [image("UI/panel_paper", imageType="sliced")], [
-            node("Text", (0, 0), (720, 180), [text("", 34, lineSpacing=1.2, bestFit=True, minSize=24, maxSize=34)])]),
-        node("PageMark", (-360, -340), (60, 60), [image("UI/Icons/key", colour="#C99B50")]),
-        button("Next", "Prefabs/UI/ButtonPrimary", "NEXT", (0, -540), (420, 140)),
+        node("Pages", (0, 170), (760, 700)),
+        node("Heading", (0, -232), (800, 60), [text("WHY IT IS RIGHT", 36, colour="#F8DA7E", font=BOLD_FONT)]),
+        node("TextCard", (0, -372), (800, 210), [image("UI/panel_paper", imageType="sliced")], [
+            node("Text", (0, 0), (720, 170), [text("", 34, lineSpacing=1.2, bestFit=True, minSize=24, maxSize=34)])]),
+        button("Next", "Prefabs/UI/ButtonPrimary", "NEXT", (0, -572), (420, 140)),
         {"name": "Close", "template": "Prefabs/UI/ButtonClose", "rect": {"anchor": "top-right", "pos": [-60, -60]}},
     ]
     panel = {"name": "panel", "template": "Prefabs/UI/PanelFrame", "rect": {"size": [960, 1500]},
@@ -340,7 +341,7 @@ def answer_dialog():
     return template("NewModeAnswerDialog", {"anchor": "stretch"}, [
         {"type": "Canvas", "sortLayer": "dialog"},
         {"type": "NewModeAnswerDialog", "background": "background", "panel": "panel",
-         "answerContainer": "panel/Pages", "answerButton": "panel/TextCard", "answerButton_2": "panel/PageMark",
+         "answerContainer": "panel/Pages", "answerButton": "panel/TextCard", "answerButton_2": "panel/Heading",
          "nextBtn": "panel/Next", "closeBtn": "panel/Close", "answerText": "panel/TextCard/Text"}], [
         {"template": "Prefabs/UI/DimBackground"}, panel])
 

@@ -86,8 +86,8 @@ void GameSelectionMode::Describe(nlohmann::json& out) const {
         const engine::RectTransform& rt = option->transform();
         const engine::Vec2 local = (engine::Vec2{0.5f, 0.5f} - rt.pivot) * rt.size();
         const engine::Vec2 s = engine::RectTransformUtility::WorldToScreenPoint(nullptr, rt.TransformPoint(local));
-        list.push_back({{"x", std::round(s.x * 100) / 100},
-                        {"y", std::round((height - s.y) * 100) / 100},
+        list.push_back({{"x", std::round(static_cast<double>(s.x) * 100) / 100},
+                        {"y", std::round(static_cast<double>(height - s.y) * 100) / 100},
                         {"answer", option->IsTheAnswer},
                         {"blocked", option->IsBlocked}});
     }

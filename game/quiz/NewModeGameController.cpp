@@ -35,7 +35,9 @@ public:
     engine::Ref<NewModeGameController> screen;
 };
 
-nlohmann::json Snapshot() {
+}  // namespace
+
+nlohmann::json NewModeGameController::Query() {
     NewModeGameController* screen = NewModeGameController::Current();
     if (!screen) return {{"present", false}};
     nlohmann::json j{{"present", true}, {"level", screen->level()}};
@@ -52,7 +54,6 @@ nlohmann::json Snapshot() {
     }
     return j;
 }
-}  // namespace
 
 NewModeGameController* NewModeGameController::Current() {
     engine::Engine* e = engine::Engine::Current();
@@ -66,7 +67,7 @@ void NewModeGameController::Awake() {
         COMMAND,
         [](const engine::Automation::Args& args) -> nlohmann::json {
             if (!args.empty()) throw engine::AutomationError("quiz takes no arguments");
-            return Snapshot();
+            return Query();
         },
         COMMAND, this);
     if (engine::Button* b = pauseButton.Get()) b->onClick.AddListener([this] { OnPauseClick(); });

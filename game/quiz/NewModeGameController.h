@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
     engine::PrefabRef winAnimPrefab;
 
     static NewModeGameController* Current();
+    // What the driver's quiz command answers: present, level, type, phase, timeLeft,
+    // regions and options (points in pixels from the screen's top-left corner).
+    static nlohmann::json Query();
 
     void OnPauseClick();
     void OnPause();

@@ -61,6 +61,7 @@ public:
     void OnAnswerClick();
 
     bool hasAnswer() const { return answerPrefab_.IsAlive(); }
+    bool isWin() const { return dialogContext.IsWin; }
 
 protected:
     void Awake() override;

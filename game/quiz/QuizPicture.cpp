@@ -51,7 +51,7 @@ nlohmann::json Regions(const engine::RectTransform& picture, const std::vector<N
         const Vec2 s = engine::RectTransformUtility::WorldToScreenPoint(nullptr, picture.TransformPoint(local));
         return Vec2{s.x, height - s.y};
     };
-    const auto round2 = [](float v) { return std::round(v * 100) / 100; };
+    const auto round2 = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
     for (size_t i = 0; i < answers.size(); ++i) {
         const NewModePictureAnswer& a = answers[i];
         const Vec2 p = toScreen(a.Position - a.Size / 2), q = toScreen(a.Position + a.Size / 2);

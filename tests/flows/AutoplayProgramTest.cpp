@@ -61,7 +61,7 @@ TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTh
     }
     // The whole story done: chapter 3 passed, and the story starts over at chapter 1.
     EXPECT_EQ(summary, "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current_chapter=1 current_lvl=1 passed_chapter=3 "
-              "passed_lvl=0 opened-directly=0")
+              "passed_lvl=0 opened-directly=0 quizzes=0 quizzes-won=0")
         << "the coin economy pays nothing for a plain win";
 
     // A later run of the program reads back what the summary claims.
@@ -79,6 +79,31 @@ TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTh
               std::to_string(played.back().hearts));
     program.CloseInput();
     EXPECT_EQ(program.Wait(), 0);
+}
+
+TEST(AutoplayProgram, AReferralPlayerInMode2PlaysEachChaptersQuizLevelBetweenTheChapters) {
+    TempDir dir;
+    std::vector<std::string> lines;
+    std::string summary;
+    ChildProcess autoplay(CASEBOOK_PROGRAM,
+                          {"--autoplay", "21", "--data-dir", (dir / "data").string(), "--assets", CASEBOOK_ASSETS_DIR,
+                           "--seed", "7", "--refer", "detective", "--refer-mode", "2"},
+                          dir / "autoplay-stderr.txt");
+    const std::regex played(R"((level \d+-\d+|quiz \d+ type=\w+)(?: id=\d+)? (won|lost) .*)");
+    while (auto line = autoplay.ReadLine(std::chrono::seconds(240))) {
+        std::smatch m;
+        if (std::regex_match(*line, m, played)) lines.push_back(std::string(m[1]) + " " + std::string(m[2]));
+        if (line->rfind("autoplay: played=", 0) == 0) summary = *line;
+    }
+    ASSERT_EQ(autoplay.Wait(std::chrono::seconds(30)), 0) << summary;
+    ASSERT_EQ(lines.size(), 23u) << summary;
+    // Quiz level N comes right after chapter N's last level, before the next chapter opens.
+    EXPECT_EQ(lines[9], "level 1-10 won");
+    EXPECT_EQ(lines[10], "quiz 1 type=memory won");
+    EXPECT_EQ(lines[11], "level 2-1 won");
+    EXPECT_EQ(lines[21], "quiz 2 type=selection won");
+    EXPECT_EQ(lines[22], "level 3-1 won");
+    EXPECT_NE(summary.find("opened-directly=0 quizzes=2 quizzes-won=2"), std::string::npos) << summary;
 }
 
 }  // namespace

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "game/foundation/GameEvents.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/quiz/GameFindMode.h"
+#include "game/quiz/NewModeAnswerDialog.h"
+#include "game/ui/dialogs/DialogUtil.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "tests/flows/StoryFlowSupport.h"
 
@@ -167,9 +173,14 @@ TEST(QuizFlow, TheFindGameCountsOnItsOwnAndIsWonOnItsLastRegion) {
     EXPECT_EQ(game.Text("NewModeResultDialog/panel/Card/Verdict"), "CORRECT ANSWER");
 }
 
+int Effects(Game& game, const char* clip) {
+    return static_cast<engine::HeadlessBackend&>(game.engine().backend()).recordingAudio().EffectCount(clip);
+}
+
 TEST(QuizFlow, TheFindGameFailsWithTheCountThatCarriesZero) {
     Game game = AtQuiz(FIND);
     EventRecord events;
+    const int ticks = Effects(game, "countdown");
     ASSERT_TRUE(WaitForPhase(game, "counting", 1));
     TapRegion(game, 0);
     game.Advance(29.5);
@@ -181,6 +192,8 @@ TEST(QuizFlow, TheFindGameFailsWithTheCountThatCarriesZero) {
     ASSERT_GE(events.counts.size(), 2u);
     EXPECT_EQ(events.counts.back(), 0);
     EXPECT_EQ(events.counts.front(), 29);
+    // The warning ticks every other second of the last five: at 5, 3 and 1.
+    EXPECT_EQ(Effects(game, "countdown") - ticks, 3);
     EXPECT_EQ(Phase(game), "over");
     EXPECT_FALSE(game.IsActive("Canvas/Warning"));
     game.Advance(0.1);
@@ -415,6 +428,73 @@ TEST(QuizFlow, ABadQuizEntryIsReportedWithItsFileAndEntryAndLeftOut) {
     // A quiz screen sent to an entry that was left out shows nothing to play.
     game.Advance(0.5);
     EXPECT_EQ(Quiz(game)["phase"], "over");
+}
+
+// An answer resource made here: an AnswerController over `pages` pages (none: no controller).
+std::unique_ptr<engine::GameObject> AnswerPages(int pages) {
+    auto root = engine::GameObject::CreateDormant("Answer");
+    if (pages == 0) return root;
+    auto* controller = root->AddComponent<game::AnswerController>();
+    for (int i = 0; i < pages; ++i) {
+        engine::GameObject* page = root->AddChild(engine::GameObject::CreateDormant("page" + std::to_string(i + 1)));
+        controller->pages.push_back(page);
+    }
+    return root;
+}
+
+TEST(QuizFlow, TheExplanationPagesTurnWithItsTextsAndStayWithoutPages) {
+    Game game = AtQuiz(MEMORY);
+    auto info = std::make_shared<game::NewModeLevelInfo>(*game::LevelManager::Instance().GetNewModeLevelInfo(MEMORY));
+    info->AnswerText = {"first", "second"};
+    struct Case {
+        int pages;
+        int presses;
+        int textIndex;
+        int pageIndex;
+    };
+    for (const Case& c : {Case{3, 3, 1, 0}, Case{3, 1, 1, 1}, Case{0, 2, 0, -1}}) {
+        SCOPED_TRACE(c.pages * 10 + c.presses);
+        auto pages = AnswerPages(c.pages);
+        auto* dialog = dynamic_cast<game::NewModeAnswerDialog*>(game::DialogUtil::ShowDialogWithContext(
+            game::NewModeAnswerDialog::NAME, game::NewModeAnswerDialogContext(info, pages.get())));
+        ASSERT_NE(dialog, nullptr);
+        game.Advance(0.7);
+        EXPECT_EQ(game.Text("NewModeAnswerDialog/panel/TextCard/Text"), "first");
+        for (int i = 0; i < c.presses; ++i) game.Tap("NewModeAnswerDialog/panel/Next");
+        EXPECT_EQ(dialog->startIndex(), c.textIndex);
+        EXPECT_EQ(game.Text("NewModeAnswerDialog/panel/TextCard/Text"), c.textIndex == 0 ? "first" : "second");
+        if (c.pageIndex >= 0) {
+            ASSERT_NE(dialog->answerController(), nullptr);
+            EXPECT_EQ(dialog->answerController()->pageIndex(), c.pageIndex);
+        } else {
+            EXPECT_EQ(dialog->answerController(), nullptr);
+        }
+        game.Tap("NewModeAnswerDialog/panel/Close");
+        game.Advance(1);
+        EXPECT_FALSE(game.DialogOpen(ANSWER)) << game.Do("dialogs").dump();
+    }
+}
+
+TEST(QuizFlow, TheFindGameShrinksToFitScreensShorterThanItsLayout) {
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    for (const Case& c : {Case{1080, 1920, 1}, Case{1080, 2340, 1}, Case{1536, 2048, 0.6984f}, Case{1440, 1920, 0.7111f}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_NEAR(game::GameFindMode::FitScale(c.w, c.h), c.scale, 1e-3);
+    }
+    Game game = Game::FreshPlayer().AtScene("NewModeGame").WithPref("new_mode_current_lvl", FIND).WithScreen({768, 1024});
+    game.Advance(0.4);
+    const auto regions = Quiz(game)["regions"];
+    ASSERT_EQ(regions.size(), 5u);
+    // The regions stay on the screen and can be found there.
+    for (const auto& r : regions) {
+        EXPECT_GE(r["x"].get<float>(), 0);
+        EXPECT_LE(r["x"].get<float>() + r["width"].get<float>(), 768);
+    }
+    TapRegion(game, 0);
+    EXPECT_EQ(Quiz(game)["regions"][0]["matched"], true);
 }
 
 }  // namespace
