@@ -284,8 +284,8 @@ def marks():
              [text("Look closely: where is everything?", 38, colour=PAPER, lineSpacing=1.2)]),
     ])
     out["Prefabs/Quiz/WinAnimPanel"] = template("WinAnimPanel", {"anchor": "stretch"}, [
-        {"type": "WinAnimPanel", "proivt": "proivt"}], [
-        node("proivt", (0, 300), (760, 190), [image("UI/ribbon_title", imageType="sliced")], [
+        {"type": "WinAnimPanel", "pivot": "pivot"}], [
+        node("pivot", (0, 300), (760, 190), [image("UI/ribbon_title", imageType="sliced")], [
             node("Text", (0, 14), (560, 100), [text("WELL SPOTTED!", 60, colour="#FFFFFF", font=TITLE_FONT)])],
              anchor="top", pivot=[0.5, 1]),
     ])
@@ -320,7 +320,7 @@ def result_dialog():
         {"type": "Canvas", "sortLayer": "dialog"},
         {"type": "NewModeResultDialog", "background": "background", "panel": "panel",
          "topRetryBtn": "panel/TopRetry", "retryBtn": "panel/Retry", "largeRetryBtn": "panel/LargeRetry",
-         "continueBtn": "panel/Continue", "answerBtn": "panel/Answer", "cancleBtn": "panel/GiveUp",
+         "continueBtn": "panel/Continue", "answerBtn": "panel/Answer", "cancelBtn": "panel/GiveUp",
          "backBtn": "panel/Close", "titleText": "panel/Card/Verdict", "messageText": "panel/Card/Message",
          "messageContainer": "panel/Card/Message", "panelImage": "panel/Card",
          "correctPanelSprite": "UI/panel_paper", "wrongPanelSprite": "UI/Case/mission_paper", "btnDelay": 0.6}], [

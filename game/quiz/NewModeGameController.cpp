@@ -203,7 +203,7 @@ void NewModeGameController::OnWin() {
     if (engine::GameObject* prefab = winAnimPrefab.Get()) {
         engine::GameObject* panel = engine::GameObject::Instantiate(*prefab, parent);
         auto* anim = panel->GetComponent<WinAnimPanel>();
-        if (engine::GameObject* moving = anim ? anim->proivt.Get() : nullptr) {
+        if (engine::GameObject* moving = anim ? anim->pivot.Get() : nullptr) {
             engine::Ref<engine::GameObject> ref(panel);
             engine::Sequence* slide = engine().Get<engine::TweenManager>().NewSequence();
             slide->Append(engine::TweenAnchorPosY(moving->transform(), WIN_PANEL_IN_Y, 0.2f))

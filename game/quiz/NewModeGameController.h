@@ -89,7 +89,7 @@ private:
 // What the quiz screen's win panel slides: its moving part.
 class WinAnimPanel : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> proivt;
+    engine::Ref<engine::GameObject> pivot;
 };
 
 }  // namespace game

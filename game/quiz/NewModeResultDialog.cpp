@@ -46,16 +46,16 @@ void NewModeResultDialog::Awake() {
     };
     bind(continueBtn, &NewModeResultDialog::OnContinueClicked);
     bind(topRetryBtn, &NewModeResultDialog::OnTopRetryBtnClicked);
-    bind(retryBtn, &NewModeResultDialog::OnRertyBtnClicked);
-    bind(largeRetryBtn, &NewModeResultDialog::OnRertyBtnClicked);
-    bind(cancleBtn, &NewModeResultDialog::OnGiveupBtnClicked);
+    bind(retryBtn, &NewModeResultDialog::OnRetryBtnClicked);
+    bind(largeRetryBtn, &NewModeResultDialog::OnRetryBtnClicked);
+    bind(cancelBtn, &NewModeResultDialog::OnGiveupBtnClicked);
     bind(backBtn, &NewModeResultDialog::OnBackBtnClicked);
     bind(answerBtn, &NewModeResultDialog::OnAnswerClick);
 }
 
 void NewModeResultDialog::Show() {
     Dialog::Show();
-    for (const auto& b : {retryBtn, continueBtn, answerBtn, cancleBtn, largeRetryBtn}) Hide(b);
+    for (const auto& b : {retryBtn, continueBtn, answerBtn, cancelBtn, largeRetryBtn}) Hide(b);
     const engine::Vec2i screen = engine().backend().ScreenSize();
     if (engine::GameObject* p = panel.Get();
         p && screen.y > 0 && static_cast<float>(screen.x) / static_cast<float>(screen.y) == 0.75f) {
@@ -81,7 +81,7 @@ void NewModeResultDialog::ShowWinView() {
     SetShown(topRetryBtn, true);
     SetShown(retryBtn, false);
     SetShown(largeRetryBtn, false);
-    SetShown(cancleBtn, false);
+    SetShown(cancelBtn, false);
     if (engine::Text* t = titleText.Get()) t->SetText("CORRECT ANSWER");
     if (engine::Image* i = panelImage.Get(); i && correctPanelSprite) i->sprite = correctPanelSprite;
     PlayMessage();
@@ -91,7 +91,7 @@ void NewModeResultDialog::ShowFailView() {
     if (engine::Text* t = titleText.Get()) t->SetText("WRONG ANSWER");
     SetShown(continueBtn, false);
     SetShown(topRetryBtn, false);
-    SetShown(cancleBtn, true);
+    SetShown(cancelBtn, true);
     if (engine::Image* i = panelImage.Get(); i && wrongPanelSprite) i->sprite = wrongPanelSprite;
     if (dialogContext.IsFirstFailure) {
         SetShown(largeRetryBtn, true);
@@ -99,7 +99,7 @@ void NewModeResultDialog::ShowFailView() {
         if (engine::GameObject* m = messageContainer.Get()) m->SetActive(false);
         SetShown(answerBtn, false);
         ComeIn(largeRetryBtn, btnDelay);
-        ComeIn(cancleBtn, btnDelay);
+        ComeIn(cancelBtn, btnDelay);
         return;
     }
     SetShown(largeRetryBtn, false);
@@ -121,7 +121,7 @@ void NewModeResultDialog::PlayMessage() {
         } else {
             ComeIn(d->retryBtn, 0);
             ComeIn(d->answerBtn, 0);
-            ComeIn(d->cancleBtn, 0);
+            ComeIn(d->cancelBtn, 0);
         }
     };
     if (!text) {
@@ -147,7 +147,7 @@ void NewModeResultDialog::OnTopRetryBtnClicked() {
     OnRetry();
 }
 
-void NewModeResultDialog::OnRertyBtnClicked() {
+void NewModeResultDialog::OnRetryBtnClicked() {
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::QM7_LEVEL_FAIL_RETRY);
     OnRetry();
 }

@@ -43,7 +43,7 @@ public:
     static constexpr float MESSAGE_SECONDS = 2.5f;
     static constexpr float BUTTON_SECONDS = 0.5f;
 
-    engine::Ref<engine::Button> topRetryBtn, retryBtn, largeRetryBtn, continueBtn, answerBtn, cancleBtn, backBtn;
+    engine::Ref<engine::Button> topRetryBtn, retryBtn, largeRetryBtn, continueBtn, answerBtn, cancelBtn, backBtn;
     engine::Ref<engine::Text> titleText, messageText;
     engine::Ref<engine::GameObject> messageContainer;
     engine::Ref<engine::Image> panelImage;
@@ -55,7 +55,7 @@ public:
 
     void OnContinueClicked();
     void OnTopRetryBtnClicked();
-    void OnRertyBtnClicked();
+    void OnRetryBtnClicked();
     void OnGiveupBtnClicked();
     void OnBackBtnClicked();
     void OnAnswerClick();

@@ -61,7 +61,7 @@ void RegisterQuizComponents(engine::ComponentRegistry& registry) {
         .Field("correctPrefab", &GameSelectionMode::correctPrefab)
         .Field("description", &GameSelectionMode::description)
         .Field("areaContainer", &GameSelectionMode::areaContainer);
-    registry.Add<WinAnimPanel>("WinAnimPanel").Field("proivt", &WinAnimPanel::proivt);
+    registry.Add<WinAnimPanel>("WinAnimPanel").Field("pivot", &WinAnimPanel::pivot);
     registry.Add<NewModeGameController>("NewModeGameController")
         .Field("canvas", &NewModeGameController::canvas)
         .Field("gameAreaTransform", &NewModeGameController::gameAreaTransform)
@@ -80,7 +80,7 @@ void RegisterQuizComponents(engine::ComponentRegistry& registry) {
         .Field("largeRetryBtn", &NewModeResultDialog::largeRetryBtn)
         .Field("continueBtn", &NewModeResultDialog::continueBtn)
         .Field("answerBtn", &NewModeResultDialog::answerBtn)
-        .Field("cancleBtn", &NewModeResultDialog::cancleBtn)
+        .Field("cancelBtn", &NewModeResultDialog::cancelBtn)
         .Field("backBtn", &NewModeResultDialog::backBtn)
         .Field("titleText", &NewModeResultDialog::titleText)
         .Field("messageText", &NewModeResultDialog::messageText)
