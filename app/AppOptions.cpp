@@ -163,6 +163,17 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
                 return std::nullopt;
             }
             options.purchaseDelay = std::string(v);
+        } else if (arg == "--gift-codes") {
+            if (!value(v)) return std::nullopt;
+            options.giftCodesFile = std::filesystem::path(v);
+        } else if (arg == "--verify-delay") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetVerifyDelay(v)) {
+                error = "--verify-delay wants seconds from 0 to 3600 (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.verifyDelay = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t seed = 0;
@@ -215,6 +226,10 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
     }
     if ((!options.purchase.empty() || !options.purchaseDelay.empty()) && options.ResolvedHost() != Host::Dev) {
         error = "--purchase and --purchase-delay set the development host's test purchases; they need --host dev";
+        return std::nullopt;
+    }
+    if ((!options.giftCodesFile.empty() || !options.verifyDelay.empty()) && options.ResolvedHost() != Host::Dev) {
+        error = "--gift-codes and --verify-delay set the development host's gift codes; they need --host dev";
         return std::nullopt;
     }
     if (!options.screenshot.empty()) {
@@ -270,6 +285,8 @@ std::string AppOptions::Usage() {
            "  --ads-delay S|never   development host: seconds before a test ad loads (default 1), or never\n"
            "  --purchase OUTCOME    development host: test purchases succeed (default), fail, cancel or cheat\n"
            "  --purchase-delay S    development host: seconds before a test purchase answers (default 1)\n"
+           "  --gift-codes FILE     development host: the gift codes it accepts (JSON; sample: host/gift_codes.json)\n"
+           "  --verify-delay S      development host: seconds before a gift code is answered (default 1)\n"
            "  --seed N              seed of every random draw\n"
            "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"
            "  --shots DIR           with --autoplay: write a screenshot of each level into DIR\n"

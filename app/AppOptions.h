@@ -35,6 +35,8 @@ struct AppOptions {
     bool welcomeGift = false;             // the host says the welcome gift is due
     std::string purchase;                 // the development host's test purchases: succeed, fail, cancel or cheat
     std::string purchaseDelay;            // the development host's test purchases: seconds before one answers
+    std::filesystem::path giftCodesFile;  // the development host's gift-code table
+    std::string verifyDelay;              // the development host's gift codes: seconds before one is answered
     std::optional<uint64_t> seed;         // every random draw of the engine
     bool help = false;
     std::optional<int> autoplay;          // headless: story levels to play through the real flow

@@ -88,6 +88,8 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
             if (!options.purchase.empty()) dev.SetPurchase(options.purchase);
             if (!options.purchaseDelay.empty()) dev.SetPurchaseDelay(options.purchaseDelay);
             dev.welcomeGift = options.welcomeGift;
+            if (!options.giftCodesFile.empty()) dev.giftCodesFile = options.giftCodesFile;
+            if (!options.verifyDelay.empty()) dev.SetVerifyDelay(options.verifyDelay);
             bridge.Install(std::make_unique<host::DevHost>(std::move(dev)));
             break;
         }

@@ -15,6 +15,7 @@
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/SyncTime.h"
 #include "game/shop/PaymentController.h"
+#include "game/ui/GiftCodeMonitor.h"
 #include "host/TestAdView.h"
 #include "host/ToastView.h"
 
@@ -54,6 +55,10 @@ std::optional<double> ParseDelay(std::string_view text) {
 }
 
 constexpr const char* PAYMENT_RECEIVER = game::PaymentController::RECEIVER;
+constexpr const char* GIFT_CODE_RECEIVER = game::GiftCodeMonitor::RECEIVER;
+// The refusal codes of the test server: an unknown code, and one already redeemed.
+constexpr int UNKNOWN_CODE_STATUS = 2;
+constexpr int USED_CODE_STATUS = 4;
 
 }  // namespace
 
@@ -80,6 +85,10 @@ DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
         } else if (a == "--purchase" && hasValue && options.SetPurchase(args[i + 1])) {
             ++i;
         } else if (a == "--purchase-delay" && hasValue && options.SetPurchaseDelay(args[i + 1])) {
+            ++i;
+        } else if (a == "--gift-codes" && hasValue) {
+            options.giftCodesFile = args[++i];
+        } else if (a == "--verify-delay" && hasValue && options.SetVerifyDelay(args[i + 1])) {
             ++i;
         } else {
             rest.push_back(a);
@@ -125,6 +134,13 @@ bool DevHostOptions::SetPurchaseDelay(std::string_view text) {
     auto seconds = ParseDelay(text);
     if (!seconds) return false;
     purchaseDelaySeconds = *seconds;
+    return true;
+}
+
+bool DevHostOptions::SetVerifyDelay(std::string_view text) {
+    auto seconds = ParseDelay(text);
+    if (!seconds) return false;
+    verifyDelaySeconds = *seconds;
     return true;
 }
 
@@ -206,6 +222,86 @@ void DevHost::InstallPurchaseHandlers() {
     SetHandler(activity, "purchaseCoins", [this](const game::HostArgs& args) { return Purchase(args); });
     SetHandler(activity, "purchaseItem", [this](const game::HostArgs& args) { return Purchase(args); });
     SetHandler(activity, "getRemoveAdsUnlocked", [this](const game::HostArgs&) { return game::HostValue(adFree_); });
+    SetHandler(activity, "verifyGiftCode", [this](const game::HostArgs& args) { return VerifyGiftCode(args); });
+}
+
+game::HostValue DevHost::VerifyGiftCode(const game::HostArgs& args) {
+    const std::string code = TextArg(args, 0);
+    engine::log::Info("DevHost: checking gift code '{}'", game::OnceLog::Clip(code));
+    // The server decides when it answers, so a code redeemed meanwhile counts.
+    Later(options_.verifyDelaySeconds, [this, code] {
+        if (auto answer = GiftCodeAnswer(code)) {
+            sink_->Send(GIFT_CODE_RECEIVER, "OnGiftCodeVerificationCallback", *answer);
+        } else {
+            sink_->Send(GIFT_CODE_RECEIVER, "OnGiftCodeVerificationError", "the gift-code server cannot be reached");
+        }
+    });
+    return {};
+}
+
+std::optional<std::string> DevHost::GiftCodeAnswer(const std::string& code) {
+    auto refuse = [](int status, const char* message) {
+        return nlohmann::json{{"code", status}, {"msg", message}}.dump();
+    };
+    nlohmann::json table = nlohmann::json::object();
+    if (options_.giftCodesFile) {
+        std::ifstream in(*options_.giftCodesFile, std::ios::binary);
+        table = nlohmann::json::parse(in, nullptr, false);
+        if (!in || table.is_discarded() || !table.is_object()) {
+            game::OnceLog::Report("dev host gift codes", options_.giftCodesFile->string(),
+                                  "DevHost: cannot read the gift-code table {}; every code is refused",
+                                  options_.giftCodesFile->string());
+            table = nlohmann::json::object();
+        }
+    }
+    auto entry = table.find(code);
+    if (code.empty() || entry == table.end()) return refuse(UNKNOWN_CODE_STATUS, UNKNOWN_CODE_MESSAGE);
+    if (entry->is_string()) {
+        if (entry->get<std::string>() == NETWORK_ERROR_ENTRY) return std::nullopt;
+        return entry->get<std::string>();  // sent as written: an answer the game cannot read
+    }
+    const std::string answer = entry->dump();
+    // Only an accepted code is used up; "code" absent reads as accepted.
+    const bool accepted = entry->is_object() && entry->value("code", nlohmann::json(0)) == nlohmann::json(0);
+    if (!accepted) return answer;
+    const auto redeemed = RedeemedCodes();
+    if (std::ranges::find(redeemed, code) != redeemed.end()) return refuse(USED_CODE_STATUS, USED_CODE_MESSAGE);
+    RecordRedeemed(code);
+    return answer;
+}
+
+std::vector<std::string> DevHost::RedeemedCodes() const {
+    std::vector<std::string> codes;
+    if (!engine_) return codes;
+    std::ifstream in(engine_->dataPath() / REDEEMED_CODES_FILE, std::ios::binary);
+    if (!in) return codes;
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_array()) return codes;
+    for (const auto& c : json)
+        if (c.is_string()) codes.push_back(c.get<std::string>());
+    return codes;
+}
+
+void DevHost::RecordRedeemed(const std::string& code) {
+    if (!engine_) return;
+    auto codes = RedeemedCodes();
+    codes.push_back(code);
+    const auto file = engine_->dataPath() / REDEEMED_CODES_FILE;
+    auto temporary = file;
+    temporary += ".tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << nlohmann::json(codes).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        if (!out.flush()) {
+            game::OnceLog::Report("dev host gift codes", file.string(), "DevHost: cannot write {}", file.string());
+            return;
+        }
+    }
+    // Replaced in one step, so a run killed while writing keeps the old list whole.
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) game::OnceLog::Report("dev host gift codes", file.string(), "DevHost: cannot write {}", file.string());
 }
 
 game::HostValue DevHost::Purchase(const game::HostArgs& args) {

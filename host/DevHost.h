@@ -31,6 +31,8 @@ struct DevHostOptions {
     bool welcomeGift = false;                        // --welcome-gift: the host says the welcome gift is due
     double purchaseDelaySeconds = 1.0;               // --purchase-delay SECONDS: real time before a purchase answers
     std::string purchase = "succeed";                // --purchase OUTCOME: how every test purchase ends
+    std::optional<std::filesystem::path> giftCodesFile;  // --gift-codes FILE: the codes verifyGiftCode knows
+    double verifyDelaySeconds = 1.0;                 // --verify-delay SECONDS: real time before a code is answered
 
     // The notification kinds --notify takes.
     static constexpr const char* NOTIFY_KINDS[] = {"hint", "energy", "chapter", "clue"};
@@ -50,9 +52,11 @@ struct DevHostOptions {
     bool SetPurchaseDelay(std::string_view text);
     // Reads a --refer-mode value: a whole number from 0 to 999; false for anything else.
     bool SetReferNewMode(std::string_view text);
+    // Reads a --verify-delay value: whole or decimal seconds (0 to 3600); false for anything else.
+    bool SetVerifyDelay(std::string_view text);
 
-    // Takes --config, --url, --refer, --refer-mode, --ads-delay, --notify, --welcome-gift, --purchase and
-    // --purchase-delay out of `args`, leaving the rest.
+    // Takes --config, --url, --refer, --refer-mode, --ads-delay, --notify, --welcome-gift, --purchase,
+    // --purchase-delay, --gift-codes and --verify-delay out of `args`, leaving the rest.
     static DevHostOptions TakeFromArgs(std::vector<std::string>& args);
 };
 
@@ -63,11 +67,18 @@ struct DevHostOptions {
 // a full-screen "Test ad" overlay (TestAdView) that freezes game time and reports
 // rewarded and closed through the real inbound path, and test purchases: a requested
 // product answers PaymentSuccess (or the --purchase failure) after a short delay, and a
-// bought remove-ads product is owned from then on. Methods are served by a table of
-// handlers by class and method; the rest answer nothing.
+// bought remove-ads product is owned from then on, and gift codes checked against a JSON
+// table (--gift-codes), each accepted code redeemed once per data folder. Methods are
+// served by a table of handlers by class and method; the rest answer nothing.
 class DevHost final : public game::NativeHost, public engine::EngineSystem {
 public:
     static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+    // The gift codes this data folder has redeemed, one JSON array of texts.
+    static constexpr const char* REDEEMED_CODES_FILE = "redeemed_gift_codes.json";
+    // The table value that makes a code's verification fail as a network error would.
+    static constexpr const char* NETWORK_ERROR_ENTRY = "network-error";
+    static constexpr const char* USED_CODE_MESSAGE = "This code has already been used.";
+    static constexpr const char* UNKNOWN_CODE_MESSAGE = "This code is not valid.";
     // The interstitial placements: they show without a reward.
     static constexpr int INTERSTITIAL_IDS[] = {2, 16};
 
@@ -116,6 +127,11 @@ private:
     void InstallHandlers();
     void InstallAdHandlers();
     void InstallPurchaseHandlers();
+    game::HostValue VerifyGiftCode(const game::HostArgs& args);
+    // What the host answers for `code` now: the answer text, or none for a network error.
+    std::optional<std::string> GiftCodeAnswer(const std::string& code);
+    std::vector<std::string> RedeemedCodes() const;
+    void RecordRedeemed(const std::string& code);
     game::HostValue Purchase(const game::HostArgs& args);
     void Later(double delay, std::function<void()> run);
     void LoadAd(int viewId);

@@ -10,7 +10,7 @@ set -eu
 packages="build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libpng-dev libjpeg62-turbo-dev
-  libzip-dev libcurl4-openssl-dev
+  libzip-dev libcurl4-openssl-dev liburiparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev"
 if [ "${1:-}" = "--levelgen" ]; then

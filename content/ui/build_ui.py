@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import widgets  # noqa: E402
 
 MODULES = [widgets]
-for extra in ("icons", "play", "story", "home"):
+for extra in ("icons", "play", "story", "home", "gifts"):
     try:
         MODULES.append(__import__(extra))
     except ModuleNotFoundError:
