@@ -23,8 +23,8 @@ namespace {
 constexpr std::chrono::microseconds MIN_FRAME_TIME{4000};
 }  // namespace
 
-App::App(AppOptions options, fs::path executable, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), executable_(std::move(executable)), out_(out), err_(err) {}
+App::App(AppOptions options, fs::path executable, std::ostream& out, std::ostream& err, InstanceGuard* links)
+    : options_(std::move(options)), executable_(std::move(executable)), out_(out), err_(err), links_(links) {}
 
 int App::Fail(const std::string& message) {
     err_ << "casebook: " << message << "\n";
@@ -46,6 +46,7 @@ std::unique_ptr<AppSession> App::StartSession(std::unique_ptr<engine::Backend> b
                                               std::shared_ptr<engine::Clock> clock, std::string& error) {
     auto session = AppSession::Create(options_, executable_, std::move(backend), std::move(clock), error);
     if (!session || !session->StartScene(options_.scene, error)) return nullptr;
+    if (links_) session->ReceiveLinksFrom(*links_);
     return session;
 }
 
@@ -73,7 +74,10 @@ int App::RunWindow() {
 std::unique_ptr<AppSession> App::StartUndrawnSession(std::string& error) {
     // Nothing is drawn frame by frame; a screenshot draws the frame it needs on its own.
     auto backend = std::make_unique<engine::HeadlessBackend>(options_.size.value_or(HEADLESS_SIZE));
-    return AppSession::Create(options_, executable_, std::move(backend), std::make_shared<engine::ManualClock>(), error);
+    auto session =
+        AppSession::Create(options_, executable_, std::move(backend), std::make_shared<engine::ManualClock>(), error);
+    if (session && links_) session->ReceiveLinksFrom(*links_);
+    return session;
 }
 
 int App::RunAutoplay(int levels, const fs::path& shotsDir) {

@@ -15,13 +15,16 @@ class Clock;
 namespace app {
 
 class AppSession;
+class InstanceGuard;
 
 // The casebook program: chooses the window or the headless run, starts the game on the
 // matching backend and clock through an AppSession, and runs it (the driver's run,
 // --drive, is DriveMode's).
 class App {
 public:
-    App(AppOptions options, std::filesystem::path executable, std::ostream& out, std::ostream& err);
+    // `links`, when given, hands the links of later programs on the same data folder to the game.
+    App(AppOptions options, std::filesystem::path executable, std::ostream& out, std::ostream& err,
+        InstanceGuard* links = nullptr);
 
     // Runs to the end and gives the process exit code (0 done, 1 failed).
     int Run();
@@ -53,6 +56,7 @@ private:
     std::filesystem::path executable_;
     std::ostream& out_;
     std::ostream& err_;
+    InstanceGuard* links_;
 };
 
 }  // namespace app

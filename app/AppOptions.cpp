@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "engine/backend/sdl/SdlBackend.h"
@@ -16,6 +17,15 @@ bool ParseInt(std::string_view text, int& value) {
 bool ParseSeed(std::string_view text, uint64_t& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A link as the desktop passes it: a URL scheme ("casebook:") in front.
+bool LooksLikeLink(std::string_view arg) {
+    const size_t colon = arg.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(arg[0]))) return false;
+    for (char c : arg.substr(0, colon))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    return true;
 }
 
 bool ParseSize(std::string_view text, engine::Vec2i& size) {
@@ -197,6 +207,13 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--level-screenshots") {
             if (!value(v)) return std::nullopt;
             options.levelShotsDir = std::filesystem::path(v);
+        } else if (!arg.starts_with("-") && LooksLikeLink(arg)) {
+            // `casebook casebook://giftcode?code=ABC`, as the desktop opens a link.
+            if (!options.launchUrl.empty()) {
+                error = "only one link can open the game (got '" + options.launchUrl + "' and '" + std::string(arg) + "')";
+                return std::nullopt;
+            }
+            options.launchUrl = std::string(arg);
         } else {
             error = "unknown argument '" + std::string(args[i]) + "'";
             return std::nullopt;
@@ -263,7 +280,9 @@ AppOptions::Host AppOptions::ResolvedHost() const {
 }
 
 std::string AppOptions::Usage() {
-    return "usage: casebook [options]\n"
+    return "usage: casebook [options] [LINK]\n"
+           "  LINK                  a link the game opens with (casebook://giftcode?code=ABC); when a game\n"
+           "                        already runs on the same data folder, it is handed to that game\n"
            "  (no options)          open the window, or run the headless demo when there is no display\n"
            "  --window              open the window (fails without a display)\n"
            "  --headless            run without a window; writes a screenshot of the scene\n"

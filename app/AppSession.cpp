@@ -8,12 +8,14 @@
 #include "app/AppPaths.h"
 #include "app/AppScenes.h"
 #include "app/GameAutomation.h"
+#include "app/InstanceGuard.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "game/GameSetup.h"
 #include "game/foundation/HostBridge.h"
+#include "game/services/AppStartBridge.h"
 #include "host/DevHost.h"
 #include "host/NoHost.h"
 #include "host/ScriptedHost.h"
@@ -40,7 +42,20 @@ bool ReadText(const fs::path& file, std::string& text) {
 }
 }  // namespace
 
-AppSession::~AppSession() = default;
+AppSession::~AppSession() {
+    if (links_) links_->SetReceiver({});
+}
+
+void AppSession::ReceiveLinksFrom(InstanceGuard& guard) {
+    if (links_) links_->SetReceiver({});
+    links_ = &guard;
+    engine::Engine* engine = engine_.get();
+    guard.SetReceiver([engine](std::string link) {
+        engine->mainThread().Post([engine, link = std::move(link)] {
+            engine->Get<game::AppStartBridge>().HandleOpenURL(link);
+        });
+    });
+}
 
 std::unique_ptr<AppSession> AppSession::Create(const AppOptions& options, const fs::path& executable,
                                                std::unique_ptr<engine::Backend> backend,

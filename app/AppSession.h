@@ -19,6 +19,8 @@ class ScriptedHost;
 
 namespace app {
 
+class InstanceGuard;
+
 // One run of the game on a backend and a clock: the folders, the engine, the native
 // host the options ask for, the registered components and scenes. The window, the
 // headless demo, the driver and the flow tests all start the game through it.
@@ -40,6 +42,10 @@ public:
     // Starts the named scene; false with `error` set when it is unknown or cannot start.
     bool StartScene(const std::string& name, std::string& error);
 
+    // Links that later programs hand over through `guard` reach this game's AppStartBridge
+    // on its main thread, as a link that arrived while it runs; until the session ends.
+    void ReceiveLinksFrom(InstanceGuard& guard);
+
     // The installed host when it is of that kind, else null.
     host::ScriptedHost* scriptedHost() const;
     host::DevHost* devHost() const;
@@ -52,6 +58,7 @@ private:
     std::filesystem::path data_;
     uint64_t seed_ = 0;
     std::unique_ptr<engine::Engine> engine_;
+    InstanceGuard* links_ = nullptr;  // detached before the engine goes
 };
 
 }  // namespace app

@@ -52,7 +52,7 @@ private:
 }  // namespace
 
 int DriveMode::Run(const AppOptions& options, const std::filesystem::path& executable, std::istream& in,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, InstanceGuard* links) {
     std::string error;
     auto backend = std::make_unique<engine::HeadlessBackend>(options.size.value_or(SCREEN_SIZE));
     auto session = AppSession::Create(options, executable, std::move(backend), std::make_shared<engine::ManualClock>(), error);
@@ -60,13 +60,15 @@ int DriveMode::Run(const AppOptions& options, const std::filesystem::path& execu
         err << "casebook: " << error << "\n";
         return 1;
     }
+    if (links) session->ReceiveLinksFrom(*links);
     // The first frame starts the scene's components and lays it out, as the player first sees it.
     session->engine().RunFrames(1);
     Driver driver(session->engine());
     return DriverLoop(driver, in, out).Run();
 }
 
-int DriveMode::RunOnStandardStreams(const AppOptions& options, const std::filesystem::path& executable) {
+int DriveMode::RunOnStandardStreams(const AppOptions& options, const std::filesystem::path& executable,
+                                    InstanceGuard* links) {
     std::ios::sync_with_stdio(false);
     // A reader that goes away ends the run through a failed write, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
@@ -81,7 +83,7 @@ int DriveMode::RunOnStandardStreams(const AppOptions& options, const std::filesy
     {
         DescriptorBuffer buffer(answers);
         std::ostream out(&buffer);
-        code = Run(options, executable, std::cin, out, std::cerr);
+        code = Run(options, executable, std::cin, out, std::cerr, links);
         out.flush();
     }
     ::close(answers);

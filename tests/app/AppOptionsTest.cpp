@@ -106,6 +106,12 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--autoplay", "3", "--drive"}, "run headless on their own"},
         {{"--shots", "dir"}, "needs --autoplay"},
         {{"--level-screenshots"}, "needs a value"},
+        {{"--host", "scripted", "--gift-codes", "codes.json"}, "need --host dev"},
+        {{"--drive", "--verify-delay", "1"}, "need --host dev"},
+        {{"--verify-delay", "later"}, "--verify-delay wants seconds"},
+        {{"casebook://giftcode?code=A", "casebook://giftcode?code=B"}, "only one link"},
+        {{"--url", "casebook://a", "casebook://b"}, "only one link"},
+        {{"1casebook://giftcode"}, "unknown argument"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -143,6 +149,23 @@ TEST(AppOptions, DriverRunWithItsHostAndWorld) {
     ASSERT_TRUE(purchases);
     EXPECT_EQ(purchases->purchase, "cancel");
     EXPECT_EQ(purchases->purchaseDelay, "0.5");
+}
+
+TEST(AppOptions, ALinkOnItsOwnIsTheLaunchLinkAsTheDesktopPassesIt) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"casebook://giftcode?code=ABC", "casebook://giftcode?code=ABC"},
+        {"casebook:giftcode", "casebook:giftcode"},
+        {"web+casebook://x", "web+casebook://x"},
+    };
+    for (const auto& [arg, url] : cases) {
+        auto options = Parse({"--data-dir", "/tmp/x", arg});
+        ASSERT_TRUE(options) << arg;
+        EXPECT_EQ(options->launchUrl, url);
+    }
+    auto dev = Parse({"casebook://giftcode?code=A", "--host", "dev", "--gift-codes", "c.json", "--verify-delay", "0"});
+    ASSERT_TRUE(dev);
+    EXPECT_EQ(dev->giftCodesFile, "c.json");
+    EXPECT_EQ(dev->verifyDelay, "0");
 }
 
 TEST(AppOptions, HelpIsAsked) {

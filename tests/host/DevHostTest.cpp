@@ -240,3 +240,92 @@ TEST(DevHostOptionsTest, PurchaseOptionsAreTakenFromTheArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the development host answers for gift codes, as the gift-code monitor receives it.
+class DevHostGiftCodeTest : public ::testing::Test {
+protected:
+    void Install(std::optional<std::filesystem::path> table) {
+        host::DevHostOptions options;
+        options.giftCodesFile = std::move(table);
+        EXPECT_TRUE(options.SetVerifyDelay("0.5"));
+        InstallDevHost(te.engine(), std::move(options));
+        game::HostBridge::Methods methods;
+        for (const char* method : {"OnGiftCodeVerificationCallback", "OnGiftCodeVerificationError"}) {
+            methods[method] = [this, method = std::string(method)](const std::string& text) {
+                answers.push_back(method + " " + text);
+            };
+        }
+        te->Get<game::HostBridge>().RegisterReceiver("GiftCodeMonitor", nullptr, methods);
+    }
+    // Verifies `code` and returns what arrives once the delay has passed.
+    std::string Verify(const std::string& code) {
+        answers.clear();
+        game::PlatformUtils::VerifyGiftCode(code);
+        te->Advance(0.4);
+        EXPECT_TRUE(answers.empty()) << "answered before the delay";
+        te->Advance(0.2);
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? std::string() : answers.back();
+    }
+    std::filesystem::path Table() {
+        const auto file = dir / "codes.json";
+        std::ofstream(file) << R"({"GIFT100": {"code": 0, "data": {"params": {"diamond": 100}}},
+                                   "OLD": {"code": 4, "msg": "This code has expired."},
+                                   "DOWN": "network-error",
+                                   "BROKEN": "<html>"})";
+        return file;
+    }
+
+    casebook::test::TempDir dir;
+    casebook::test::TestEngine te;
+    std::vector<std::string> answers;
+};
+
+TEST_F(DevHostGiftCodeTest, CodesAreAnsweredFromTheTableAndAcceptedOnesOnlyOnce) {
+    Install(Table());
+    const std::string unknown = R"(OnGiftCodeVerificationCallback {"code":2,"msg":"This code is not valid."})";
+    const std::pair<const char*, std::string> cases[] = {
+        {"NOPE", unknown},
+        {"gift100", unknown},  // codes are exact
+        {"", unknown},
+        {"OLD", R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has expired."})"},
+        {"OLD", R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has expired."})"},  // refusals do not use up
+        {"DOWN", "OnGiftCodeVerificationError the gift-code server cannot be reached"},
+        {"BROKEN", "OnGiftCodeVerificationCallback <html>"},
+        {"GIFT100", R"(OnGiftCodeVerificationCallback {"code":0,"data":{"params":{"diamond":100}}})"},
+        {"GIFT100", R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has already been used."})"},
+    };
+    for (const auto& [code, answer] : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Verify(code), answer);
+    }
+    // The data folder remembers it for the next run of the host.
+    Install(Table());
+    EXPECT_EQ(Verify("GIFT100"), R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has already been used."})");
+}
+
+TEST_F(DevHostGiftCodeTest, WithoutAReadableTableEveryCodeIsRefused) {
+    const std::string refused = R"(OnGiftCodeVerificationCallback {"code":2,"msg":"This code is not valid."})";
+    Install(std::nullopt);
+    EXPECT_EQ(Verify("GIFT100"), refused);
+    std::ofstream(dir / "bad.json") << "{not json";
+    casebook::test::LogLines log;
+    Install(dir / "bad.json");
+    EXPECT_EQ(Verify("GIFT100"), refused);
+    EXPECT_EQ(Verify("GIFT100"), refused);
+    EXPECT_EQ(log.Count("cannot read the gift-code table"), 1);
+    Install(dir / "missing.json");
+    EXPECT_EQ(Verify("GIFT100"), refused);
+}
+
+}  // namespace
+
+TEST(DevHostOptionsTest, GiftCodeOptionsAreTakenFromTheArguments) {
+    std::vector<std::string> args = {"--gift-codes", "codes.json", "--verify-delay", "0.25", "--verify-delay", "soon"};
+    auto options = host::DevHostOptions::TakeFromArgs(args);
+    EXPECT_EQ(options.giftCodesFile, std::filesystem::path("codes.json"));
+    EXPECT_EQ(options.verifyDelaySeconds, 0.25);
+    EXPECT_EQ(args, (std::vector<std::string>{"--verify-delay", "soon"}));
+}

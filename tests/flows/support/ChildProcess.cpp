@@ -93,6 +93,14 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds time
     }
 }
 
+void ChildProcess::Kill() {
+    if (exited_ || pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    exited_ = true;
+    code_ = -1;
+}
+
 int ChildProcess::Wait(std::chrono::milliseconds timeout) {
     if (exited_) return code_;
     const auto deadline = std::chrono::steady_clock::now() + timeout;

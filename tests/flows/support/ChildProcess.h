@@ -24,6 +24,8 @@ public:
     void CloseInput();
     // The next line of output (without its end); nothing at the end of output or after `timeout`.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Kills the child at once (SIGKILL), as a crash or a task killer would, and reaps it.
+    void Kill();
     // Waits for the child to end; its exit code, or -1 when it was killed or did not end in time.
     int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
