@@ -15,7 +15,7 @@
 #include "game/quiz/QuizComponents.h"
 #include "game/shop/ShopComponents.h"
 #include "game/story/StoryComponents.h"
-#include "game/ui/GiftCodeComponents.h"
+#include "game/links/GiftCodeComponents.h"
 #include "game/ui/OutOfTimeComponents.h"
 #include "game/ui/WinDialogComponents.h"
 #include "game/ui/dialogs/DialogComponents.h"

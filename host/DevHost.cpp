@@ -9,13 +9,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Log.h"
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/DeviceClock.h"
 #include "game/foundation/OnceLog.h"
 #include "game/foundation/SyncTime.h"
 #include "game/shop/PaymentController.h"
-#include "game/ui/GiftCodeMonitor.h"
+#include "game/links/GiftCodeMonitor.h"
 #include "host/TestAdView.h"
 #include "host/ToastView.h"
 
@@ -59,6 +60,9 @@ constexpr const char* GIFT_CODE_RECEIVER = game::GiftCodeMonitor::RECEIVER;
 // The refusal codes of the test server: an unknown code, and one already redeemed.
 constexpr int UNKNOWN_CODE_STATUS = 2;
 constexpr int USED_CODE_STATUS = 4;
+// The test table and the redeemed list are small files of the developer's own.
+constexpr size_t MAX_TABLE_BYTES = 1 << 20;
+constexpr int MAX_TABLE_DEPTH = 16;
 
 }  // namespace
 
@@ -246,8 +250,11 @@ std::optional<std::string> DevHost::GiftCodeAnswer(const std::string& code) {
     nlohmann::json table = nlohmann::json::object();
     if (options_.giftCodesFile) {
         std::ifstream in(*options_.giftCodesFile, std::ios::binary);
-        table = nlohmann::json::parse(in, nullptr, false);
-        if (!in || table.is_discarded() || !table.is_object()) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto parsed = engine::ParseBoundedJson(text.str(), nullptr, {MAX_TABLE_BYTES, MAX_TABLE_DEPTH});
+        table = parsed ? std::move(*parsed) : nlohmann::json();
+        if (!in || !table.is_object()) {
             game::OnceLog::Report("dev host gift codes", options_.giftCodesFile->string(),
                                   "DevHost: cannot read the gift-code table {}; every code is refused",
                                   options_.giftCodesFile->string());
@@ -260,7 +267,7 @@ std::optional<std::string> DevHost::GiftCodeAnswer(const std::string& code) {
         if (entry->get<std::string>() == NETWORK_ERROR_ENTRY) return std::nullopt;
         return entry->get<std::string>();  // sent as written: an answer the game cannot read
     }
-    const std::string answer = entry->dump();
+    const std::string answer = engine::DumpJson(*entry);
     // Only an accepted code is used up; "code" absent reads as accepted.
     const bool accepted = entry->is_object() && entry->value("code", nlohmann::json(0)) == nlohmann::json(0);
     if (!accepted) return answer;
@@ -275,9 +282,11 @@ std::vector<std::string> DevHost::RedeemedCodes() const {
     if (!engine_) return codes;
     std::ifstream in(engine_->dataPath() / REDEEMED_CODES_FILE, std::ios::binary);
     if (!in) return codes;
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_array()) return codes;
-    for (const auto& c : json)
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto json = engine::ParseBoundedJson(text.str(), nullptr, {MAX_TABLE_BYTES, 4});
+    if (!json || !json->is_array()) return codes;
+    for (const auto& c : *json)
         if (c.is_string()) codes.push_back(c.get<std::string>());
     return codes;
 }
@@ -293,7 +302,7 @@ void DevHost::RecordRedeemed(const std::string& code) {
     std::filesystem::create_directories(file.parent_path(), ec);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json(codes).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out << engine::DumpJson(nlohmann::json(codes)) << '\n';
         if (!out.flush()) {
             game::OnceLog::Report("dev host gift codes", file.string(), "DevHost: cannot write {}", file.string());
             return;

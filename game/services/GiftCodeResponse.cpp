@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
+
 namespace game {
 
 namespace {
@@ -18,8 +20,9 @@ const nlohmann::json* Member(const nlohmann::json& object, const char* name) {
 }  // namespace
 
 GiftCodeResponse GiftCodeResponse::Parse(std::string_view answer) {
-    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return Unreadable();
+    const auto parsed = engine::ParseBoundedJson(answer, nullptr, {MAX_ANSWER_BYTES, MAX_ANSWER_DEPTH});
+    if (!parsed || !parsed->is_object()) return Unreadable();
+    const nlohmann::json& json = *parsed;
 
     long long code = 0;
     if (const auto* c = Member(json, "code")) {

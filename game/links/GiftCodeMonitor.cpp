@@ -1,4 +1,4 @@
-#include "game/ui/GiftCodeMonitor.h"
+#include "game/links/GiftCodeMonitor.h"
 
 #include "engine/core/Log.h"
 #include "game/economy/AddCoinsAnimation.h"
@@ -6,7 +6,7 @@
 #include "game/foundation/HostBridge.h"
 #include "game/foundation/PlatformUtils.h"
 #include "game/foundation/Timer.h"
-#include "game/ui/GiftCodeRewardDialog.h"
+#include "game/links/GiftCodeRewardDialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {

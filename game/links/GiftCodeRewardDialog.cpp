@@ -1,4 +1,4 @@
-#include "game/ui/GiftCodeRewardDialog.h"
+#include "game/links/GiftCodeRewardDialog.h"
 
 #include <string>
 

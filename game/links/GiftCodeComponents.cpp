@@ -1,11 +1,11 @@
-#include "game/ui/GiftCodeComponents.h"
+#include "game/links/GiftCodeComponents.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/sprite/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/GiftCodeMonitor.h"
-#include "game/ui/GiftCodeRewardDialog.h"
+#include "game/links/GiftCodeMonitor.h"
+#include "game/links/GiftCodeRewardDialog.h"
 
 namespace game {
 
