@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.diamond < 0 || r.diamond > GiftCodeResponse::MAX_DIAMOND || !r.message.empty()) std::abort();
     } else {
         if (r.status != GiftCodeResponse::Status::Unknown || r.diamond != 0) std::abort();
-        if (r.message.size() > size) std::abort();
+        // The host's own message, or the game's for an answer it could not read.
+        if (r.message != GiftCodeResponse::UNKNOWN_ERROR && r.message.size() > size) std::abort();
     }
     return 0;
 }

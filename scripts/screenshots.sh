@@ -49,6 +49,8 @@ LevelCard             | LevelList                    | tap ListCanvas/Pages/Cont
 WinDialog             | WinDialogPreview             | frames 240
 WinDialogOffer        | WinDialogOfferPreview        | frames 240
 GiftRemindDialog      | GiftRemindDialogPreview      | frames 60
+GiftCodeRewardDialog  | Home                         | frames 30; host-send AppStartBridge HandleOpenURL casebook://giftcode?code=WELCOME500; advance 0.7
+GiftCodeRewardDialogOpen | Home                      | frames 30; host-send AppStartBridge HandleOpenURL casebook://giftcode?code=WELCOME500; advance 0.3; host-send GiftCodeMonitor OnGiftCodeVerificationCallback {"code":0,"data":{"params":{"diamond":500}}}; advance 0.6
 GetCoinsDialog        | GetCoinsDialogPreview        | frames 60
 TimeOutDialog         | TimeOutDialogPreview         | frames 90
 FailureDialog         | FailureDialogPreview         | frames 240

@@ -9,9 +9,9 @@
 namespace game {
 
 // The few links from the front end to features that live elsewhere and may be absent
-// from a build (the level's tip banner, the cross-promotion images, the launch-link
-// handler of gift codes). Each link does nothing until its owner installs it, so the
-// screens run without them. One per engine.
+// from a build (the level's tip banner, the cross-promotion images). Each link does
+// nothing until its owner installs it, so the screens run without them. One per engine.
+// (The launch link is the gift-code monitor's, which reads it when the services start.)
 class FrontEndLinks final : public engine::EngineModule {
 public:
     explicit FrontEndLinks(engine::Engine&) {}
@@ -22,13 +22,6 @@ public:
     std::function<void(const std::string& message)> showTip;
     // Starts loading the cross-promotion images.
     std::function<void()> preloadPromotionImages;
-    // Acts on the link that opened the app (gift codes).
-    std::function<void(const std::string& url)> handleLaunchLink;
-
-    // Hands the host's launch link, if any, to its handler; once per run.
-    static void ReadLaunchLinkOnce();
-    bool launchLinkRead = false;
-
     // Calls a link if it is installed.
     template <class F, class... Args>
     static void Call(F FrontEndLinks::*link, Args&&... args) {

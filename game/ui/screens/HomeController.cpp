@@ -63,7 +63,6 @@ void HomeController::Start() {
         if (auto* counter = coinGroupButton->GetComponent<CoinGroup>()) counter->SetLogTag("Home_head_coins");
     if (energyGroupButton)
         if (auto* counter = energyGroupButton->GetComponent<EnergyGroup>()) counter->SetLogTag("Home_head_live");
-    FrontEndLinks::ReadLaunchLinkOnce();
     if (OnHandleNotification() == LaunchRoute::Level) {
         WalletManager& wallet = WalletManager::Instance();
         if (wallet.Hearts() <= 0) wallet.RefillHearts();
