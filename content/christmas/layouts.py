@@ -9,7 +9,7 @@ FONT_BOLD = "Fonts/RobotoSlab-Bold"
 FONT = "Fonts/OpenSans-Bold"
 SERVICES = ["Prefabs/Services/TransitionHelper", "Prefabs/Services/CountDownCenter", "Prefabs/Services/SyncTime",
             "Prefabs/Services/SoundManager", "Prefabs/Services/AndroidAdBridge", "Prefabs/Services/PaymentController",
-            "Prefabs/Services/BundleAssetsManager", "Prefabs/Services/StoryAssetsManager"]
+            "Prefabs/Services/GiftCodeMonitor", "Prefabs/Services/BundleAssetsManager", "Prefabs/Services/StoryAssetsManager"]
 
 
 def text(name, value, size, rect, colour="#FFFFFF", font=FONT_BOLD, align="center", **extra):

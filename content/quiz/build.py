@@ -348,8 +348,8 @@ def answer_dialog():
 
 def scene():
     services = ["Prefabs/Services/" + s for s in ("TransitionHelper", "CountDownCenter", "SyncTime", "SoundManager",
-                                                  "AndroidAdBridge", "PaymentController", "BundleAssetsManager",
-                                                  "StoryAssetsManager")]
+                                                  "AndroidAdBridge", "PaymentController", "GiftCodeMonitor",
+                                                  "BundleAssetsManager", "StoryAssetsManager")]
     top = node("TopBar", (0, 0), (0, 206), [image("UI/Play/top_panel", imageType="sliced")], [
         node("PauseButton", (100, 10), (136, 148), [image("UI/button_round", raycast=True),
                                                     {"type": "Button", "transition": "scale"}],
