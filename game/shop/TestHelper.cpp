@@ -9,10 +9,12 @@ namespace game {
 
 bool TestHelper::ShouldShowIAPGuide(bool isFromHome) {
     if (IapStrategy::IsInIAPGuideShowTime()) return false;
+    // Five hours pass between windows at every level, so the level-20 offer is not made again
+    // right after it ended or was bought.
+    if (IapStrategy::SecondsSinceLastIAPGuideEnd() < GAP_HOURS * 3600LL) return false;
     const int d = LevelManager::Instance().GetDisplayLevel();
     if (d == 20 && !isFromHome) return true;
     if (d < 50 || (isFromHome && d < 100)) return false;
-    if (IapStrategy::SecondsSinceLastIAPGuideEnd() < GAP_HOURS * 3600LL) return false;
     const bool stuckOrShort = UserBehaviour::Instance().GetLevelVideoCnt() > 1 || WalletManager::Instance().Coins() < FEW_COINS;
     const bool notShownOften = d >= 100 || IapStrategy::GetIAPGuideShowTimes() <= 1;
     return stuckOrShort && notShownOften;

@@ -7,9 +7,9 @@ namespace game {
 // Decides when the time-limited offer is made, and what it offers.
 class TestHelper {
 public:
-    // Whether to make the offer now: at display level 20 once per window on the level screen,
-    // later (from 50 on the level screen, 100 from home) to players short of coins or stuck on a
-    // level, with five hours between windows.
+    // Whether to make the offer now: five hours after the last window, at display level 20 on
+    // the level screen, later (from 50 on the level screen, 100 from home) to players short of
+    // coins or stuck on a level.
     static bool ShouldShowIAPGuide(bool isFromHome);
     static PayableUnit GetIAPGuidePayableUnit();
     static PayableUnit GetIAPBeginnerGuideSkuInfo();

@@ -49,7 +49,8 @@ TEST(IapStrategy, TheOfferIsMadeAtLevelTwentyAndLaterOnlyToPlayersWhoNeedIt) {
         bool offer;
     } cases[] = {
         {"level 20, rich, no videos", 20, false, 5000, 0, 0, {}, {}, true},
-        {"level 20 just after a window", 20, false, 5000, 0, 0, {}, 1, true},
+        {"level 20 an hour after a window", 20, false, 5000, 0, 0, {}, 1, false},
+        {"level 20 six hours after a window", 20, false, 5000, 0, 0, {}, 6, true},
         {"level 20 with a window open", 20, false, 5000, 0, 0, 2, {}, false},
         {"level 20 from home", 20, true, 100, 2, 0, {}, {}, false},
         {"level 21 short of coins", 21, false, 100, 0, 0, {}, {}, false},
