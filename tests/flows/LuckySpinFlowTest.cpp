@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/ads/UserStrategy.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/TimeUtil.h"
 #include "host/ScriptedAds.h"
 #include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
@@ -26,6 +29,30 @@ Game SpinOffer() {
 }
 
 int Coins() { return game::WalletManager::Instance().Coins(); }
+
+// What a grid cell pays, read from what it shows.
+std::string CellKind(Game& game, int cell) {
+    const std::string bg = std::string(SPIN) + "/panel/Grid/Item" + std::to_string(cell) + "/Bg";
+    if (game.IsActive(bg + "/Coin")) return "coins";
+    if (game.IsActive(bg + "/Heart/Infinity")) return "unlimited";
+    if (game.IsActive(bg + "/Heart")) return "hearts";
+    return "other";
+}
+
+// The cells marked as won.
+std::vector<int> WonCells(Game& game) {
+    std::vector<int> won;
+    for (int i = 0; i < 9; ++i)
+        if (game.IsActive(std::string(SPIN) + "/panel/Grid/Item" + std::to_string(i) + "/Bg/Won")) won.push_back(i);
+    return won;
+}
+
+// The spin opened over a win (3 hearts, free-hint economy) with `seed`, played to its first prize.
+Game FirstSpin(uint64_t seed) {
+    Game game = Game::FreshPlayer().AtScene("SpinRewardDialogPreview").WithSeed(seed).WithPref("is_rate_us", 1);
+    game.Advance(9);
+    return game;
+}
 
 TEST(LuckySpinFlow, TheWinsSpinOfferOpensTheSpinAfterAWatchedVideoAndPaysItsPrizeOnce) {
     Game game = SpinOffer();
@@ -104,6 +131,66 @@ TEST(LuckySpinFlow, TheSecondSpinNeedsAVideoAndNeverLandsOnTheFirstPrize) {
     const float start = level["timeLeft"].get<float>();
     game.Advance(2);
     EXPECT_LT(game.Do("level")["timeLeft"].get<float>(), start);
+}
+
+
+TEST(LuckySpinFlow, UnlimitedLivesExtendTheWindowAndAnnounceTheirTenMinutes) {
+    // The first seed whose first prize is the unlimited lives.
+    for (uint64_t seed = 1; seed <= 80; ++seed) {
+        Game game = FirstSpin(seed);
+        const std::vector<int> won = WonCells(game);
+        ASSERT_EQ(won.size(), 1u) << seed;
+        if (CellKind(game, won[0]) != "unlimited") continue;
+        SCOPED_TRACE(seed);
+        EXPECT_TRUE(game::WalletManager::Instance().IsHeartsInfinite());
+        const int now = game::TimeUtil::GetCurrentServerUnixTimeStamp();
+        const int end = game.PrefInt(game::UserStrategy::INFINITE_LIFE_END_TIME_KEY).value_or(0);
+        EXPECT_GE(end, now + 590);
+        EXPECT_LE(end, now + 600);
+        ASSERT_TRUE(game.DialogOpen("GiftRemindDialog"));
+        EXPECT_EQ(game.Text("GiftRemindDialog/panel/Message"), "Limit: 10 mins");
+        EXPECT_TRUE(game.DialogOpen(SPIN));  // the second spin is still offered under the notice
+        EXPECT_TRUE(game.IsActive(std::string(SPIN) + "/panel/SpinAgain"));
+        return;
+    }
+    FAIL() << "no seed gave the unlimited lives";
+}
+
+TEST(LuckySpinFlow, HeartsWonOnTheSecondSpinFlyInAndCloseTheDialog) {
+    for (uint64_t seed = 1; seed <= 80; ++seed) {
+        Game game = FirstSpin(seed);
+        const std::vector<int> first = WonCells(game);
+        ASSERT_EQ(first.size(), 1u) << seed;
+        if (game.DialogOpen("GiftRemindDialog")) continue;
+        const int heartsBefore = game::WalletManager::Instance().Hearts();
+        host::ScriptedAds ads(game.Host());
+        ads.SendLoaded(DOUBLE);
+        game.Frames(1);
+        game.Tap(std::string(SPIN) + "/panel/SpinAgain");
+        ads.Watch(DOUBLE);
+        // Until the dialog closes or shows its OK, remembering the marked cells and what they pay.
+        std::vector<int> both;
+        std::vector<std::string> kinds;
+        for (int i = 0; i < 120 && game.DialogOpen(SPIN) && !game.IsActive(std::string(SPIN) + "/panel/OK"); ++i) {
+            both = WonCells(game);
+            kinds.clear();
+            for (int cell : both) kinds.push_back(CellKind(game, cell));
+            game.Advance(0.1);
+        }
+        if (game.DialogOpen(SPIN)) continue;  // coins: the dialog stays with its OK
+        ASSERT_EQ(both.size(), 2u) << seed;
+        const size_t secondAt = both[0] == first[0] ? 1 : 0;
+        if (kinds[secondAt] != "hearts") continue;
+        SCOPED_TRACE(seed);
+        EXPECT_NE(both[secondAt], first[0]);
+        game.Advance(2);
+        EXPECT_FALSE(game.DialogOpen(SPIN));
+        EXPECT_GT(game::WalletManager::Instance().Hearts(), heartsBefore);
+        EXPECT_LE(game::WalletManager::Instance().Hearts(), 5);
+        EXPECT_EQ(game.PrefInt("wm_pending_hearts").value_or(0), 0);
+        return;
+    }
+    FAIL() << "no seed gave hearts on the second spin";
 }
 
 TEST(ShopFlow, TheFreeCoinsRowPaysItsCoinsForAWatchedVideo) {
