@@ -6,6 +6,7 @@
 
 #include "app/AppSession.h"
 #include "app/Autoplay.h"
+#include "app/ChristmasAutoplay.h"
 #include "app/ScreenshotRenderer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -32,7 +33,9 @@ int App::Fail(const std::string& message) {
 }
 
 int App::Run() {
+    if (options_.autoplay && options_.christmas) return RunChristmas(*options_.autoplay, {});
     if (options_.autoplay) return RunAutoplay(*options_.autoplay, options_.shotsDir);
+    if (!options_.christmasShotsDir.empty()) return RunChristmas(0, options_.christmasShotsDir);
     if (!options_.levelShotsDir.empty()) return RunLevelScreenshots(options_.levelShotsDir);
     if (options_.mode == AppOptions::Mode::Window) return RunWindow();
     if (options_.mode == AppOptions::Mode::Headless) return RunHeadless(options_.screenshot.empty());
@@ -89,6 +92,14 @@ int App::RunAutoplay(int levels, const fs::path& shotsDir) {
     // The demo keeps its screenshots in the data folder.
     options.shotsDir = shotsDir.empty() && !options_.autoplay ? session->dataDir() / DEMO_SHOTS_DIR : shotsDir;
     return Autoplay(session->engine(), out_, options).Run();
+}
+
+int App::RunChristmas(int levels, const fs::path& shotsDir) {
+    std::string error;
+    auto session = StartUndrawnSession(error);
+    if (!session) return Fail(error);
+    ChristmasAutoplay play(session->engine(), out_);
+    return shotsDir.empty() ? play.Run(levels) : play.WriteScreenshots(shotsDir);
 }
 
 int App::RunLevelScreenshots(const fs::path& dir) {

@@ -45,6 +45,8 @@ private:
     int RunHeadless(bool demo);
     // Autoplay (and the level screenshots) on the headless backend and a manual clock.
     int RunAutoplay(int levels, const std::filesystem::path& shotsDir);
+    // Christmas autoplay (`levels`), or the Christmas screenshots when `shotsDir` is given.
+    int RunChristmas(int levels, const std::filesystem::path& shotsDir);
     int RunLevelScreenshots(const std::filesystem::path& dir);
     // A session whose frames are not drawn (screenshots draw their own).
     std::unique_ptr<AppSession> StartUndrawnSession(std::string& error);

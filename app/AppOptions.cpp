@@ -207,6 +207,11 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--level-screenshots") {
             if (!value(v)) return std::nullopt;
             options.levelShotsDir = std::filesystem::path(v);
+        } else if (arg == "--christmas") {
+            options.christmas = true;
+        } else if (arg == "--christmas-screenshots") {
+            if (!value(v)) return std::nullopt;
+            options.christmasShotsDir = std::filesystem::path(v);
         } else if (!arg.starts_with("-") && LooksLikeLink(arg)) {
             // `casebook casebook://giftcode?code=ABC`, as the desktop opens a link.
             if (!options.launchUrl.empty()) {
@@ -260,7 +265,15 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         error = "--shots writes autoplay's screenshots; it needs --autoplay";
         return std::nullopt;
     }
-    if (options.autoplay || !options.levelShotsDir.empty()) {
+    if (options.christmas && !options.autoplay) {
+        error = "--christmas chooses what autoplay plays; it needs --autoplay";
+        return std::nullopt;
+    }
+    if (options.christmas && !options.shotsDir.empty()) {
+        error = "--shots writes the story levels' screenshots; Christmas autoplay takes none (see --christmas-screenshots)";
+        return std::nullopt;
+    }
+    if (options.autoplay || !options.levelShotsDir.empty() || !options.christmasShotsDir.empty()) {
         if (options.mode == Mode::Window || options.drive) {
             error = "autoplay and the level screenshots run headless on their own; they cannot go with --window or --drive";
             return std::nullopt;
@@ -310,6 +323,8 @@ std::string AppOptions::Usage() {
            "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"
            "  --shots DIR           with --autoplay: write a screenshot of each level into DIR\n"
            "  --level-screenshots DIR  headless: write the level screen's documentation screenshots\n"
+           "  --christmas           with --autoplay: play N Christmas levels (from the stored Christmas progress)\n"
+           "  --christmas-screenshots DIR  headless: write the Christmas level's documentation screenshots\n"
            "  --help                this text\n";
 }
 

@@ -42,6 +42,8 @@ struct AppOptions {
     std::optional<int> autoplay;          // headless: story levels to play through the real flow
     std::filesystem::path shotsDir;       // autoplay: also write a screenshot of each level here
     std::filesystem::path levelShotsDir;  // headless: the level screen's documentation screenshots
+    bool christmas = false;               // autoplay: play Christmas levels instead of story levels
+    std::filesystem::path christmasShotsDir;  // headless: the Christmas level's documentation screenshots
 
     static constexpr int MAX_FRAMES = 1000000;
     static constexpr int MAX_AUTOPLAY = 10000;

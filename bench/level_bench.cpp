@@ -20,6 +20,11 @@
 #include "engine/res/AssetBundle.h"
 #include "engine/res/Resources.h"
 #include "game/GameSetup.h"
+#include "game/christmas/BaseClue.h"
+#include "game/christmas/ChristmasController.h"
+#include "game/christmas/ChristmasGameArea.h"
+#include "game/christmas/ChristmasLevelInfo.h"
+#include "game/christmas/ChristmasLevelManager.h"
 #include "game/ads/UserStrategy.h"
 #include "game/foundation/GameEvents.h"
 #include "game/levelplay/BottomBar.h"
@@ -242,5 +247,58 @@ void TapMatchFrame(benchmark::State& state) {
     state.counters["tap_frame_per_idle"] = Median(ratios);
 }
 BENCHMARK(TapMatchFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One frame of the largest Christmas level (every object of its scene live, the clue list
+// and the touch camera running) against one idle frame of a story level, each in an engine
+// of its own, in turn in each round. "christmas_per_story" is the median ratio of the two
+// frames (update, layout and draw list alike); the aim: at most 1.1.
+void ChristmasFramePerStoryFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using Us = std::chrono::duration<double, std::micro>;
+    World story;
+    game::LevelManager::Instance().SetCurrentLevel(CHAPTER, LEVEL);
+    story.engine().scenes().LoadSceneNow("Game");
+    story.WaitUntilBuilt();
+    story.engine().RunFrames(120);  // the level's opening animations are over
+    World christmas;
+    auto& levels = christmas.engine().Get<game::ChristmasLevelManager>();
+    int largestChapter = 1, largestLevel = 1, mostObjects = -1;
+    for (int c = 1; c <= levels.ChapterCount(); ++c) {
+        auto chapter = levels.GetChapter(c);
+        for (const auto& level : chapter->LevelList) {
+            int objects = 0;
+            for (const auto& clue : level->Clues) objects += clue.Count;
+            if (objects > mostObjects) {
+                mostObjects = objects;
+                largestChapter = c;
+                largestLevel = level->Order;
+            }
+        }
+    }
+    levels.SetCurrentLevel(largestChapter, largestLevel);
+    christmas.engine().scenes().LoadSceneNow("ChristmasGame");
+    christmas.engine().RunFrames(120);
+    if (!game::ChristmasController::Current() || !game::ChristmasController::Current()->levelScene()) {
+        state.SkipWithError("the Christmas level did not come up");
+        return;
+    }
+    std::vector<double> stories, christmases, ratios;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        story.engine().RunFrames(1);
+        auto t1 = Clock::now();
+        christmas.engine().RunFrames(1);
+        auto t2 = Clock::now();
+        stories.push_back(Us(t1 - t0).count());
+        christmases.push_back(Us(t2 - t1).count());
+        ratios.push_back(christmases.back() / stories.back());
+    }
+    state.counters["story_frame_us"] = Median(stories);
+    state.counters["christmas_frame_us"] = Median(christmases);
+    state.counters["christmas_objects"] = static_cast<double>(
+        game::ChristmasController::Current()->levelScene()->gameObject()->GetComponentsInChildren<game::BaseClue>().size());
+    state.counters["christmas_per_story"] = Median(ratios);
+}
+BENCHMARK(ChristmasFramePerStoryFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -4,7 +4,8 @@
 # (casebook --headless --drive, drawn offscreen by the SDL software renderer).
 #   scripts/screenshots.sh [build-dir]     (default: build/release, then build/dev)
 #   SHOTS="LevelList LoseEnergyDialog" scripts/screenshots.sh   takes only those entries
-#   (the level screen's pictures are taken with SHOTS unset, or when it names "level").
+#   (the level screen's pictures are taken with SHOTS unset, or when it names "level"; the
+#   Christmas level's when it names "christmas").
 # Add a line to the list below for each new screen or dialog: output name, first scene,
 # and the driver commands (docs/driver.md) that bring it on screen, separated by ';'
 # (a preview scene that opens its dialog by itself needs only `frames N`). A `restart`
@@ -83,6 +84,8 @@ QuizResultWin         | NewModeGame                  | prefs-set new_mode_curren
 QuizResultFirstFail   | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5
 QuizResultFail        | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5; tap NewModeResultDialog/panel/LargeRetry; advance 1.5; advance 12; tap-at 220 505; advance 4
 QuizAnswer            | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5; tap NewModeResultDialog/panel/LargeRetry; advance 1.5; advance 12; tap-at 220 505; advance 4; tap NewModeResultDialog/panel/Answer; advance 1
+ChristmasEntry        | Home                         | config {"christmas_event": 1}; advance 1.2
+ChristmasHome         | ChristmasHome                | frames 60
 '
 
 echo "$shots" | while IFS='|' read -r name scene steps; do
@@ -112,6 +115,16 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
   fi
   echo "screenshots: $out/$name.png"
 done
+
+# The Christmas level: at the start, zoomed, a flip card, the tooltip, the pause and win
+# dialogs, played through the real flow on a fresh player.
+case " ${SHOTS:-christmas} " in *" christmas "*)
+  christmas_data=$(mktemp -d)
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$program" --christmas-screenshots "$out" --size 540x960 --seed 1 --assets "$root/assets" --data-dir "$christmas_data" |
+    sed 's/^screenshot: /screenshots: /'
+  rm -rf "$christmas_data" ;;
+esac
 
 # The level screen: at the start, after two finds and a miss, zoomed, and in the warning
 # look, played through the real flow on a fresh player.

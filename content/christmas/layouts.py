@@ -92,13 +92,15 @@ def home_scene():
          "children": [
              {"name": "Background", "rect": {"size": [1080, 2340]},
               "components": [{"type": "Image", "sprite": "Christmas/Home/backdrop", "preserveAspect": False}]},
-             text("Heading", "Christmas Cases", 96, {"anchor": "top", "pos": [0, -330], "size": [1000, 140]}, colour="#F8DA7E",
-                  bestFit=True, minSize=60, maxSize=96),
+             {"name": "HeadingPlate", "rect": {"anchor": "top", "pos": [0, -330], "size": [860, 170]},
+              "components": [{"type": "Image", "sprite": "UI/LevelList/title_plate", "imageType": "sliced"}],
+              "children": [text("Heading", "Christmas Cases", 80, {"anchor": "stretch", "pos": [0, 4], "size": [-90, -30]},
+                                colour="#FFFFFF", bestFit=True, minSize=50, maxSize=80)]},
              {"name": "Panel", "template": "Prefabs/UI/PanelFrame", "rect": {"pos": [0, -240], "size": [900, 760]},
               "components": [{"type": "LabelText", "text": "THIS CHAPTER"}], "children": [
-                 text("Chapter", "", 56, {"pos": [0, 200], "size": [780, 90]}, colour="#1E2A44", bestFit=True, minSize=34, maxSize=56),
-                 text("Description", "", 36, {"pos": [0, 50], "size": [760, 180]}, colour="#1E2A44", font=FONT),
-                 text("Level", "", 44, {"pos": [0, -100], "size": [700, 70]}, colour="#7A5431"),
+                 text("Chapter", "", 56, {"pos": [0, 200], "size": [780, 90]}, colour="#F8DA7E", bestFit=True, minSize=34, maxSize=56),
+                 text("Description", "", 36, {"pos": [0, 50], "size": [760, 180]}, colour="#FBF6EA", font=FONT),
+                 text("Level", "", 44, {"pos": [0, -100], "size": [700, 70]}, colour="#FFFFFF"),
                  button("StartButton", "Prefabs/UI/ButtonPrimary", "PLAY", {"pos": [0, -250]}),
              ]},
              {"name": "BackButton", "template": "Prefabs/UI/ButtonRound", "rect": {"anchor": "top-left", "pos": [112, -112]}},
@@ -109,7 +111,7 @@ def home_scene():
 def pause_dialog():
     return dialog("ChristmasPauseDialog", {"type": "ChristmasPauseDialog", "btnContinue": "panel/Continue", "btnHome": "panel/Home"},
                   [900, 760], "PAUSED", [
-                      text("Note", "The snow can wait.", 44, {"pos": [0, 170], "size": [760, 90]}, colour="#1E2A44", font=FONT),
+                      text("Note", "The snow can wait.", 44, {"pos": [0, 170], "size": [760, 90]}, colour="#FBF6EA", font=FONT),
                       button("Continue", "Prefabs/UI/ButtonPrimary", "CONTINUE", {"pos": [0, -20]}),
                       button("Home", "Prefabs/UI/ButtonSecondary", "CHRISTMAS HOME", {"pos": [0, -210], "size": [560, 156]}),
                   ])
@@ -120,8 +122,8 @@ def win_dialog():
                   [900, 900], "WELL FOUND!", [
                       {"name": "Star", "rect": {"pos": [0, 190], "size": [260, 260]},
                        "components": [{"type": "Image", "sprite": "Christmas/Objects/star_0", "preserveAspect": True}]},
-                      text("Message", "Every clue of this scene is found.", 40, {"pos": [0, -20], "size": [760, 110]}, colour="#1E2A44", font=FONT),
-                      text("NextLevel", "", 34, {"pos": [0, -130], "size": [760, 70]}, colour="#7A5431", bestFit=True, minSize=22, maxSize=34),
+                      text("Message", "Every clue of this scene is found.", 40, {"pos": [0, -20], "size": [760, 110]}, colour="#FBF6EA", font=FONT),
+                      text("NextLevel", "", 34, {"pos": [0, -130], "size": [760, 70]}, colour="#F8DA7E", bestFit=True, minSize=22, maxSize=34),
                       button("Next", "Prefabs/UI/ButtonPrimary", "NEXT", {"pos": [0, -300]}),
                   ])
 

@@ -81,8 +81,9 @@ void ChristmasBottomBar::MoveToFindClue(int order) {
     engine::GameObject* row = content.Get();
     if (!row || !levelInfo_) return;
     if (auto* t = scroll_.Get()) t->Kill();
-    scroll_ = engine::Ref<engine::Tween>(
-        engine::TweenAnchorPos(row->transform(), {RowPositionFor(levelInfo_->CluesCount, order, cellSizeX), 0}, SCROLL_SECONDS));
+    // Kept within the row's own range: scrolling further would leave the screen's end of the row empty.
+    const float x = ClampRow(RowPositionFor(levelInfo_->CluesCount, order, cellSizeX));
+    scroll_ = engine::Ref<engine::Tween>(engine::TweenAnchorPos(row->transform(), {x, 0}, SCROLL_SECONDS));
 }
 
 void ChristmasBottomBar::ChangeClueState(int clueId) {

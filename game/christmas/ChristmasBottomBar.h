@@ -48,7 +48,7 @@ public:
 
     // Builds the entries for a level.
     void SetClues(std::shared_ptr<const ChristmasLevelInfo> levelInfo);
-    // Scrolls the row to entry `order` (0-based).
+    // Scrolls the row towards entry `order` (0-based), as far as the row reaches.
     void MoveToFindClue(int order);
     // One object of the kind found; raises the win once every kind has been found.
     void ChangeClueState(int clueId);

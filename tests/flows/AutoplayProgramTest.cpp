@@ -106,4 +106,39 @@ TEST(AutoplayProgram, AReferralPlayerInMode2PlaysEachChaptersQuizLevelBetweenThe
     EXPECT_NE(summary.find("opened-directly=0 quizzes=2 quizzes-won=2"), std::string::npos) << summary;
 }
 
+TEST(AutoplayProgram, ChristmasLevelsArePlayedThroughBothChaptersAndWrapToTheFirst) {
+    TempDir dir;
+    const std::string data = (dir / "data").string();
+    std::vector<std::string> levels;
+    std::string summary;
+    {
+        ChildProcess autoplay(CASEBOOK_PROGRAM,
+                              {"--autoplay", "7", "--christmas", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "3"},
+                              dir / "autoplay-stderr.txt");
+        const std::regex levelLine(R"(autoplay: christmas (\d+-\d+): won, \d+ clue kinds, (\d+) taps, \d+ pans)");
+        while (auto line = autoplay.ReadLine(std::chrono::seconds(240))) {
+            std::smatch m;
+            if (std::regex_match(*line, m, levelLine)) {
+                levels.push_back(m[1]);
+                EXPECT_GT(std::stoi(m[2]), 0) << *line;
+            } else if (line->rfind("autoplay: christmas played=", 0) == 0) {
+                summary = *line;
+            }
+        }
+        ASSERT_EQ(autoplay.Wait(std::chrono::seconds(30)), 0) << summary;
+    }
+    // Both chapters in order, each level won, then the first level again.
+    EXPECT_EQ(levels, (std::vector<std::string>{"1-1", "1-2", "1-3", "2-1", "2-2", "2-3", "1-1"}));
+    EXPECT_EQ(summary, "autoplay: christmas played=7 won=7");
+    ChildProcess program(CASEBOOK_PROGRAM,
+                         {"--headless", "--drive", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "3"},
+                         dir / "drive-stderr.txt");
+    EXPECT_EQ(StoredValue(program, "christmas_current_chapter"), 1);
+    EXPECT_EQ(StoredValue(program, "christmas_current_lvl"), 2);
+    EXPECT_EQ(StoredValue(program, "christmas_passed_chapter"), 2);
+    EXPECT_EQ(StoredValue(program, "christmas_passed_lvl"), 0);
+    program.CloseInput();
+    EXPECT_EQ(program.Wait(), 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "tests/flows/support/Game.h"
 
@@ -225,6 +226,123 @@ TEST(ChristmasFlow, AfterTheLastLevelOfTheLastChapterNextOpensTheFirst) {
     const Game::Answer calls = game.Do("host-calls")["calls"];
     for (const auto& call : calls) titleSent |= call["method"] == "recordNextChapterTitle";
     EXPECT_FALSE(titleSent);
+}
+
+}  // namespace
+
+namespace {
+
+// Effects played since the start whose clip name contains `name`.
+int EffectsPlayed(Game& game, const std::string& name) {
+    auto& audio = static_cast<engine::HeadlessBackend&>(game.engine().backend()).recordingAudio();
+    int n = 0;
+    for (const auto& e : audio.events())
+        n += e.kind == engine::RecordingAudioDevice::Event::Kind::Effect && e.clip.find(name) != std::string::npos;
+    return n;
+}
+
+Game InChristmasLevel(int chapter, int level) {
+    Game game = AtChristmasHome(chapter, level);
+    game.Tap("Canvas/Panel/StartButton");
+    EXPECT_EQ(Settle(game), "ChristmasGame");
+    return game;
+}
+
+TEST(ChristmasFlow, EveryTapOnTheSceneGetsTheFeedbackOfWhatItLandedOnButADragGetsNone) {
+    Game game = InChristmasLevel(1, 1);
+    const Game::Answer objects = Christmas(game)["objects"];
+    auto first = [&](const char* kind) {
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (objects[i]["kind"] == kind && objects[i]["target"] == false) return i;
+        ADD_FAILURE() << "no decoy of kind " << kind;
+        return size_t{0};
+    };
+    struct Case {
+        const char* kind;  // the decoy tapped: pines are tagged as trees, snowmen as people
+        const char* sound;
+        const char* feedback;
+    } cases[] = {{"TreeTargetClue", "click_tree", "GameContainer/ClickedTree"},
+                 {"FreakClue", "click_person", "GameContainer/ClickedPerson"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const Game::Answer object = BringOnScreen(game, first(c.kind));
+        const int before = EffectsPlayed(game, c.sound);
+        game.TapAt(object["x"], object["y"]);
+        EXPECT_EQ(EffectsPlayed(game, c.sound), before + 1);
+        ASSERT_TRUE(game.IsActive(c.feedback));
+        const engine::Rect at = game.Rect(c.feedback);
+        EXPECT_NEAR(at.x + at.width / 2, object["x"].get<float>(), 40);
+    }
+    // A tap on the snow between the objects: the normal click and feedback.
+    const engine::Vec2 snow = FreeSpot(Christmas(game)["objects"], {540, 900});
+    const int clicks = EffectsPlayed(game, "click_normal");
+    game.TapAt(snow.x, snow.y);
+    EXPECT_EQ(EffectsPlayed(game, "click_normal"), clicks + 1);
+    EXPECT_TRUE(game.IsActive("GameContainer/Clicked"));
+    // A drag pans and gives no feedback at all.
+    const int tree = EffectsPlayed(game, "click_tree"), person = EffectsPlayed(game, "click_person");
+    game.Drag(snow, {snow.x - 200, snow.y + 150}, 0.5);
+    EXPECT_EQ(EffectsPlayed(game, "click_normal"), clicks + 1);
+    EXPECT_EQ(EffectsPlayed(game, "click_tree") + EffectsPlayed(game, "click_person"), tree + person);
+}
+
+TEST(ChristmasFlow, AClueEntryShowsItsHintInsideTheScreenAndATapOnTheSceneHidesIt) {
+    // Chapter 2, level 3 has eight clue kinds: a row wider than the screen.
+    Game game = InChristmasLevel(2, 3);
+    const std::string bar = "Canvas/BottomBar/Viewport/Content/";
+    // The first entry is at the left edge: its tooltip is held 20 pixels inside the screen.
+    game.Tap(bar + "Clue1");
+    ASSERT_TRUE(game.IsActive("Canvas/HintInfo"));
+    EXPECT_EQ(game.Text("Canvas/HintInfo/Info"), "Red baubles hang where you would not expect them.");
+    engine::Rect tip = game.Rect("Canvas/HintInfo");
+    EXPECT_NEAR(tip.x, 20, 1);
+    const engine::Rect first = game.Rect(bar + "Clue1");
+    const engine::Rect arrow = game.Rect("Canvas/HintInfo/Arrow");
+    EXPECT_NEAR(arrow.x + arrow.width / 2, first.x + first.width / 2, 1);
+
+    // Dragging the row about 100 pixels left leaves the seventh entry cut by the right edge.
+    game.Drag({600, 1830}, {500, 1830}, 0.3);
+    EXPECT_FALSE(game.IsActive("Canvas/HintInfo"));  // a drag of the row hides it
+    engine::Rect seventh = game.Rect(bar + "Clue7");
+    ASSERT_LT(seventh.x, 1040);
+    ASSERT_GT(seventh.x + seventh.width, 1100);
+    // Pressing its visible part brings it fully in (the row moves by the overhang) and
+    // puts the tooltip as far right as the screen allows.
+    game.TapAt(1030, 1830);
+    seventh = game.Rect(bar + "Clue7");
+    EXPECT_NEAR(seventh.x + seventh.width, 1080 - 5, 1);  // its cell ends at the edge, the entry 5 inside
+    EXPECT_EQ(game.Text("Canvas/HintInfo/Info"), "Turn a street lamp all the way up.");
+    tip = game.Rect("Canvas/HintInfo");
+    EXPECT_NEAR(tip.x + tip.width, 1080 - 20, 1);
+
+    // A press on the scene hides it.
+    const engine::Vec2 snow = FreeSpot(Christmas(game)["objects"], {540, 900});
+    game.TapAt(snow.x, snow.y);
+    EXPECT_FALSE(game.IsActive("Canvas/HintInfo"));
+}
+
+TEST(ChristmasFlow, ALevelLeftUnfinishedDoesNotHoldBackTheNextOne) {
+    // Chapter 1, level 3 has seven clue kinds; leave it with some found.
+    Game game = InChristmasLevel(1, 3);
+    Game::Answer objects = Christmas(game)["objects"];
+    for (size_t i = 0, found = 0; i < objects.size() && found < 3; ++i)
+        if (objects[i]["target"] == true) {
+            TapObject(game, i, objects[i]["endState"].get<int>() + 1);
+            ++found;
+        }
+    game.Back();
+    ASSERT_EQ(Settle(game), "Home");
+    // Level 1 of chapter 2 has five kinds: found all, it is won normally.
+    game.Do("prefs-set christmas_current_chapter int 2");
+    game.Do("prefs-set christmas_current_lvl int 1");
+    game.Restart();  // back at the Christmas home, with the stored progress read afresh
+    game.Tap("Canvas/Panel/StartButton");
+    ASSERT_EQ(Settle(game), "ChristmasGame");
+    EXPECT_EQ(Christmas(game)["clues"].size(), 5u);
+    FindEverything(game);
+    game.Advance(2.2);
+    EXPECT_TRUE(game.DialogOpen("ChristmasWinDialog"));
+    EXPECT_EQ(game.PrefInt("christmas_current_lvl"), 2);
 }
 
 }  // namespace
