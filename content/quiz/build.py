@@ -8,11 +8,10 @@ portraits.py. Deterministic: the same sources give the same files.
 Run through content/quiz/render.sh.
 """
 
+import importlib.util
 import json
 import os
-import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
@@ -32,22 +31,17 @@ REGION = 170  # answer regions around them
 PAPER = "#FBF6EA"
 
 
-def write_json(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+def _story_build():
+    """The story art's build module, whose writers this tool shares."""
+    spec = importlib.util.spec_from_file_location("story_build", os.path.join(ROOT, "content", "story", "art", "build.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
-def render(svg_text, png_path, w, h):
-    os.makedirs(os.path.dirname(png_path), exist_ok=True)
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
-        f.write(svg_text)
-        src = f.name
-    try:
-        subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png_path, src], check=True)
-    finally:
-        os.unlink(src)
+_STORY = _story_build()
+write_json = _STORY.write_json
+render = _STORY.render
 
 
 def template(name, root_rect, components, children):

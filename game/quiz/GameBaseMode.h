@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "game/levelplay/NewModeLevelInfo.h"
 
 namespace game {
@@ -35,6 +36,14 @@ public:
 
 protected:
     const NewModeLevelInfo& levelInfo() const { return *gameSession_->RawLevel.LevelInfo; }
+    // A copy of the session's play-area template under `container` (the game itself when
+    // none); its area of type T, or null.
+    template <class T>
+    T* CreateArea(const NewModeGameSession& session, engine::GameObject* container) {
+        engine::GameObject* prefab = session.RawLevel.PicturePrefab.Get();
+        if (!prefab) return nullptr;
+        return engine::GameObject::Instantiate(*prefab, container ? container : gameObject())->template GetComponent<T>();
+    }
 
 private:
     std::shared_ptr<NewModeGameSession> gameSession_;

@@ -7,7 +7,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/levelplay/HintMagnifier.h"
 #include "game/quiz/PictureFindArea.h"
 #include "game/quiz/QuizPicture.h"
 
@@ -27,11 +26,7 @@ void GameFindMode::Awake() {
 }
 
 void GameFindMode::StartNewGameSession(const std::shared_ptr<NewModeGameSession>& session) {
-    engine::GameObject* prefab = session->RawLevel.PicturePrefab.Get();
-    engine::GameObject* container = pictureContainer ? pictureContainer.Get() : gameObject();
-    if (!prefab) return;
-    engine::GameObject* copy = engine::GameObject::Instantiate(*prefab, container);
-    area_ = copy->GetComponent<PictureFindArea>();
+    area_ = CreateArea<PictureFindArea>(*session, pictureContainer.Get());
     if (PictureFindArea* a = area_.Get()) a->SetAnswers(session->Answers);
     if (engine::Text* t = topText.Get()) t->SetText(levelInfo().Question);
     SetLeftTime(ANSWER_TIME);
@@ -54,16 +49,7 @@ void GameFindMode::OnTimeOut() {
 
 std::optional<NewModeAnswerPosition> GameFindMode::ShowHint() {
     PictureFindArea* a = area_.Get();
-    if (!a) return std::nullopt;
-    const auto& answers = a->answers();
-    for (size_t i = 0; i < answers.size(); ++i) {
-        if (answers[i].Matched) continue;
-        HintMagnifier* magnifier = HintMagnifier::Zoom(&a->picture(), answers[i].Position);
-        if (!magnifier) return std::nullopt;
-        a->SetHintMagnifier(magnifier->gameObject());
-        return NewModeAnswerPosition{magnifier->transform().position(), static_cast<int>(i) + 1};
-    }
-    return std::nullopt;
+    return a ? a->ShowHint() : std::nullopt;
 }
 
 void GameFindMode::HideHint() {
@@ -75,7 +61,7 @@ void GameFindMode::Describe(nlohmann::json& out) const {
     const bool over = !a || isOver() || a->AllMatched();
     out["phase"] = over ? "over" : (isCountingDown || !first_) ? "counting" : "waiting";
     out["timeLeft"] = leftTime_;
-    out["regions"] = a ? quiz_picture::Regions(a->picture().transform(), a->answers(), 0) : nlohmann::json::array();
+    out["regions"] = a ? quiz_picture::Regions(a->picture()->transform(), a->answers(), 0) : nlohmann::json::array();
     out["options"] = nlohmann::json::array();
 }
 

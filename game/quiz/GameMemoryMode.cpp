@@ -4,18 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/levelplay/HintMagnifier.h"
 #include "game/quiz/NewModePictureArea.h"
 #include "game/quiz/QuizPicture.h"
 
 namespace game {
 
 void GameMemoryMode::StartNewGameSession(const std::shared_ptr<NewModeGameSession>& session) {
-    engine::GameObject* prefab = session->RawLevel.PicturePrefab.Get();
-    engine::GameObject* container = upContainer ? upContainer.Get() : gameObject();
-    if (!prefab) return;
-    engine::GameObject* copy = engine::GameObject::Instantiate(*prefab, container);
-    area_ = copy->GetComponent<NewModePictureArea>();
+    area_ = CreateArea<NewModePictureArea>(*session, upContainer.Get());
     if (NewModePictureArea* a = area_.Get()) a->SetAnswers(session->Answers, levelInfo().Answer);
     if (engine::Text* t = topText.Get()) t->SetText(levelInfo().Question);
     leftTime_ = levelInfo().StoryDuration;
@@ -31,17 +26,7 @@ void GameMemoryMode::BlockClick(bool isBlocked) {
 
 std::optional<NewModeAnswerPosition> GameMemoryMode::ShowHint() {
     NewModePictureArea* a = area_.Get();
-    engine::GameObject* question = a ? a->answerTransform.Get() : nullptr;
-    if (!question) return std::nullopt;
-    const auto& answers = a->answers();
-    for (size_t i = 0; i < answers.size(); ++i) {
-        if (answers[i].Matched) continue;
-        HintMagnifier* magnifier = HintMagnifier::Zoom(question, answers[i].Position);
-        if (!magnifier) return std::nullopt;
-        a->SetHintMagnifier(magnifier->gameObject());
-        return NewModeAnswerPosition{magnifier->transform().position(), static_cast<int>(i) + 1};
-    }
-    return std::nullopt;
+    return a ? a->ShowHint() : std::nullopt;
 }
 
 void GameMemoryMode::HideHint() {

@@ -18,11 +18,7 @@
 namespace game {
 
 void GameSelectionMode::StartNewGameSession(const std::shared_ptr<NewModeGameSession>& session) {
-    engine::GameObject* prefab = session->RawLevel.PicturePrefab.Get();
-    engine::GameObject* container = areaContainer ? areaContainer.Get() : gameObject();
-    if (!prefab) return;
-    engine::GameObject* copy = engine::GameObject::Instantiate(*prefab, container);
-    area_ = copy->GetComponent<SelectionModeGameArea>();
+    area_ = CreateArea<SelectionModeGameArea>(*session, areaContainer.Get());
     SelectionModeGameArea* a = area_.Get();
     if (!a) return;
     a->SetAnswer(levelInfo().Answer);

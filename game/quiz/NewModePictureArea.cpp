@@ -9,15 +9,13 @@
 #include "engine/ui/UiTweens.h"
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/Timer.h"
-#include "game/levelplay/AnswerPosition.h"
 #include "game/quiz/QuizPicture.h"
 #include "game/story/StoryTimeline.h"
 
 namespace game {
 
 void NewModePictureArea::Awake() {
-    GameEvents::Instance().clickMatchedEvent.Add(this, &NewModePictureArea::OnClickMatched);
-    subscribed_ = true;
+    QuizPictureArea::Awake();
     if (engine::GameObject* story = storyTransform.Get()) {
         story->SetActive(true);
         // A still story picture gets the guide, whose own animation ends the story.
@@ -25,11 +23,6 @@ void NewModePictureArea::Awake() {
             engine::GameObject::Instantiate(*magnifyingGuidePrefab.Get(), story);
     }
     if (engine::GameObject* question = answerTransform.Get()) question->SetActive(false);
-}
-
-void NewModePictureArea::OnDestroy() {
-    if (!subscribed_) return;
-    if (auto* events = engine().Find<GameEvents>()) events->clickMatchedEvent.RemoveAll(this);
 }
 
 void NewModePictureArea::SetAnswers(std::vector<NewModePictureAnswer> answers, int answerOrder) {
@@ -82,10 +75,9 @@ NewModeMatchResult NewModePictureArea::Judge(engine::Vec2 p) {
 }
 
 void NewModePictureArea::OnPointerClick(engine::PointerEventData& eventData) {
-    engine::GameObject* question = answerTransform.Get();
-    if (!question || phase_ != Phase::Question || gameOver_ || blocksClick || !quiz_picture::IsTap(eventData)) return;
     engine::Vec2 p;
-    if (!quiz_picture::ScreenToPicture(question->transform(), eventData.position, p)) return;
+    if (phase_ != Phase::Question || gameOver_ || !TapPoint(eventData, p)) return;
+    engine::GameObject* question = answerTransform.Get();
     engine::Ref<NewModePictureArea> alive(this);
     switch (Judge(p)) {
         case NewModeMatchResult::Wrong:
@@ -102,23 +94,6 @@ void NewModePictureArea::OnPointerClick(engine::PointerEventData& eventData) {
         case NewModeMatchResult::AlreadyMatched:
             break;
     }
-}
-
-void NewModePictureArea::OnClickMatched(int order) {
-    HideHintMagnifier();
-    engine::GameObject* question = answerTransform.Get();
-    if (!question || order < 1 || order > static_cast<int>(answers_.size())) return;
-    engine::GameObject* mark =
-        quiz_picture::PlaceMark(correctMarkPrefab, *question, answers_[static_cast<size_t>(order - 1)].Position);
-    if (!isSelfClicked_) return;
-    isSelfClicked_ = false;
-    AnswerPosition position{mark, order};
-    GameEvents::ClickMatchedPositionEvent().Invoke(position);
-}
-
-void NewModePictureArea::HideHintMagnifier() {
-    if (engine::GameObject* magnifier = hintMagnifier_.Get()) engine::GameObject::Destroy(magnifier);
-    hintMagnifier_.Reset();
 }
 
 void StoryDestroyable::Destroy() {

@@ -4,11 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/time/Routine.h"
-#include "engine/ui/PointerEventData.h"
 #include "game/levelplay/Destroyable.h"
-#include "game/levelplay/LevelArea.h"
-#include "game/levelplay/NewModeLevelInfo.h"
+#include "game/quiz/QuizPictureArea.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +15,7 @@ namespace game {
 
 // The memory game's area: a story part (a picture or an animation) shown first, then,
 // after a ReadyGo, the question picture on which one tap decides.
-class NewModePictureArea : public LevelArea, public engine::IPointerClickHandler {
+class NewModePictureArea : public QuizPictureArea {
 public:
     static constexpr const char* READY_GO = "Prefabs/ReadyGo/ReadyGo";
     static constexpr float READY_GO_SECONDS = 3;
@@ -28,12 +25,10 @@ public:
 
     engine::Ref<engine::GameObject> storyTransform;
     engine::Ref<engine::GameObject> answerTransform;
-    engine::PrefabRef correctMarkPrefab;
-    engine::PrefabRef wrongMarkPrefab;
     engine::PrefabRef magnifyingGuidePrefab;
-    bool blocksClick = false;
 
     LevelGameType AreaType() const override { return LevelGameType::TwoPicsMemory; }
+    engine::GameObject* picture() const override { return answerTransform.Get(); }
 
     void SetAnswers(std::vector<NewModePictureAnswer> answers, int answerOrder);
     // Ends the story: hides it, plays the ReadyGo for 3 s, then shows the question picture
@@ -42,29 +37,20 @@ public:
     // Judges a point measured from the question picture's centre; what a tap there does.
     NewModeMatchResult Judge(engine::Vec2 p);
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    void HideHintMagnifier();
-    void SetHintMagnifier(engine::GameObject* magnifier) { hintMagnifier_ = magnifier; }
 
     Phase phase() const { return phase_; }
     bool gameOver() const { return gameOver_; }
     int answerOrder() const { return answerOrder_; }
-    const std::vector<NewModePictureAnswer>& answers() const { return answers_; }
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    void OnClickMatched(int order);
     void SetQuestionAlpha(float alpha);
 
-    std::vector<NewModePictureAnswer> answers_;
     int answerOrder_ = 0;
     Phase phase_ = Phase::Story;
     bool gameOver_ = false;
-    bool isSelfClicked_ = false;
-    bool subscribed_ = false;
-    engine::Ref<engine::GameObject> hintMagnifier_;
     engine::Ref<engine::GameObject> readyGo_;
 };
 
