@@ -77,6 +77,7 @@ QuizMemoryRight       | NewModeGame                  | prefs-set new_mode_curren
 QuizFindWaiting       | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 0.3
 QuizFindCounting      | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 3; tap-at 98 588; advance 0.4; tap-at 239 380; advance 0.4; tap-at 150 470; advance 0.2
 QuizFindWarning       | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 3; tap-at 98 588; advance 23.4
+QuizFindOver          | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 3; tap-at 98 588; advance 0.3; tap-at 369 645; advance 0.3; tap-at 239 380; advance 0.3; tap-at 457 406; advance 0.3; tap-at 312 541; advance 0.8
 QuizSelectionIntro    | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 3.6
 QuizSelectionChoice   | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 16.5
 QuizSelectionRight    | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 16.5; tap-at 154 395; advance 0.6
