@@ -100,59 +100,63 @@ TEST(GiftCodeFlow, ALaunchLinkOpensTheBoxAndClosingItFliesTheCoinsInOnce) {
     EXPECT_EQ(Coins(game), before + 1000);
 }
 
-TEST(GiftCodeFlow, RefusedAndUnreadableAnswersToastAndLeaveNoDialog) {
+TEST(GiftCodeFlow, AnswersThatGrantNothingCloseTheBoxAndSayWhy) {
     struct Case {
-        const char* answer;
-        const char* toast;
+        std::string hostSends;            // the callback, after "host-send GiftCodeMonitor "
+        std::vector<std::string> toasts;  // what the player reads
+        const char* event;                // the gift_code action reported, or none
     };
+    const std::string callback = "OnGiftCodeVerificationCallback ";
     const Case cases[] = {
-        {R"({"code":4,"msg":"This code has expired."})", "This code has expired."},
-        {R"({"code":2})", "Network error"},
-        {R"({"code":2,"msg":""})", "Network error"},
-        {"<html>502 Bad Gateway</html>", "Unknown error."},
-        {R"({"code":"0","data":{"params":{"diamond":500}}})", "Unknown error."},
-        {R"({"code":0,"data":{"params":{"diamond":-40}}})", "Unknown error."},
-        {R"({"code":0,"data":{"params":{"diamond":5000000}}})", "Unknown error."},
+        {callback + R"({"code":4,"msg":"This code has expired."})", {"This code has expired."}, "fail"},
+        {callback + R"({"code":2})", {"Network error"}, "fail"},
+        {callback + R"({"code":2,"msg":""})", {"Network error"}, "fail"},
+        {callback + "<html>502 Bad Gateway</html>", {"Unknown error."}, "fail"},
+        {callback + R"({"code":"0","data":{"params":{"diamond":500}}})", {"Unknown error."}, "fail"},
+        {callback + R"({"code":0,"data":{"params":{"diamond":-40}}})", {"Unknown error."}, "fail"},
+        {callback + R"({"code":0,"data":{"params":{"diamond":5000000}}})", {"Unknown error."}, "fail"},
+        // accepted without coins: the box closes quietly
+        {callback + R"({"code":0,"msg":"Thank you for playing!"})", {}, "success"},
+        // the host could not check the code
+        {"OnGiftCodeVerificationError timeout", {"Network error"}, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
-        Game game = LaunchedWith("casebook://giftcode?code=BAD");
+        SCOPED_TRACE(c.hostSends);
+        Game game = LaunchedWith("casebook://giftcode?code=SOME");
         game.Advance(0.5);
         ASSERT_TRUE(game.DialogOpen(BOX));
         const int before = Coins(game);
-        Answer(game, c.answer);
+        game.Host().TakeCalls();
+        game.Do("host-send GiftCodeMonitor " + c.hostSends);
         game.Advance(1.5);
         EXPECT_FALSE(game.DialogOpen(BOX));
-        EXPECT_EQ(Toasts(game), std::vector<std::string>{c.toast});
+        EXPECT_EQ(Toasts(game), c.toasts);
         EXPECT_EQ(Coins(game), before);
         EXPECT_EQ(game.PrefInt(PENDING_KEY).value_or(0), 0);
         const auto events = game.Host().CallsOf("analytics.AnalyticsHelper", "sendEvents");
-        ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.back().args, (game::HostArgs{"gift_code", "fail", ""}));
+        if (c.event) {
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].args, (game::HostArgs{"gift_code", c.event, ""}));
+        } else {
+            EXPECT_TRUE(events.empty());
+        }
     }
 }
 
-TEST(GiftCodeFlow, ANetworkErrorToastsAndClosesTheBox) {
-    Game game = LaunchedWith("casebook://giftcode?code=ANY");
-    game.Advance(0.5);
-    ASSERT_TRUE(game.DialogOpen(BOX));
-    const int before = Coins(game);
-    game.Do("host-send GiftCodeMonitor OnGiftCodeVerificationError timeout");
-    game.Advance(1.5);
-    EXPECT_FALSE(game.DialogOpen(BOX));
-    EXPECT_EQ(Toasts(game), std::vector<std::string>{"Network error"});
-    EXPECT_EQ(Coins(game), before);
-}
-
-TEST(GiftCodeFlow, AnAcceptedCodeWithoutCoinsClosesTheBoxQuietly) {
-    Game game = LaunchedWith("casebook://giftcode?code=THANKYOU");
+TEST(GiftCodeFlow, AGameLeftWithTheBoxOpenCreditsItsCoinsOnce) {
+    Game game = LaunchedWith("casebook://giftcode?code=LEFT");
     game.Advance(0.5);
     const int before = Coins(game);
-    Answer(game, R"({"code":0,"msg":"Thank you for playing!"})");
-    game.Advance(1.5);
-    EXPECT_FALSE(game.DialogOpen(BOX));
-    EXPECT_TRUE(Toasts(game).empty());
-    EXPECT_EQ(Coins(game), before);
+    Answer(game, Accepted(250));
+    game.Advance(0.6);
+    ASSERT_EQ(game.PrefInt(PENDING_KEY), 250);
+    game.Restart();  // the player leaves without closing the box
+    game.Advance(0.5);
+    EXPECT_EQ(Coins(game), before + 250);
+    EXPECT_EQ(game.PrefInt(PENDING_KEY).value_or(0), 0);
+    game.Restart();
+    game.Advance(0.5);
+    EXPECT_EQ(Coins(game), before + 250);
 }
 
 TEST(GiftCodeFlow, AnAcceptedAnswerAfterThePlayerClosedTheBoxFliesTheCoinsInDirectly) {
