@@ -2,7 +2,8 @@
 # Builds the fuzz preset and runs each libFuzzer target of fuzz/ for SECONDS (default 30)
 # on its seeds and on the corpus it grew before (build/fuzz/corpus/<target>/).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      every target, or the ones named
-# FUZZ_JOBS=N runs N targets at a time (default 1; the machine is shared). A crash leaves
+# FUZZ_JOBS=N runs N targets at a time (default 1; the machine is shared); FUZZ_RUNS=N
+# stops a target after N executions when that comes before SECONDS. A crash leaves
 # its input in build/fuzz/artifacts/<target>/ and makes the script fail. Each target's
 # line of the summary gives the executions it ran.
 set -eu
@@ -26,10 +27,14 @@ run_one() {
   artifacts="$build/artifacts/$name"
   mkdir -p "$corpus" "$artifacts"
   log="$logs/$name.log"
-  if "$bin" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  limit=""
+  if [ -n "${FUZZ_RUNS:-}" ]; then limit="-runs=$FUZZ_RUNS"; fi
+  # shellcheck disable=SC2086
+  if "$bin" -max_total_time="$seconds" $limit -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$corpus" "$build/fuzz/seeds/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    echo "fuzz $name: ${runs:-?} executions in ${seconds} s, no crash"
+    took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
+    echo "fuzz $name: ${runs:-?} executions in ${took:-$seconds} s, no crash"
   else
     echo "fuzz $name: FAILED, see $log and $artifacts/"
     tail -n 40 "$log"

@@ -3,8 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -12,6 +16,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -21,22 +28,70 @@ namespace {
 // strings that look like numbers come back with the type they were written with.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-// Why opening failed: damage means the file is moved aside, anything else (locked,
-// no folder, no memory) leaves it alone and the store runs in memory.
+// Why opening failed: damage means the file is not a store of ours and is moved aside;
+// anything else (no space, no permission, a path too long, locked) leaves it alone.
 enum class OpenFailure { None, Damaged, Unavailable };
 
+// Only these say the file itself is not a database of ours; I/O, permission, path and
+// space errors say nothing about its contents.
 bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
         case SQLITE_FORMAT:
-        case SQLITE_ERROR:  // a file that is a database but not ours (wrong table shape)
             return true;
         default:
             return false;
     }
+}
+
+// The player's words for why the file cannot be used.
+std::string Describe(int code, int sysErrno, const std::string& detail) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL || sysErrno == ENOSPC || sysErrno == EDQUOT) return "the device is full";
+    if (sysErrno == EFBIG) return "the save file has reached the largest size allowed";
+    if (primary == SQLITE_READONLY || sysErrno == EROFS || sysErrno == EACCES || sysErrno == EPERM)
+        return "the save file or its folder cannot be written";
+    if (sysErrno == ENAMETOOLONG) return "the data folder's path is too long";
+    if (primary == SQLITE_IOERR) return "the save file could not be written (" + detail + ")";
+    return detail.empty() ? sqlite3_errstr(code) : detail;
+}
+
+// The folder's own state, when SQLite's error does not say it (it reports a read-only
+// folder as a file it cannot open, and a short write without its cause).
+std::string ProbeFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY) return "the save file or its folder cannot be written";
+        if (disk.f_bavail == 0) return "the device is full";
+    }
+    if (::access(folder.c_str(), W_OK) != 0) return "the save file or its folder cannot be written";
+    return {};
+}
+
+// Why the file cannot be used: SQLite's code where it is telling, the folder's state otherwise.
+std::string Explain(const std::filesystem::path& file, int code, int sysErrno, const std::string& detail) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
+        if (std::string folder = ProbeFolder(file); !folder.empty()) return folder;
+    }
+    return Describe(code, sysErrno, detail);
+}
+
+// "file:" URI of a path, for the flags only a URI can carry.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri;
 }
 
 std::string Timestamp() {
@@ -87,6 +142,16 @@ struct KeyValueStore::Impl {
     bool pendingDeleteAll = false;
     bool flushFailureLogged = false;
     std::string lastError;
+    int lastCode = SQLITE_OK;
+    int lastErrno = 0;
+    // Saving state: the last flush failed; why, for the player; whether the values here
+    // are the file's (so a later open may write over it); whether opening is worth retrying.
+    bool flushFailed = false;
+    std::string problem;
+    bool valuesAreTheFiles = true;
+    bool retryOpen = true;
+    std::filesystem::path movedAside;
+    uint64_t saved = 0;
 
     ~Impl() { Close(); }
 
@@ -105,22 +170,71 @@ struct KeyValueStore::Impl {
         return rc == SQLITE_OK;
     }
 
-    OpenFailure Fail(int rc) {
+    void Remember(int rc) {
+        lastCode = db ? sqlite3_extended_errcode(db) : rc;
+        if (lastCode == SQLITE_OK) lastCode = rc;
+        lastErrno = db ? sqlite3_system_errno(db) : 0;
         lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+
+    OpenFailure Fail(int rc) {
+        Remember(rc);
         return IsDamage(rc) ? OpenFailure::Damaged : OpenFailure::Unavailable;
     }
 
-    // Opens the file, checks it and loads every row; on failure the connection is closed.
-    OpenFailure Open(const std::filesystem::path& file) {
-        OpenFailure result = TryOpen(file);
+    // Opens the file for writing and checks it; with `load`, reads every row. On failure
+    // the connection is closed and, when loading, the values are cleared.
+    OpenFailure Open(const std::filesystem::path& file, bool load) {
+        OpenFailure result = TryOpen(file, load);
         if (result != OpenFailure::None) {
             Close();
-            values.clear();
+            if (load) values.clear();
         }
         return result;
     }
 
-    OpenFailure TryOpen(const std::filesystem::path& file) {
+    // Opens as Open does; on failure removes the log and index files this attempt made
+    // (a full disk leaves them behind), which belong to no store.
+    OpenFailure OpenTidy(const std::filesystem::path& file, bool load) {
+        std::error_code ec;
+        bool existed[2];
+        const char* suffixes[2] = {"-wal", "-shm"};
+        for (int i = 0; i < 2; ++i) existed[i] = std::filesystem::exists(file.string() + suffixes[i], ec);
+        OpenFailure result = Open(file, load);
+        if (result == OpenFailure::Unavailable) {
+            for (int i = 0; i < 2; ++i)
+                if (!existed[i]) std::filesystem::remove(file.string() + suffixes[i], ec);
+        }
+        return result;
+    }
+
+    // Reads every row without writing anything, for a file that cannot be opened for
+    // writing; true when the values were read (an absent file reads as empty).
+    bool ReadOnly(const std::filesystem::path& file) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec) && !ec) return true;
+        const bool logExists = std::filesystem::exists(file.string() + "-wal", ec);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            // Without a log beside it the file alone is the truth, even where the shared
+            // memory index cannot be made (a read-only folder, a full disk).
+            if (attempt == 1 && logExists) break;
+            const std::string name = attempt == 0 ? file.string() : FileUri(file.string()) + "?immutable=1";
+            const int flags = SQLITE_OPEN_READONLY | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
+            values.clear();
+            bool ok = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK;
+            if (ok) {
+                sqlite3_extended_result_codes(db, 1);
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                ok = Load() == OpenFailure::None;
+            }
+            Close();
+            if (ok) return true;
+        }
+        values.clear();
+        return false;
+    }
+
+    OpenFailure TryOpen(const std::filesystem::path& file, bool load) {
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_extended_result_codes(db, 1);
@@ -138,7 +252,12 @@ struct KeyValueStore::Impl {
         if (rc != SQLITE_ROW) return Fail(rc);
         if (mode != "wal") log::Warning("Preferences: write-ahead log unavailable (journal mode {})", mode);
 
-        if (!Exec("PRAGMA synchronous=FULL")) return OpenFailure::Unavailable;
+        // The log is folded into the file at a bounded size and kept no larger afterwards.
+        if (!Exec("PRAGMA synchronous=FULL") ||
+            !Exec(("PRAGMA wal_autocheckpoint=" + std::to_string(KeyValueStore::CHECKPOINT_PAGES)).c_str()) ||
+            !Exec("PRAGMA journal_size_limit=1048576")) {
+            return Fail(sqlite3_errcode(db));
+        }
 
         rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
@@ -154,11 +273,22 @@ struct KeyValueStore::Impl {
             return OpenFailure::Damaged;
         }
 
+        if (OpenFailure f = CheckTable(); f != OpenFailure::None) return f;
         if (!Exec("CREATE TABLE IF NOT EXISTS prefs ("
                   "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")) {
-            return Fail(sqlite3_errcode(db));
+            return Fail(sqlite3_extended_errcode(db));
         }
-        if (OpenFailure f = Load(); f != OpenFailure::None) return f;
+        if (load) {
+            if (OpenFailure f = Load(); f != OpenFailure::None) return f;
+        }
+        // SQLite quietly opens a file it may not write read-only; every save would then fail.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            lastCode = SQLITE_READONLY;
+            lastErrno = 0;
+            lastError = "the save file cannot be written";
+            Close();
+            return OpenFailure::Unavailable;
+        }
 
         if ((rc = begin.Prepare(db, "BEGIN IMMEDIATE")) != SQLITE_OK ||
             (rc = commit.Prepare(db, "COMMIT")) != SQLITE_OK ||
@@ -171,6 +301,24 @@ struct KeyValueStore::Impl {
             return Fail(rc);
         }
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return OpenFailure::None;
+    }
+
+    // A database with a "prefs" table of another shape is not a store of ours.
+    OpenFailure CheckTable() {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs')", -1, &raw, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        std::vector<std::string> columns;
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+        sqlite3_finalize(raw);
+        if (rc != SQLITE_DONE) return Fail(rc);
+        const std::vector<std::string> ours = {"key", "kind", "value"};
+        if (!columns.empty() && columns != ours) {
+            lastError = "not a store of ours: its \"prefs\" table has other columns";
+            return OpenFailure::Damaged;
+        }
         return OpenFailure::None;
     }
 
@@ -238,7 +386,7 @@ struct KeyValueStore::Impl {
         }
         if (ok) ok = commit.Run();
         if (!ok) {
-            lastError = sqlite3_errmsg(db);
+            Remember(sqlite3_extended_errcode(db));
             if (!sqlite3_get_autocommit(db)) rollback.Run();
         }
         return ok;
@@ -248,18 +396,38 @@ struct KeyValueStore::Impl {
 KeyValueStore::KeyValueStore(Engine& engine) : KeyValueStore(engine.dataPath() / FILE_NAME) {}
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)), impl_(std::make_unique<Impl>()) {
+    Impl& s = *impl_;
     std::error_code ec;
+    const bool existed = std::filesystem::exists(file_, ec) || ec;
+    auto notSaving = [&](std::string problem, bool valuesAreTheFiles, bool retry) {
+        s.problem = std::move(problem);
+        s.valuesAreTheFiles = valuesAreTheFiles;
+        s.retryOpen = retry;
+        s.flushFailed = true;
+        log::Error("Preferences: progress cannot be saved to {}: {}{}", file_.string(), s.problem,
+                   valuesAreTheFiles ? (retry ? "; retrying" : "") : "; the file is left as it is");
+    };
+
+    // SQLite cannot open a longer path at all, nor its log beside it.
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t longest = vfs ? static_cast<size_t>(vfs->mxPathname) - sizeof("-journal") : 500;
+    if (std::filesystem::absolute(file_, ec).string().size() > longest) {
+        notSaving(fmt::format("the data folder's path is too long ({} characters, at most {} work)",
+                              std::filesystem::absolute(file_, ec).string().size(), longest),
+                  !existed, false);
+        return;
+    }
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
-        log::Error("Preferences: cannot create the data folder {}: {}; they will not be saved",
-                   file_.parent_path().string(), ec.message());
+        notSaving(fmt::format("the data folder cannot be made ({})", Describe(SQLITE_CANTOPEN, ec.value(), ec.message())),
+                  !existed, !existed);
         return;
     }
     // What lay there before the first open: only those go aside, the rest was our attempt.
     std::vector<std::string> found;
     for (const char* suffix : {"", "-wal", "-shm"})
         if (std::filesystem::exists(file_.string() + suffix, ec)) found.push_back(suffix);
-    OpenFailure failure = impl_->Open(file_);
+    OpenFailure failure = s.OpenTidy(file_, true);
     if (failure == OpenFailure::Damaged && !found.empty() && found.front().empty()) {
         std::filesystem::path aside = file_;
         aside += ".damaged-" + Timestamp();
@@ -267,28 +435,43 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
             aside = file_;
             aside += ".damaged-" + Timestamp() + "-" + std::to_string(n);
         }
-        log::Warning("Preferences: {} is damaged ({}); moved to {} and starting from defaults", file_.string(),
-                     impl_->lastError, aside.string());
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::filesystem::path from = file_.string() + suffix;
+        const std::string why = s.lastError;
+        // The file first: if it cannot move, nothing moves and nothing is removed.
+        std::filesystem::rename(file_, aside, ec);
+        if (ec) {
+            notSaving(fmt::format("the save file is damaged ({}) and cannot be moved aside ({})", why, ec.message()),
+                      false, false);
+            return;
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
             if (std::find(found.begin(), found.end(), suffix) == found.end()) {
-                std::filesystem::remove(from, ec);
+                // Made by our own attempt just now: they belong to no store.
+                std::filesystem::remove(file_.string() + suffix, ec);
                 continue;
             }
-            std::filesystem::rename(from, aside.string() + suffix, ec);
-            if (ec) {
-                log::Error("Preferences: cannot move {} aside: {}", from.string(), ec.message());
-                std::filesystem::remove(from, ec);
-            }
+            std::filesystem::rename(file_.string() + suffix, aside.string() + suffix, ec);
+            if (ec) log::Error("Preferences: cannot move {}{} aside: {}", file_.string(), suffix, ec.message());
         }
-        failure = impl_->Open(file_);
+        s.movedAside = aside;
+        log::Warning("Preferences: {} is damaged ({}); kept as {} and starting from defaults", file_.string(), why,
+                     aside.string());
+        failure = s.Open(file_, true);
     }
-    if (failure != OpenFailure::None) {
-        log::Error("Preferences: cannot open {} ({}); they will not be saved", file_.string(), impl_->lastError);
+    if (failure == OpenFailure::Damaged) {
+        notSaving(fmt::format("the save file is damaged ({})", s.lastError), false, false);
+    } else if (failure == OpenFailure::Unavailable) {
+        const std::string problem = Explain(file_, s.lastCode, s.lastErrno, s.lastError);
+        // Read what can be read, so the player keeps their progress on screen while not saving.
+        const bool read = s.ReadOnly(file_);
+        notSaving(problem, read, read);
     }
 }
 
-KeyValueStore::~KeyValueStore() { Flush(); }
+KeyValueStore::~KeyValueStore() {
+    Flush();
+    // A clean exit leaves everything in the file itself and an empty log.
+    if (impl_->db) sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
 
 bool KeyValueStore::HasKey(const std::string& key) const { return impl_->values.contains(key); }
 
@@ -347,21 +530,54 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
 bool KeyValueStore::Flush() {
     Impl& s = *impl_;
     if (!HasPendingWrites()) return true;
+    if (!s.db && s.retryOpen && s.valuesAreTheFiles) {
+        // Checked again, never loaded again: what is in memory is the file plus what is pending.
+        if (s.OpenTidy(file_, false) == OpenFailure::None) {
+            log::Info("Preferences: {} can be written again", file_.string());
+        } else {
+            s.problem = Explain(file_, s.lastCode, s.lastErrno, s.lastError);
+        }
+    }
     bool ok = s.db && s.Commit();
     if (!ok) {
-        if (!s.flushFailureLogged && s.db) {
-            log::Error("Preferences: saving to {} failed ({}); kept for the next save", file_.string(), s.lastError);
-        } else if (!s.flushFailureLogged) {
-            log::Error("Preferences: not saved, {} could not be opened", file_.string());
+        if (s.db) s.problem = Explain(file_, s.lastCode, s.lastErrno, s.lastError);
+        if (!s.flushFailureLogged) {
+            log::Error("Preferences: saving to {} failed ({}); kept for the next save", file_.string(),
+                       s.problem.empty() ? s.lastError : s.problem);
         }
         s.flushFailureLogged = true;
+        s.flushFailed = true;
         return false;
     }
     s.pending.clear();
     s.pendingDeleteAll = false;
     s.flushFailureLogged = false;
+    s.flushFailed = false;
+    s.problem.clear();
+    ++s.saved;
     return true;
 }
+
+bool KeyValueStore::Retry() {
+    Impl& s = *impl_;
+    if (!HasPendingWrites() && !s.db && s.retryOpen && s.valuesAreTheFiles) {
+        if (s.OpenTidy(file_, false) == OpenFailure::None) {
+            s.flushFailed = false;
+            s.problem.clear();
+        } else {
+            s.problem = Explain(file_, s.lastCode, s.lastErrno, s.lastError);
+        }
+        return IsSaving();
+    }
+    Flush();
+    return IsSaving();
+}
+
+bool KeyValueStore::IsSaving() const { return impl_->db && !impl_->flushFailed; }
+const std::string& KeyValueStore::SaveProblem() const { return impl_->problem; }
+const std::filesystem::path& KeyValueStore::MovedAside() const { return impl_->movedAside; }
+bool KeyValueStore::CanResume() const { return impl_->valuesAreTheFiles && impl_->retryOpen; }
+uint64_t KeyValueStore::SavedCount() const { return impl_->saved; }
 
 bool KeyValueStore::HasPendingWrites() const { return impl_->pendingDeleteAll || !impl_->pending.empty(); }
 

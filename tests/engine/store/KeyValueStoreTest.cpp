@@ -292,21 +292,6 @@ TEST(KeyValueStore, ADamagedFileGoesAsideTogetherWithItsLogUntouched) {
     EXPECT_EQ(ReadFile(aside[2]), wal);
 }
 
-TEST(KeyValueStore, AnUnreadablePathIsMovedAsideToo) {
-    TempDir dir;
-    const auto file = dir / "prefs.sqlite3";
-    std::filesystem::create_directory(file);  // not a file at all
-    LogCapture logs;
-    {
-        KeyValueStore store(file);
-        EXPECT_TRUE(logs.Mentions("damaged"));
-        store.SetInt("a", 1);
-        EXPECT_TRUE(store.Flush());
-    }
-    EXPECT_EQ(MovedAside(dir.path()).size(), 1u);
-    EXPECT_EQ(KeyValueStore(file).GetInt("a"), 1);
-}
-
 // Makes every file write of this process fail, as a full disk does, while it lives.
 class RefusingDisk {
 public:
