@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "app/driver/DriveMode.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write (and the store says so) instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::AppOptions::Parse(args, error);

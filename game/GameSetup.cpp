@@ -8,6 +8,7 @@
 #include "game/economy/WalletManager.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/ui/SaveStatusBanner.h"
 #include "game/ui/navigation/LevelHooks.h"
 
 namespace game {
@@ -25,6 +26,8 @@ void SetupGame(engine::Engine& engine) {
     RegisterGameComponents();
     engine::InstallTemplateScenes(engine);
     engine.Get<FirebaseAnalyticsUtil>().SetInfoSource([&engine] { return ReadStanding(engine); });
+    // Made now so a store that cannot save is reported before the first scene shows.
+    engine.Get<SaveStatusBanner>();
     // Every launch counts, whether or not the player goes on to open a level.
     engine.Get<UserStrategy::RunState>();
     // Navigation records the Christmas level and mode, and the level card shows the

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/ads/UserStrategy.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/CPlayerPrefs.h"
@@ -49,6 +50,8 @@ WalletManager::WalletManager(engine::Engine&) {
     RestartCountDown();
     if (hearts_ < MaxHeartCount) AutoFillHearts();
     constructing_ = false;
+    announcedCoins_ = coins_;
+    announcedHearts_ = hearts_;
 }
 
 void WalletManager::CheckNewPlayer() {
@@ -241,14 +244,27 @@ void WalletManager::Store() const {
 
 void WalletManager::Save(Before before, bool announceEnergy) {
     Store();
-    CPlayerPrefs::Save();
+    const bool stored = CPlayerPrefs::Save();
     if (hearts_ != before.hearts) PlatformUtils::RecordHearts(hearts_);
     // A listener reaching Instance() from inside the constructor would make a second wallet.
     if (constructing_) return;
-    if (coins_ != before.coins) GameEvents::CoinChangeEvent().Invoke(coins_);
-    if (hearts_ != before.hearts || announceEnergy) {
+    energyUnannounced_ = energyUnannounced_ || announceEnergy;
+    // What the disk refused is not announced: the store retries, and AnnounceStored follows.
+    if (stored) AnnounceStored();
+}
+
+bool WalletManager::AnnounceStored() {
+    if (CurrentModule<engine::KeyValueStore>().HasPendingWrites()) return false;
+    if (coins_ != announcedCoins_) {
+        announcedCoins_ = coins_;
+        GameEvents::CoinChangeEvent().Invoke(coins_);
+    }
+    if (hearts_ != announcedHearts_ || energyUnannounced_) {
+        announcedHearts_ = hearts_;
+        energyUnannounced_ = false;
         GameEvents::EnergyChangeEvent().Invoke(hearts_);
     }
+    return true;
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ enum class RewardKind { Coins, Hearts, Hints };
 // Owns the player's coins and hearts: heart regeneration on the server clock, unlimited
 // hearts, and the ledger of rewards in flight. Every change is stored and flushed before
 // it is announced (CoinChangeEvent, EnergyChangeEvent), so a crash never shows a balance
-// that the next run does not have. One per engine, made on first use.
+// that the next run does not have; a change the disk refused is announced only once a
+// later save stores it. One per engine, made on first use.
 class WalletManager final : public engine::EngineModule {
 public:
     static constexpr int MaxHeartCount = 5;
@@ -76,6 +77,9 @@ public:
     void SettleCredit(RewardKind kind, int amount);
     // Rewards reserved and not yet settled.
     int PendingCredit(RewardKind kind) const;
+    // Announces the balances that changed since the last announcement, once the store
+    // holds them (after saves the disk refused, when saving resumes); false while it does not.
+    bool AnnounceStored();
 
     // Reserves the coins the win of `wonDisplayLevel` pays, writing the reservation without
     // flushing: the caller records the win and flushes both at once, so a crash keeps both or
@@ -118,6 +122,10 @@ private:
     };
     std::optional<StagedWin> stagedWin_;
     bool constructing_ = false;
+    // What the last announcement told, so changes held back by a refused save follow later.
+    int announcedCoins_ = 0;
+    int announcedHearts_ = 0;
+    bool energyUnannounced_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/foundation/HostBridge.h"
 
+#include "engine/core/BoundedJson.h"
+
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/OnceLog.h"
 
@@ -23,7 +25,13 @@ bool HostBridge::HasClass(std::string_view className) const { return host_ && ho
 
 HostValue HostBridge::CallStatic(std::string_view className, std::string_view method, const HostArgs& args) {
     if (!host_) return {};
-    return host_->CallStatic(className, method, args);
+    HostValue result = host_->CallStatic(className, method, args);
+    // Host text reaches JSON, logs and the screen only as valid UTF-8.
+    if (std::optional<std::string> text = result.Text()) {
+        std::string repaired = engine::RepairUtf8(*text);
+        if (repaired != *text) return HostValue(std::move(repaired));
+    }
+    return result;
 }
 
 void HostBridge::RegisterReceiver(const std::string& name, const engine::Object* owner, Methods methods) {
@@ -60,7 +68,7 @@ void HostBridge::Dispatch(const std::string& receiver, const std::string& method
     }
     // The handler may unregister its own receiver: call a copy.
     Method handler = m->second;
-    handler(text);
+    handler(engine::RepairUtf8(text));
 }
 
 void HostBridge::Send(std::string receiver, std::string method, std::string text) {

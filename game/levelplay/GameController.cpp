@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -473,7 +474,7 @@ void GameController::SendWinReports(int d) {
                              {FireBaseParamsName::PARAMS_REFER_MODE, PlatformUtils::GetReferNewMode()},
                              {FireBaseParamsName::PARAMS_REFER_KEY_WORD,
                               PlatformUtils::GetReferKeywordOrNone().value_or("")}};
-    const std::string text = report.dump();
+    const std::string text = engine::DumpJson(report);
     if (PlatformUtils::IsSecondDay()) FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FINISH_2D, text);
     FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FINISH, text);
     if (d == 20 || d == 35 || d == 45 || d == 70) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -16,7 +17,7 @@
 
 namespace game {
 
-std::string LevelSnapshot::ToJson() const { return ToJsonObject().dump(); }
+std::string LevelSnapshot::ToJson() const { return engine::DumpJson(ToJsonObject()); }
 
 nlohmann::json LevelSnapshot::ToJsonObject() const {
     nlohmann::json j = {{"present", present}};

@@ -1,5 +1,7 @@
 #include "game/services/FirebaseAnalyticsUtil.h"
 
+#include "engine/core/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -21,7 +23,7 @@ std::string FirebaseAnalyticsUtil::BuildEnvelope(const UserBehaviorInfo& info, c
     envelope[FireBaseParamsName::PARAMS_INFO] =
         fmt::format("{}@{}@{}", info.passedDisplayLevel, info.coins, info.hearts);
     if (!additional.empty()) envelope[FireBaseParamsName::PARAMS_EXT] = additional;
-    return envelope.dump();
+    return engine::DumpJson(envelope);
 }
 
 void FirebaseAnalyticsUtil::recordUserBehavior(const std::string& eventName, const std::string& additional) {

@@ -48,6 +48,10 @@ GameSetup&& GameSetup::WithAssets(std::filesystem::path dir) && {
     options_.assetsDir = std::move(dir);
     return std::move(*this);
 }
+GameSetup&& GameSetup::WithDataFolder(std::filesystem::path dir) && {
+    dataFolder_ = std::move(dir);
+    return std::move(*this);
+}
 GameSetup&& GameSetup::WithDriverLimits(app::DriverLimits limits) && {
     limits_ = limits;
     return std::move(*this);
@@ -83,7 +87,7 @@ GameSetup Game::FreshPlayer() {
 }
 
 Game::Game(GameSetup setup) : setup_(std::move(setup)), dir_(std::make_unique<TempDir>()) {
-    setup_.options_.dataDir = dir_->path() / "data";
+    setup_.options_.dataDir = setup_.dataFolder_.empty() ? dir_->path() / "data" : setup_.dataFolder_;
     if (!setup_.prefs_.empty()) {
         // The player's stored state from before this run, written where the game will read it.
         engine::KeyValueStore store(setup_.options_.dataDir / engine::KeyValueStore::FILE_NAME);

@@ -48,6 +48,8 @@ public:
     GameSetup&& WithLaunchUrl(std::string url) &&;
     // Shipped content from another folder than the project's assets.
     GameSetup&& WithAssets(std::filesystem::path dir) &&;
+    // The data folder to play in (a test's own disk), instead of a fresh scratch folder.
+    GameSetup&& WithDataFolder(std::filesystem::path dir) &&;
     GameSetup&& WithDriverLimits(app::DriverLimits limits) &&;
     // The app was opened from a notification: "hint", "energy", "chapter" or "clue".
     GameSetup&& LaunchedFrom(std::string notification) &&;
@@ -69,6 +71,7 @@ private:
     engine::Vec2i screen_{1080, 1920};
     app::DriverLimits limits_;
     std::vector<Pref> prefs_;
+    std::filesystem::path dataFolder_;
 };
 
 // The game as a flow test plays it: the real program's session (headless backend, manual
