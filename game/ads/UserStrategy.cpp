@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ long long Ticks(DateTime local) {
 }  // namespace
 
 UserStrategy::RunState::RunState(engine::Engine&) {
-    launchCount = CPlayerPrefs::GetInt(LAUNCH_COUNT_KEY, 0) + 1;
+    // A damaged count neither overflows nor goes below the first launch.
+    launchCount = std::clamp(CPlayerPrefs::GetInt(LAUNCH_COUNT_KEY, 0), 0, std::numeric_limits<int>::max() - 1) + 1;
     if (launchCount == 1) CPlayerPrefs::SetString(FIRST_LAUNCH_TIME_KEY, std::to_string(Ticks(TimeUtil::LocalNow())));
     CPlayerPrefs::SetInt(LAUNCH_COUNT_KEY, launchCount);
     CPlayerPrefs::Save();
@@ -49,7 +51,7 @@ void UserStrategy::SetHintCostCoinEnable(bool isEnable) {
     CPlayerPrefs::Save();
 }
 
-int UserStrategy::GetFreeHint() { return CPlayerPrefs::GetInt(FREE_HINT_COUNT_KEY, 0); }
+int UserStrategy::GetFreeHint() { return std::max(0, CPlayerPrefs::GetInt(FREE_HINT_COUNT_KEY, 0)); }
 
 void UserStrategy::AddFreeHint(int count) {
     const int64_t total = static_cast<int64_t>(GetFreeHint()) + count;

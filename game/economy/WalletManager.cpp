@@ -37,8 +37,14 @@ WalletManager& WalletManager::Instance() { return CurrentModule<WalletManager>()
 WalletManager::WalletManager(engine::Engine&) {
     constructing_ = true;
     CheckNewPlayer();
-    coins_ = std::max(0, CPlayerPrefs::GetInt(COINS_KEY, RewardManager::GetDefaultCoins()));
-    hearts_ = std::clamp(CPlayerPrefs::GetInt(HEARTS_KEY, MaxHeartCount), 0, MaxHeartCount);
+    const int storedCoins = CPlayerPrefs::GetInt(COINS_KEY, RewardManager::GetDefaultCoins());
+    const int storedHearts = CPlayerPrefs::GetInt(HEARTS_KEY, MaxHeartCount);
+    coins_ = std::max(0, storedCoins);
+    hearts_ = std::clamp(storedHearts, 0, MaxHeartCount);
+    if (coins_ != storedCoins || hearts_ != storedHearts) {
+        engine::log::Warning("Wallet: stored balance out of range ({} coins, {} hearts); read as {} and {}",
+                             storedCoins, storedHearts, coins_, hearts_);
+    }
     heartsInfinite_ = CPlayerPrefs::GetBool(HEARTS_INFINITE_KEY, false);
     startCountDownTime_ = std::max(0, CPlayerPrefs::GetInt(COUNT_DOWN_TIME_KEY, 0));
     pendingCoins_ = std::max(0, CPlayerPrefs::GetInt(PENDING_COINS_KEY, 0));
@@ -46,6 +52,12 @@ WalletManager::WalletManager(engine::Engine&) {
     pendingHints_ = std::max(0, CPlayerPrefs::GetInt(PENDING_HINTS_KEY, 0));
     // Full hearts never regenerate; a stored start would only restart a useless countdown.
     if (hearts_ >= MaxHeartCount) startCountDownTime_ = 0;
+    // A start in the future (a damaged store, a clock set back) would stop regeneration for good.
+    if (startCountDownTime_ > Now()) {
+        engine::log::Warning("Wallet: stored heart countdown start {} is in the future; it starts now",
+                             startCountDownTime_);
+        startCountDownTime_ = Now();
+    }
     RecoverPendingCredits();
     RestartCountDown();
     if (hearts_ < MaxHeartCount) AutoFillHearts();
