@@ -35,6 +35,7 @@ mkdir -p "$out"
 # name                | scene                        | steps (a dialog slides in in 0.6 s, a fade takes 0.3 s)
 shots='
 Home                  | Home                         | frames 60
+NotSaving             | Home                         | frames 60
 LevelList             | LevelList                    | frames 30
 SettingDialog         | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7
 SettingDialogOff      | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/SoundRow/Switch; tap SettingDialog/panel/MusicRow/Switch; advance 0.2
@@ -96,6 +97,15 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
   case " ${SHOTS:-$name} " in *" $name "*) ;; *) continue ;; esac
   { echo "$steps" | tr ';' '\n' | sed 's/^ *//'; echo "screenshot $out/$name.png"; echo quit; } >"$work/all"
   : >"$work/answers"
+  if [ "$name" = NotSaving ]; then
+    # The data folder mounted read-only (needs root), so the game cannot save.
+    mkdir -p "$work/data-$name"
+    if ! { mount --bind "$work/data-$name" "$work/data-$name" &&
+           mount -o remount,ro,bind "$work/data-$name"; } 2>/dev/null; then
+      echo "screenshots: $name needs the right to mount; skipped" >&2
+      continue
+    fi
+  fi
   # One run per part between `restart` steps, all on the same data folder.
   while [ -s "$work/all" ]; do
     sed '/^restart$/,$d' "$work/all" >"$work/steps"
@@ -111,6 +121,7 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
         --assets "$root/assets" --data-dir "$work/data-$name" <"$work/steps" >>"$work/answers" 2>"$work/log" || {
       echo "screenshots: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
   done
+  if [ "$name" = NotSaving ]; then umount "$work/data-$name"; fi
   if grep -q '"ok":false' "$work/answers"; then
     echo "screenshots: $name: a step failed:" >&2; grep '"ok":false' "$work/answers" >&2; exit 1
   fi

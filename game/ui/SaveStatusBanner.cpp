@@ -18,8 +18,9 @@ namespace game {
 
 namespace {
 constexpr int OVERLAY_ORDER = 1100;  // above dialogs and the host's toasts
-constexpr engine::Vec2 BANNER_SIZE{1000, 190};
-constexpr float BANNER_FROM_TOP = 40;
+// A slim strip just under the top bar, so the counters and the pictures stay in view.
+constexpr engine::Vec2 BANNER_SIZE{1016, 124};
+constexpr float BANNER_FROM_TOP = 176;
 }  // namespace
 
 SaveStatusBanner::SaveStatusBanner(engine::Engine& engine) : engine_(engine) {
@@ -38,10 +39,8 @@ SaveStatusBanner::SaveStatusBanner(engine::Engine& engine) : engine_(engine) {
 SaveStatusBanner::~SaveStatusBanner() { engine_.RemoveSystem(this); }
 
 std::string SaveStatusBanner::NotSavingMessage(const std::string& problem, bool willResume) {
-    return willResume ? fmt::format("Progress cannot be saved: {}. Retrying; nothing is saved until then.", problem)
-                      : fmt::format("Progress cannot be saved: {}. Your saved game is left untouched; "
-                                    "restart once this is fixed.",
-                                    problem);
+    return willResume ? fmt::format("Progress is not being saved: {}. Retrying…", problem)
+                      : fmt::format("Progress is not being saved: {}. Your saved game is left untouched.", problem);
 }
 
 void SaveStatusBanner::OnFramePhase(engine::FramePhase) {
@@ -102,14 +101,14 @@ void SaveStatusBanner::Show(const std::string& text) {
         auto& lt = label->transform();
         lt.anchorMin = {0, 0};
         lt.anchorMax = {1, 1};
-        lt.sizeDelta = {-80, -40};
+        lt.sizeDelta = {-72, -28};
         auto* caption = label->AddComponent<engine::Text>();
         caption->font = engine_.Get<engine::Resources>().LoadFont(FONT);
         caption->richText = false;
         caption->alignment = engine::TextAnchor::MiddleCenter;
         caption->bestFit = true;
-        caption->minSize = 24;
-        caption->maxSize = 36;
+        caption->minSize = 22;
+        caption->maxSize = 32;
         caption->color = engine::Color::White();
         caption->raycastTarget = false;
         banner_ = root;
