@@ -52,12 +52,6 @@ WalletManager::WalletManager(engine::Engine&) {
     pendingHints_ = std::max(0, CPlayerPrefs::GetInt(PENDING_HINTS_KEY, 0));
     // Full hearts never regenerate; a stored start would only restart a useless countdown.
     if (hearts_ >= MaxHeartCount) startCountDownTime_ = 0;
-    // A start in the future (a damaged store, a clock set back) would stop regeneration for good.
-    if (startCountDownTime_ > Now()) {
-        engine::log::Warning("Wallet: stored heart countdown start {} is in the future; it starts now",
-                             startCountDownTime_);
-        startCountDownTime_ = Now();
-    }
     RecoverPendingCredits();
     RestartCountDown();
     if (hearts_ < MaxHeartCount) AutoFillHearts();

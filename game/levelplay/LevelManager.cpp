@@ -91,29 +91,22 @@ void LevelManager::CheckStoredProgress() {
     if (chapterInfos_.empty()) return;  // the catalogue is broken; LoadError says so
     size_t longest = 0;
     for (const auto& [order, chapter] : chapterInfos_) longest = std::max(longest, chapter->LevelList.size());
-    auto chapter = chapterInfos_.find(currentChapter_);
-    const int length = chapter != chapterInfos_.end() ? static_cast<int>(chapter->second->LevelList.size()) : 0;
-    struct Check {
-        const char* key;
-        int& value;
-        int low, high, fallback;
-    };
-    const Check checks[] = {
-        {KEY_CURRENT_CHAPTER, currentChapter_, 1, chapterCount_, 1},
-        {KEY_CURRENT_LEVEL, currentLevel_, 1, std::max(1, length), 1},
-        {KEY_PASSED_CHAPTER, passedChapter_, 0, chapterCount_, 0},
-        {KEY_PASSED_LEVEL, passedLevel_, 0, static_cast<int>(longest), 0},
-        {KEY_NEW_MODE_CURRENT_LEVEL, newModeCurrentLevel_, 1, std::numeric_limits<int>::max() / 2, 1},
-    };
-    // A stored value outside what the catalogue allows (a damaged or edited store) would
-    // play a level that does not exist, and pay for it, at every win.
+    // A stored value outside what any catalogue allows (a damaged or edited store) would
+    // play a level that does not exist, and pay for it, at every win. Chapters past this
+    // catalogue's end stay: they play its last chapter and move on from there.
     std::string replaced;
-    for (const Check& c : checks) {
-        if (c.value >= c.low && c.value <= c.high) continue;
-        replaced += fmt::format("{}{}={} (allowed {}..{})", replaced.empty() ? "" : ", ", c.key, c.value, c.low, c.high);
-        c.value = c.fallback;
-        StoreInt(c.key, c.value);
-    }
+    auto check = [&](const char* key, int& value, int low, int high, int fallback) {
+        if (value >= low && value <= high) return;
+        replaced += fmt::format("{}{}={} (allowed {}..{})", replaced.empty() ? "" : ", ", key, value, low, high);
+        value = fallback;
+        StoreInt(key, value);
+    };
+    check(KEY_CURRENT_CHAPTER, currentChapter_, 1, MAX_STORED_CHAPTER, 1);
+    auto chapter = GetChapter(currentChapter_);
+    check(KEY_CURRENT_LEVEL, currentLevel_, 1, std::max<int>(1, static_cast<int>(chapter->LevelList.size())), 1);
+    check(KEY_PASSED_CHAPTER, passedChapter_, 0, MAX_STORED_CHAPTER, 0);
+    check(KEY_PASSED_LEVEL, passedLevel_, 0, static_cast<int>(longest), 0);
+    check(KEY_NEW_MODE_CURRENT_LEVEL, newModeCurrentLevel_, 1, std::numeric_limits<int>::max() / 2, 1);
     if (!replaced.empty()) engine::log::Warning("LevelManager: stored progress out of range, reset to the defaults: {}", replaced);
 }
 

@@ -33,6 +33,8 @@ public:
     // A catalogue file larger or more deeply nested than this is refused as broken.
     static constexpr std::size_t CATALOGUE_MAX_BYTES = std::size_t{16} << 20;
     static constexpr int CATALOGUE_MAX_DEPTH = 16;
+    // The largest chapter number stored progress may name.
+    static constexpr int MAX_STORED_CHAPTER = 1000;
 
     static constexpr const char* KEY_CURRENT_LEVEL = "current_lvl";
     static constexpr const char* KEY_CURRENT_CHAPTER = "current_chapter";

@@ -23,7 +23,7 @@ void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
 
 const OutOfRange PROGRESS[] = {
     {"NegativeChapter", "current_chapter", -3, 101, 1},
-    {"ChapterPastTheCatalogue", "current_chapter", 400, 101, 1},
+    {"ChapterFarPastAnyCatalogue", "current_chapter", 100000, 101, 1},
     {"LevelPastTheChapter", "current_lvl", 99999, 101, 1},
     {"ZeroLevel", "current_lvl", 0, 101, 1},
     {"NegativePassedChapter", "passed_chapter", -7, 101, 0},
