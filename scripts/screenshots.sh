@@ -82,6 +82,7 @@ QuizFindOver          | NewModeGame                  | prefs-set new_mode_curren
 QuizSelectionIntro    | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 3.6
 QuizSelectionChoice   | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 16.5
 QuizSelectionRight    | NewModeGame                  | prefs-set new_mode_current_lvl int 2; restart; advance 16.5; tap-at 154 395; advance 0.6
+QuizPause             | NewModeGame                  | prefs-set new_mode_current_lvl int 3; restart; advance 2; tap Canvas/TopBar/PauseButton; advance 0.8
 QuizResultWin         | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 435 505; advance 5
 QuizResultFirstFail   | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5
 QuizResultFail        | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5; tap NewModeResultDialog/panel/LargeRetry; advance 1.5; advance 12; tap-at 220 505; advance 4

@@ -17,11 +17,11 @@
 #include "game/foundation/GameEvents.h"
 #include "game/foundation/Reg.h"
 #include "game/foundation/Timer.h"
-#include "game/levelplay/LevelHandOffs.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/SoundManager.h"
 #include "game/quiz/GameBaseMode.h"
 #include "game/quiz/NewModeResultDialog.h"
+#include "game/ui/PauseDialogContext.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
@@ -135,7 +135,9 @@ void NewModeGameController::Update() {
 void NewModeGameController::OnPauseClick() {
     // Once decided the result dialog is the way on; a pause would only cover it.
     if (gameState_ != GameState::Ready) return;
-    if (!LevelHandOffs::Current().OpenPauseDialog(false)) return;
+    PauseDialogContext context;
+    context.QuizLevel = level_;
+    if (!DialogUtil::ShowDialogWithContext("PauseDialog", context)) return;
     OnPause();
 }
 

@@ -57,9 +57,15 @@ void PauseDialog::Show() {
     ShowMusicLook(!isQuietBGM);
 
     LevelManager& levels = LevelManager::Instance();
-    if (auto chapter = levels.GetCurrentChapter(); chapter && chapterText) chapterText->SetText(Upper(chapter->Title));
-    if (levelText) levelText->SetText("LEVEL " + std::to_string(levels.CurrentLevel()));
-    auto level = levels.GetCurrentLevelInfo();
+    const bool quiz = dialogContext.QuizLevel > 0;
+    if (quiz) {
+        if (chapterText) chapterText->SetText("HIDDEN LEVEL");
+        if (levelText) levelText->SetText("QUIZ " + std::to_string(dialogContext.QuizLevel));
+    } else {
+        if (auto chapter = levels.GetCurrentChapter(); chapter && chapterText) chapterText->SetText(Upper(chapter->Title));
+        if (levelText) levelText->SetText("LEVEL " + std::to_string(levels.CurrentLevel()));
+    }
+    auto level = quiz ? nullptr : levels.GetCurrentLevelInfo();
     const bool hasAuthor = level && level->Author;
     if (hasAuthor && authorText) authorText->SetText(level->Author->Author);
     if (authorGroup) authorGroup->SetActive(hasAuthor);

@@ -333,6 +333,7 @@ TEST(QuizFlow, PausingBeforeTheQuestionFreezesTheGameAndResumingGoesOn) {
         game.Tap("Canvas/TopBar/PauseButton");
         game.Advance(1);
         ASSERT_TRUE(game.DialogOpen("PauseDialog"));
+        EXPECT_EQ(game.Text("PauseDialog/panel/TopInfo/Level"), "QUIZ " + std::to_string(c.level));
         game.Advance(20);  // frozen: nothing moves on while paused
         EXPECT_EQ(Phase(game), c.before);
         EXPECT_EQ(Quiz(game)["timeLeft"], c.level == FIND ? 30 : 10);
