@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(ROOT, "content", "story", "art"))
 sys.path.insert(0, HERE)
 
 import portraits as P  # noqa: E402
+from cases import CASES  # noqa: E402
 from build_helpers import image, node, step, text, INK, TITLE_FONT, BOLD_FONT, BODY_FONT  # noqa: E402
 from quiz_cases import QUIZ_LEVELS  # noqa: E402
 
@@ -177,8 +178,8 @@ def answer_pages(q, chapter, answer):
         page1 = framed_scene("page1", q["scene"], ringed)
         page1["rect"]["scale"] = 0.72
         pages.append(page1)
-    culprits = {"hartwell_key": "oliver", "harvest_pumpkin": "giles", "violin_shop": "dorne", "harbor_thief": "vane"}
-    fig = culprit_figure or culprits.get(q["endChoice"])
+    # The case's culprit as the story art draws it (content/story/art/cases.py).
+    fig = culprit_figure or next(c["culprit"] for c in CASES if c["endChoice"] == q["endChoice"])
     pages.append(node("page2", (0, 0), (700, 640), [image("UI/Case/mission_paper", imageType="sliced")], [
         node("figure", (0, 40), (440, 484), [image(f"End/figure_{fig}")] if not culprit_figure else [image(f"NewModeLevels/suspect_{fig}")]),
         node("culprit", (0, -262), (640, 60), [text(chapter.get("culprit", ""), 36, font=TITLE_FONT, bestFit=True, minSize=24, maxSize=36)]),
