@@ -329,6 +329,7 @@ def background(seed, W, H):
     b += circle(W * 0.78, H * 0.07, 70, fill="#FBF6EA", stroke=None, opacity=0.95)
     # Bands of snowy hills from the back to the front, with houses and trees on them.
     bands = 6
+    pond_band = rng.choice([2, 3, 4])
     for i in range(bands):
         top = H * (0.16 + 0.14 * i)
         amp = rng.uniform(30, 70)
@@ -338,6 +339,9 @@ def background(seed, W, H):
         pts.append((W, H))
         shade = ["#DCE6F2", "#E6EEF7", "#EEF3F9", "#F2F6FB", "#F5F8FC", SNOW][i]
         b += poly(pts, fill=shade, stroke=SNOW_SHADE, sw=4)
+        if i == pond_band:
+            # The frozen pond lies on this band's snow, behind what stands on the band.
+            b += ellipse(W * rng.uniform(0.3, 0.7), top + H * 0.06, W * 0.2, H * 0.028, fill=ICE, stroke=SNOW_SHADE, sw=6)
         row = top - 10
         x = rng.uniform(-60, 40)
         while x < W - 80:
@@ -362,8 +366,7 @@ def background(seed, W, H):
                     b += rect(x + f * 34, row + 4, 12, 60, 2, fill=WOOD)
                 b += rect(x - 6, row + 22, n * 34, 10, 2, fill=WOOD_DARK)
                 x += n * 34 + rng.uniform(40, 140)
-    # A frozen pond and falling snow on top.
-    b += ellipse(W * rng.uniform(0.3, 0.7), H * rng.uniform(0.55, 0.8), W * 0.2, H * 0.03, fill=ICE, stroke=SNOW_SHADE, sw=6)
+    # Falling snow on top.
     b += "".join(circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(2, 6), fill="#fff", stroke=None, opacity=0.7) for _ in range(400))
     return svg(W, H, b, defs)
 
@@ -376,10 +379,11 @@ def frames_of(name):
 
 
 def place(rng, taken, w, h, margin=0.6):
-    # World units; the bottom ~3 units and top ~2 stay under the interface at the edges.
+    # World units: objects stand on the snow, below the sky (the top fifth of the scene),
+    # and above the bottom 3.2 units, which the clue list covers at the scene's lower edge.
     for _ in range(400):
         x = rng.uniform(-W_UNITS / 2 + w / 2 + margin, W_UNITS / 2 - w / 2 - margin)
-        y = rng.uniform(-H_UNITS / 2 + h / 2 + 3.2, H_UNITS / 2 - h / 2 - 2.4)
+        y = rng.uniform(-H_UNITS / 2 + h / 2 + 3.2, H_UNITS / 2 - H_UNITS * 0.2 - h / 2)
         if all(abs(x - tx) > (w + tw) / 2 + 0.25 or abs(y - ty) > (h + th) / 2 + 0.25 for tx, ty, tw, th in taken):
             taken.append((x, y, w, h))
             return x, y

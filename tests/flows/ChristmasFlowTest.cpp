@@ -23,13 +23,19 @@ std::string Settle(Game& game) {
 
 Game::Answer Christmas(Game& game) { return game.Do("christmas"); }
 
+// The screen in pixels.
+engine::Vec2 ScreenOf(Game& game) {
+    const engine::Vec2i s = game.engine().backend().ScreenSize();
+    return {static_cast<float>(s.x), static_cast<float>(s.y)};
+}
+
 // A point near `wanted` that no object covers, so a drag starting there presses nothing.
-engine::Vec2 FreeSpot(const Game::Answer& objects, engine::Vec2 wanted) {
+engine::Vec2 FreeSpot(const Game::Answer& objects, engine::Vec2 wanted, engine::Vec2 screen = {1080, 1920}) {
     for (int ring = 0; ring < 12; ++ring) {
         for (int k = 0; k < 8; ++k) {
             const float a = static_cast<float>(k) * 0.785f;
-            const engine::Vec2 p{std::clamp(wanted.x + 60.0f * ring * std::cos(a), 20.0f, 1060.0f),
-                                 std::clamp(wanted.y + 60.0f * ring * std::sin(a), 200.0f, 1650.0f)};
+            const engine::Vec2 p{std::clamp(wanted.x + 60.0f * ring * std::cos(a), 20.0f, screen.x - 20),
+                                 std::clamp(wanted.y + 60.0f * ring * std::sin(a), screen.y * 0.1f, screen.y * 0.86f)};
             bool clear = true;
             for (const auto& o : objects)
                 clear &= std::hypot(o["x"].get<float>() - p.x, o["y"].get<float>() - p.y) > 170;
@@ -44,11 +50,12 @@ Game::Answer BringOnScreen(Game& game, size_t index) {
     for (int attempt = 0; attempt < 12; ++attempt) {
         Game::Answer object = Christmas(game)["objects"][index];
         if (object["onScreen"] == true) return object;
-        const float dx = std::clamp(object["x"].get<float>() - 540, -900.0f, 900.0f);
-        const float dy = std::clamp(object["y"].get<float>() - 900, -1300.0f, 1300.0f);
+        const engine::Vec2 screen = ScreenOf(game), aim{screen.x / 2, screen.y * 0.47f};
+        const float dx = std::clamp(object["x"].get<float>() - aim.x, -screen.x * 0.8f, screen.x * 0.8f);
+        const float dy = std::clamp(object["y"].get<float>() - aim.y, -screen.y * 0.65f, screen.y * 0.65f);
         const Game::Answer all = Christmas(game)["objects"];
-        const engine::Vec2 from = FreeSpot(all, {540 + dx / 2, 940 + dy / 2});
-        game.Drag(from, {std::clamp(from.x - dx, 5.0f, 1075.0f), std::clamp(from.y - dy, 5.0f, 1915.0f)}, 1.0);
+        const engine::Vec2 from = FreeSpot(all, {aim.x + dx / 2, aim.y + dy / 2}, screen);
+        game.Drag(from, {std::clamp(from.x - dx, 5.0f, screen.x - 5), std::clamp(from.y - dy, 5.0f, screen.y - 5)}, 1.0);
         game.Advance(1.2);  // the glide after the release
     }
     ADD_FAILURE() << "object " << index << " never came on screen";
@@ -343,6 +350,25 @@ TEST(ChristmasFlow, ALevelLeftUnfinishedDoesNotHoldBackTheNextOne) {
     game.Advance(2.2);
     EXPECT_TRUE(game.DialogOpen("ChristmasWinDialog"));
     EXPECT_EQ(game.PrefInt("christmas_current_lvl"), 2);
+}
+
+TEST(ChristmasFlow, OnAThreeByFourScreenTheWinPanelSitsHigherAndSmaller) {
+    struct Case {
+        engine::Vec2i screen;
+        float height, centreY;  // of the panel, in pixels (the layout is one pixel per unit on both)
+    } cases[] = {{{1080, 1440}, 900 * 0.9f, 1440 / 2.0f - 180}, {{1080, 1920}, 900, 1920 / 2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Game game = Game::FreshPlayer().WithScreen(c.screen).AtScene("ChristmasHome");
+        game.Tap("Canvas/Panel/StartButton");
+        ASSERT_EQ(Settle(game), "ChristmasGame");
+        FindEverything(game);
+        game.Advance(3);
+        ASSERT_TRUE(game.DialogOpen("ChristmasWinDialog"));
+        const engine::Rect panel = game.Rect("ChristmasWinDialog/panel");
+        EXPECT_NEAR(panel.height, c.height, 1);
+        EXPECT_NEAR(panel.y + panel.height / 2, c.centreY, 1);
+    }
 }
 
 }  // namespace
