@@ -3,49 +3,21 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/PlatformUtils.h"
-#include "game/levelplay/LevelManager.h"
+#include "game/levelplay/CatalogueJson.h"
 
 namespace game {
 
 using nlohmann::json;
 
-namespace {
-json ReadJson(engine::Resources& resources, const char* name) {
-    auto asset = resources.LoadTextAsset(name);
-    if (!asset) throw CatalogueError(fmt::format("{}.json: the catalogue resource is missing", name));
-    json document = json::parse(asset->text(), nullptr, false);
-    if (document.is_discarded()) throw CatalogueError(fmt::format("{}.json: not valid JSON", name));
-    return document;
-}
-
-const json& ArrayMember(const json& node, const char* member, const std::string& where) {
-    static const json EMPTY = json::array();
-    if (!node.is_object()) throw CatalogueError(fmt::format("{}: expected an object", where));
-    auto it = node.find(member);
-    if (it == node.end()) return EMPTY;
-    if (!it->is_array()) throw CatalogueError(fmt::format("{}: member \"{}\" must be an array", where, member));
-    return *it;
-}
-
-int IntMember(const json& node, const char* member, const std::string& where, std::optional<int> fallback = {}) {
-    auto it = node.find(member);
-    if (it != node.end() && it->is_number_integer()) return it->get<int>();
-    if (fallback) return *fallback;
-    throw CatalogueError(fmt::format("{}: member \"{}\" must be an integer", where, member));
-}
-
-std::string TextMember(const json& node, const char* member) {
-    auto it = node.find(member);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-}  // namespace
+using catalogue_json::ArrayMember;
+using catalogue_json::IntMember;
+using catalogue_json::TextMember;
 
 ChristmasLevelManager::ChristmasLevelManager(engine::Engine& engine) : engine_(engine) {
     LoadLevelConfig();
@@ -67,7 +39,7 @@ void ChristmasLevelManager::LoadLevelConfig() {
     loadError_.clear();
     try {
         auto& resources = engine_.Get<engine::Resources>();
-        const json levels = ReadJson(resources, LEVELS_RESOURCE);
+        const json levels = catalogue_json::Read(resources, LEVELS_RESOURCE);
         const std::string levelsFile = std::string(LEVELS_RESOURCE) + ".json";
         for (const json& node : ArrayMember(levels, "levels", levelsFile)) {
             auto info = std::make_shared<ChristmasLevelInfo>();
@@ -84,7 +56,7 @@ void ChristmasLevelManager::LoadLevelConfig() {
             info->CluesCount = static_cast<int>(info->Clues.size());
             levelInfos_[info->Id] = std::move(info);  // a later entry with the same id replaces it
         }
-        const json chapters = ReadJson(resources, CHAPTERS_RESOURCE);
+        const json chapters = catalogue_json::Read(resources, CHAPTERS_RESOURCE);
         const std::string chaptersFile = std::string(CHAPTERS_RESOURCE) + ".json";
         int id = 0;
         for (const json& node : ArrayMember(chapters, "chapters", chaptersFile)) {

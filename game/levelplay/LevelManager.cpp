@@ -1,5 +1,7 @@
 #include "game/levelplay/LevelManager.h"
 
+#include "game/levelplay/CatalogueJson.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -28,37 +30,9 @@ struct LevelManager::Sources {
     json authors;
 };
 
-namespace {
-json ReadJson(engine::Resources& resources, const std::string& name) {
-    auto asset = resources.LoadTextAsset(name);
-    if (!asset) throw CatalogueError(fmt::format("{}.json: the catalogue resource is missing", name));
-    std::string error;
-    std::optional<json> document = engine::ParseBoundedJson(asset->text(), &error, {LevelManager::CATALOGUE_MAX_BYTES, LevelManager::CATALOGUE_MAX_DEPTH});
-    if (!document) throw CatalogueError(fmt::format("{}.json: {}", name, error));
-    return std::move(*document);
-}
-
-int IntMember(const json& node, const char* member, const std::string& where) {
-    auto it = node.find(member);
-    if (it == node.end() || !it->is_number_integer())
-        throw CatalogueError(fmt::format("{}: member \"{}\" must be an integer", where, member));
-    return it->get<int>();
-}
-
-std::string TextMember(const json& node, const char* member) {
-    auto it = node.find(member);
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-const json& ArrayMember(const json& node, const char* member, const std::string& where) {
-    static const json EMPTY = json::array();
-    if (!node.is_object()) throw CatalogueError(fmt::format("{}: expected an object", where));
-    auto it = node.find(member);
-    if (it == node.end()) return EMPTY;
-    if (!it->is_array()) throw CatalogueError(fmt::format("{}: member \"{}\" must be an array", where, member));
-    return *it;
-}
-}  // namespace
+using catalogue_json::ArrayMember;
+using catalogue_json::IntMember;
+using catalogue_json::TextMember;
 
 LevelManager::LevelManager(engine::Engine& engine) : engine_(engine) {
     currentLevel_ = CPlayerPrefs::GetInt(KEY_CURRENT_LEVEL, 1);
@@ -218,7 +192,7 @@ void LevelManager::LoadNewModeLevelConfig() {
     auto& resources = engine_.Get<engine::Resources>();
     json levels;
     try {
-        levels = ArrayMember(ReadJson(resources, "newmode_levels"), "levels", "newmode_levels.json");
+        levels = ArrayMember(catalogue_json::Read(resources, "newmode_levels"), "levels", "newmode_levels.json");
     } catch (const CatalogueError& e) {
         newModeLoadErrors_.push_back(e.what());
         engine::log::Error("the quiz list cannot be loaded: {}", e.what());
@@ -310,9 +284,9 @@ std::shared_ptr<GameSession> LevelManager::CreateSession(const ChapterInfo& chap
 LevelManager::Sources LevelManager::ReadSources() const {
     auto& resources = engine_.Get<engine::Resources>();
     Sources s;
-    s.authors = ReadJson(resources, "authors");
-    s.levels = ReadJson(resources, "levels");
-    s.chapters = ReadJson(resources, "chapters");
+    s.authors = catalogue_json::Read(resources, "authors");
+    s.levels = catalogue_json::Read(resources, "levels");
+    s.chapters = catalogue_json::Read(resources, "chapters");
     return s;
 }
 

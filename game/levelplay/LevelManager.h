@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/levelplay/CatalogueJson.h"
 #include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/GameLevel.h"
 #include "game/levelplay/GameSession.h"
@@ -18,11 +19,6 @@
 
 namespace game {
 
-// A shipped catalogue resource is broken (a packaging error); the message names the file.
-class CatalogueError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The story catalogue (levels, chapters, credits) and the player's progress through it:
 // which level "play" opens, how far the player has come, and the move to the next level
@@ -31,8 +27,8 @@ class LevelManager final : public engine::EngineModule {
 public:
     static constexpr int ClientRecordVersion = 2;
     // A catalogue file larger or more deeply nested than this is refused as broken.
-    static constexpr std::size_t CATALOGUE_MAX_BYTES = std::size_t{16} << 20;
-    static constexpr int CATALOGUE_MAX_DEPTH = 16;
+    static constexpr std::size_t CATALOGUE_MAX_BYTES = catalogue_json::MAX_BYTES;
+    static constexpr int CATALOGUE_MAX_DEPTH = catalogue_json::MAX_DEPTH;
     // The largest chapter number stored progress may name.
     static constexpr int MAX_STORED_CHAPTER = 1000;
 

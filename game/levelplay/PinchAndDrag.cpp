@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/levelplay/PinchDistance.h"
 #include "engine/sprite/Camera.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -92,10 +93,9 @@ void PinchAndDrag::PinchStep() {
         isPinching_ = true;
         beganDis_ = (t0.position - t1.position).Length();
     }
-    const float previous = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).Length();
-    const float current = (t0.position - t1.position).Length();
-    if (previous == current) return;
-    scale_ = std::clamp(scale_ + (previous - current) * zoomSpeed, MIN_SIZE, MAX_SIZE);
+    const PinchDistance d = PinchDistance::Of(t0, t1);
+    if (d.spread() == 0) return;
+    scale_ = std::clamp(scale_ - d.spread() * zoomSpeed, MIN_SIZE, MAX_SIZE);
     Amplification();
 }
 

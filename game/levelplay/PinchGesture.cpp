@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/levelplay/PinchDistance.h"
 #include "engine/sprite/Camera.h"
 
 namespace game {
@@ -91,12 +92,11 @@ void PinchGesture::TwoFingerCheck() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     const engine::Vec3 pivot = cam->ScreenToWorldPoint((t0.position + t1.position) * 0.5f);
-    const float previous = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).Length();
-    const float current = (t0.position - t1.position).Length();
+    const PinchDistance d = PinchDistance::Of(t0, t1);
     engine::Vec2 s = ParentScale();
-    if (current > previous && s.x < MAXSCALE && s.y < MAXSCALE) {
+    if (d.spread() > 0 && s.x < MAXSCALE && s.y < MAXSCALE) {
         s = {std::min(s.x + scale_factor, MAXSCALE), std::min(s.y + scale_factor, MAXSCALE)};
-    } else if (current < previous && s.x > MIN_SCALE && s.y > MIN_SCALE) {
+    } else if (d.spread() < 0 && s.x > MIN_SCALE && s.y > MIN_SCALE) {
         s = {std::max(s.x - scale_factor, MIN_SCALE), std::max(s.y - scale_factor, MIN_SCALE)};
     } else {
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/levelplay/PinchDistance.h"
 
 namespace game {
 
@@ -13,9 +14,7 @@ void PinchZoom::Update() {
     if (input.touchCount() != 2) return;
     const engine::Touch& t0 = input.GetTouch(0);
     const engine::Touch& t1 = input.GetTouch(1);
-    const float previous = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).Length();
-    const float current = (t0.position - t1.position).Length();
-    scale = std::clamp(scale - (previous - current) * orthoZoomSpeed, 1.0f, 2.0f);
+    scale = std::clamp(scale + PinchDistance::Of(t0, t1).spread() * orthoZoomSpeed, 1.0f, 2.0f);
     transform().localScale = {scale, scale};
 }
 
