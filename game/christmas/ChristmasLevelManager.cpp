@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
@@ -31,6 +33,16 @@ void ChristmasLevelManager::ReadProgress() {
     currentLevel_ = CPlayerPrefs::GetInt(KEY_CURRENT_LEVEL, 1);
     passedChapter_ = CPlayerPrefs::GetInt(KEY_PASSED_CHAPTER, 0);
     passedLevel_ = CPlayerPrefs::GetInt(KEY_PASSED_LEVEL, 0);
+    // Stored values that name no level of this catalogue (a damaged store, an older
+    // catalogue) would leave the level screen empty: they start the event over instead.
+    if (chapterInfos_.empty()) return;
+    auto chapter = GetChapter(currentChapter_);
+    if (!chapter || currentLevel_ < 1 || currentLevel_ > static_cast<int>(chapter->LevelList.size())) {
+        currentChapter_ = 1;
+        currentLevel_ = 1;
+    }
+    passedChapter_ = std::clamp(passedChapter_, 0, ChapterCount());
+    passedLevel_ = std::max(passedLevel_, 0);
 }
 
 void ChristmasLevelManager::LoadLevelConfig() {

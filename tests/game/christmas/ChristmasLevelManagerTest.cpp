@@ -156,3 +156,32 @@ TEST(ChristmasLevelManager, SettingTheLevelStoresOnlyWhatChanged) {
     m.SetCurrentChapter(5);
     EXPECT_EQ(m.GetNextChapterTitle(), "");
 }
+
+TEST(ChristmasLevelManager, StoredProgressNamingNoLevelStartsTheEventOver) {
+    struct Case {
+        Progress stored;
+        Progress read;
+    } cases[] = {
+        {{2, 2, 1, 1}, {2, 2, 1, 1}},    // valid: kept
+        {{3, 1, 0, 0}, {1, 1, 0, 0}},    // no chapter 3
+        {{0, 1, 0, 0}, {1, 1, 0, 0}},
+        {{2, 3, 0, 0}, {1, 1, 0, 0}},    // chapter 2 has two levels
+        {{1, 0, 0, 0}, {1, 1, 0, 0}},
+        {{1, 2, 7, -4}, {1, 2, 2, 0}},   // passed counters kept within the catalogue
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored.chapter << "-" << c.stored.level << ", passed "
+                                        << c.stored.passedChapter << "-" << c.stored.passedLevel);
+        CatalogueFixture f;
+        WriteChristmas(f);
+        f.Start();
+        CPlayerPrefs::SetInt("christmas_current_chapter", c.stored.chapter);
+        CPlayerPrefs::SetInt("christmas_current_lvl", c.stored.level);
+        CPlayerPrefs::SetInt("christmas_passed_chapter", c.stored.passedChapter);
+        CPlayerPrefs::SetInt("christmas_passed_lvl", c.stored.passedLevel);
+        CPlayerPrefs::Save();
+        ChristmasLevelManager& m = ChristmasLevelManager::Instance();
+        EXPECT_EQ(Read(m), c.read);
+        EXPECT_TRUE(m.GetCurrentLevelInfo());
+    }
+}
