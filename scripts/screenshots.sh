@@ -50,6 +50,11 @@ SampleDialog          | SampleDialogPreview          | tap Canvas/Buttons/Sample
 LevelCard             | LevelList                    | tap ListCanvas/Pages/Content/Page1/Grid/Level1; advance 0.62
 WinDialog             | WinDialogPreview             | frames 240
 WinDialogOffer        | WinDialogOfferPreview        | frames 240
+SpinRewardDialog      | SpinRewardDialogPreview      | advance 1.2
+SpinRewardDialogWon   | SpinRewardDialogPreview      | advance 5.85
+SpinRewardDialogAgain | SpinRewardDialogPreview      | advance 7
+IapGuideDialog        | Home                         | prefs-set current_chapter int 2; prefs-set current_lvl int 10; prefs-set passed_chapter int 1; prefs-set passed_lvl int 9; prefs-set chk_hfc_enable int 1; prefs-set hcnab int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 2
+FloatIAPGuideButton   | Home                         | prefs-set current_chapter int 2; prefs-set current_lvl int 10; prefs-set passed_chapter int 1; prefs-set passed_lvl int 9; prefs-set chk_hfc_enable int 1; prefs-set hcnab int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 2; tap IapGuideDialog/panel/Close; advance 1
 GiftRemindDialog      | GiftRemindDialogPreview      | frames 60
 GiftCodeRewardDialog  | Home                         | frames 30; host-send AppStartBridge HandleOpenURL casebook://giftcode?code=WELCOME500; advance 0.7
 GiftCodeRewardDialogOpen | Home                      | frames 30; host-send AppStartBridge HandleOpenURL casebook://giftcode?code=WELCOME500; advance 0.3; host-send GiftCodeMonitor OnGiftCodeVerificationCallback {"code":0,"data":{"params":{"diamond":500}}}; advance 0.6
