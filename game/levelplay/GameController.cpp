@@ -278,11 +278,8 @@ void GameController::ShowGuideHand(int order) {
 }
 
 void GameController::TryShowIapGuide() {
-    if (!UserStrategy::ShouldHintCostCoin()) return;
-    if (!LevelHandOffs::Current().IsIapGuideDue()) {
-        OnResume();
-        return;
-    }
+    // Without an offer the level plays on as built (a chapter's case file keeps it waiting).
+    if (!UserStrategy::ShouldHintCostCoin() || !LevelHandOffs::Current().IsIapGuideDue()) return;
     OnPause();
     Timer::Schedule(IAP_GUIDE_DELAY, [self = engine::Ref<GameController>(this)] {
         LevelHandOffs::Current().StartIapGuide([self] {

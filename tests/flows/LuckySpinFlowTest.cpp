@@ -65,10 +65,23 @@ TEST(LuckySpinFlow, TheWinsSpinOfferOpensTheSpinAfterAWatchedVideoAndPaysItsPriz
     ASSERT_TRUE(game.DialogOpen(SPIN));
     const int before = Coins();
     game.Advance(9);  // the longest spin, the pay delay and the fly-in
-    // The prize was a coin cell, a heart cell or ten minutes of unlimited lives.
+    // The won cell says what was paid.
     const auto& wallet = game::WalletManager::Instance();
     const int won = Coins() - before;
-    EXPECT_TRUE(won > 0 || wallet.Hearts() > 3 || wallet.IsHeartsInfinite()) << won;
+    const std::vector<int> cells = WonCells(game);
+    ASSERT_EQ(cells.size(), 1u);
+    const std::string kind = CellKind(game, cells[0]);
+    const std::string bg = std::string(SPIN) + "/panel/Grid/Item" + std::to_string(cells[0]) + "/Bg";
+    if (kind == "coins") {
+        EXPECT_EQ("+" + std::to_string(won), game.Text(bg + "/Amount"));
+    } else if (kind == "hearts") {
+        EXPECT_EQ(won, 0);
+        EXPECT_EQ("+" + std::to_string(wallet.Hearts() - 3), game.Text(bg + "/Heart/Number"));
+    } else {
+        EXPECT_EQ(kind, "unlimited");
+        EXPECT_TRUE(wallet.IsHeartsInfinite());
+    }
+    EXPECT_TRUE(game.IsActive(std::string(SPIN) + "/panel/SpinAgain"));  // the first prize offers one more spin
     EXPECT_EQ(game.PrefInt("wm_pending_coins").value_or(0), 0);
     EXPECT_EQ(game.PrefInt("wm_pending_hearts").value_or(0), 0);
     game.Advance(5);
@@ -85,52 +98,60 @@ TEST(LuckySpinFlow, AVideoClosedEarlyGivesNoSpin) {
     EXPECT_FALSE(game.DialogOpen(SPIN));
 }
 
-// The spin opened over the win dialog (as its video's reward opens it), played to its first prize.
-TEST(LuckySpinFlow, TheSecondSpinNeedsAVideoAndNeverLandsOnTheFirstPrize) {
-    Game game = Game::FreshPlayer().AtScene("SpinRewardDialogPreview").WithSeed(1).WithPref("is_rate_us", 1);
-    host::ScriptedAds ads(game.Host());
-    game.Advance(9);
-    ASSERT_TRUE(game.DialogOpen(SPIN));
+// The spin opened over the win dialog (as its video's reward opens it), played to its first
+// prize; the first seed whose two prizes are both coins.
+TEST(LuckySpinFlow, TheSecondSpinNeedsAVideoNeverLandsOnTheFirstPrizeAndCoinsEndWithOK) {
     const std::string again = std::string(SPIN) + "/panel/SpinAgain";
-    ASSERT_TRUE(game.IsActive(again));  // this seed's first prize is coins: the second spin is offered
-    EXPECT_FALSE(game.IsActive(std::string(SPIN) + "/panel/OK"));
-    const int afterFirst = Coins();
-    // Not ready: the button waits for a video.
-    EXPECT_FALSE(game.Query(again)["interactable"].get<bool>());
-    ads.SendLoaded(DOUBLE);
-    game.Frames(1);
-    EXPECT_TRUE(game.Query(again)["interactable"].get<bool>());
-    game.Tap(again);
-    ads.CloseEarly(DOUBLE);
-    game.Advance(1);
-    EXPECT_TRUE(game.IsActive(again));  // no reward, no spin
-    ads.SendLoaded(DOUBLE);
-    game.Frames(1);
-    game.Tap(again);
-    ads.Watch(DOUBLE);
-    game.Advance(0.2);
-    EXPECT_FALSE(game.IsActive(again));
-    game.Advance(9);
-    // The first prize's cell keeps its check mark; the second prize is another cell.
-    int marked = 0;
-    for (int i = 0; i < 9; ++i)
-        if (game.IsActive(std::string(SPIN) + "/panel/Grid/Item" + std::to_string(i) + "/Bg/Won")) ++marked;
-    const bool stillOpen = game.DialogOpen(SPIN);
-    if (stillOpen) {
-        EXPECT_EQ(marked, 2);
-        EXPECT_TRUE(game.IsActive(std::string(SPIN) + "/panel/OK"));  // coins again: OK, and the dialog stays
-        EXPECT_GT(Coins(), afterFirst);
-        game.Tap(std::string(SPIN) + "/panel/OK");
+    const std::string ok = std::string(SPIN) + "/panel/OK";
+    for (uint64_t seed = 1; seed <= 80; ++seed) {
+        Game game = FirstSpin(seed);
+        const std::vector<int> first = WonCells(game);
+        ASSERT_EQ(first.size(), 1u) << seed;
+        if (CellKind(game, first[0]) != "coins") continue;
+        SCOPED_TRACE(seed);
+        host::ScriptedAds ads(game.Host());
+        ASSERT_TRUE(game.IsActive(again));
+        EXPECT_FALSE(game.IsActive(ok));
+        const int afterFirst = Coins();
+        // Not ready: the button waits for a video.
+        EXPECT_FALSE(game.Query(again)["interactable"].get<bool>());
+        ads.SendLoaded(DOUBLE);
+        game.Frames(1);
+        EXPECT_TRUE(game.Query(again)["interactable"].get<bool>());
+        game.Tap(again);
+        ads.CloseEarly(DOUBLE);
         game.Advance(1);
+        EXPECT_TRUE(game.IsActive(again));  // no reward, no spin
+        EXPECT_EQ(WonCells(game).size(), 1u);
+        ads.SendLoaded(DOUBLE);
+        game.Frames(1);
+        game.Tap(again);
+        ads.Watch(DOUBLE);
+        game.Advance(0.2);
+        EXPECT_FALSE(game.IsActive(again));
+        game.Advance(7);  // the longest spin and the pay delay
+        if (!game.DialogOpen(SPIN) || !game.IsActive(ok)) continue;  // hearts or unlimited lives
+        const std::vector<int> both = WonCells(game);
+        ASSERT_EQ(both.size(), 2u);
+        EXPECT_TRUE(both[0] == first[0] || both[1] == first[0]);
+        const int second = both[0] == first[0] ? both[1] : both[0];
+        EXPECT_EQ(CellKind(game, second), "coins");
+        game.Advance(2);
+        EXPECT_GT(Coins(), afterFirst);
+        EXPECT_FALSE(game.IsActive(again));  // at most two spins
+        EXPECT_TRUE(game.DialogOpen(SPIN));  // coins: the dialog stays until OK
+        game.Tap(ok);
+        game.Advance(1);
+        EXPECT_FALSE(game.DialogOpen(SPIN));
+        // The frozen time under the spin is restored by the next scene.
+        game.Tap("WinDialog/panel/Next");
+        Game::Answer level = game.WaitForLevel();
+        const float start = level["timeLeft"].get<float>();
+        game.Advance(2);
+        EXPECT_LT(game.Do("level")["timeLeft"].get<float>(), start);
+        return;
     }
-    // Hearts or unlimited lives close the dialog by itself.
-    EXPECT_FALSE(game.DialogOpen(SPIN));
-    // The frozen time under the spin is restored by the next scene.
-    game.Tap("WinDialog/panel/Next");
-    Game::Answer level = game.WaitForLevel();
-    const float start = level["timeLeft"].get<float>();
-    game.Advance(2);
-    EXPECT_LT(game.Do("level")["timeLeft"].get<float>(), start);
+    FAIL() << "no seed gave coins twice";
 }
 
 

@@ -151,4 +151,15 @@ TEST(PurchaseOfferFlow, TheOfferIsNotMadeAgainWithinFiveHoursOfTheLastWindowsEnd
     }
 }
 
+TEST(PurchaseOfferFlow, WithoutAnOfferDueAChaptersOpeningCaseFileStillKeepsTheLevelWaiting) {
+    Game game = CoinEconomyPlayer();
+    PlayLevel(game, 11, NOW);  // chapter 2 level 1: no offer, the case file opens
+    game.Advance(1.5);
+    ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
+    EXPECT_FALSE(game.DialogOpen(OFFER));
+    const float waiting = TimeLeft(game);
+    game.Advance(3);
+    EXPECT_EQ(TimeLeft(game), waiting);
+}
+
 }  // namespace
