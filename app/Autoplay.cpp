@@ -312,6 +312,12 @@ int Autoplay::Run() {
     {
         // The first level opens with the home screen's play button, as a player starts.
         game::LevelManager& levels = game::LevelManager::Instance();
+        // A broken catalogue opens no level: say so now rather than after the wait for one.
+        if (!levels.LoadError().empty()) {
+            out_ << "autoplay: " << levels.LoadError() << "\n";
+            out_ << "autoplay: played=0 won=0 lost=0\n";
+            return 1;
+        }
         const bool pressed = PressPlay(engine_) &&
                              WaitForNewLevel(engine_, nullptr, levels.CurrentChapter(), levels.CurrentLevel(), error);
         if (!pressed) ++openedDirectly;

@@ -102,6 +102,9 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file
     Impl& impl = *bundle->impl_;
     impl.archive = archive;
     zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > static_cast<zip_int64_t>(MAX_ENTRIES)) {
+        return fail("too many entries (" + std::to_string(count) + ", at most " + std::to_string(MAX_ENTRIES) + ")");
+    }
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!raw) continue;

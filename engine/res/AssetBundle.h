@@ -22,6 +22,8 @@ class AssetBundle final : public AssetSource {
 public:
     // Largest entry a bundle may hold; bigger ones fail to read.
     static constexpr uint64_t MAX_ENTRY_BYTES = uint64_t{64} << 20;
+    // Most entries a bundle may index; an archive claiming more fails to open.
+    static constexpr uint64_t MAX_ENTRIES = 4096;
 
     // Opens and indexes the archive (any thread); null when missing or not a zip.
     static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file, std::string name,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -139,6 +141,25 @@ TEST(AutoplayProgram, ChristmasLevelsArePlayedThroughBothChaptersAndWrapToTheFir
     EXPECT_EQ(StoredValue(program, "christmas_passed_lvl"), 0);
     program.CloseInput();
     EXPECT_EQ(program.Wait(), 0);
+}
+
+// A broken catalogue opens no level: autoplay says why and fails at once, before waiting
+// for a level that cannot come.
+TEST(AutoplayProgram, ABrokenCatalogueIsReportedAndFailsWithoutPlaying) {
+    TempDir dir;
+    const auto assets = dir / "assets";
+    std::filesystem::copy(CASEBOOK_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "levels.json", std::ios::trunc) << "{\"levels\": [";
+    ChildProcess autoplay(CASEBOOK_PROGRAM,
+                          {"--autoplay", "2", "--data-dir", (dir / "data").string(), "--assets", assets.string()},
+                          dir / "autoplay-stderr.txt");
+    std::vector<std::string> lines;
+    // A hang guard, not a speed target: the fault was a 30 s wait for the level, the run takes about 1 s.
+    while (auto line = autoplay.ReadLine(std::chrono::seconds(20))) lines.push_back(*line);
+    EXPECT_EQ(autoplay.Wait(), 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "autoplay: levels.json: not valid JSON");
+    EXPECT_EQ(lines[1], "autoplay: played=0 won=0 lost=0");
 }
 
 }  // namespace

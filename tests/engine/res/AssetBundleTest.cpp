@@ -136,6 +136,26 @@ TEST_F(AssetBundleTest, MissingCorruptOrTruncatedArchivesDoNotOpen) {
     EXPECT_FALSE(error.empty());
 }
 
+// An archive of more tiny entries than any bundle holds would make the index grow without
+// bound: it is refused; one at the limit opens.
+TEST_F(AssetBundleTest, AnArchiveWithMoreEntriesThanTheLimitDoesNotOpen) {
+    for (uint64_t count : {AssetBundle::MAX_ENTRIES, AssetBundle::MAX_ENTRIES + 1}) {
+        Entries entries;
+        for (uint64_t i = 0; i < count; ++i) entries["e" + std::to_string(i) + ".txt"] = Bytes("x");
+        const std::string name = "many_" + std::to_string(count);
+        WriteZip(BundleFile(name), entries);
+        std::string error;
+        auto bundle = AssetBundle::Open(BundleFile(name), name, &error);
+        if (count <= AssetBundle::MAX_ENTRIES) {
+            ASSERT_NE(bundle, nullptr) << error;
+            EXPECT_EQ(bundle->AssetNames().size(), count);
+        } else {
+            EXPECT_EQ(bundle, nullptr);
+            EXPECT_NE(error.find("too many entries"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST_F(AssetBundleTest, ADamagedEntryFailsToReadInsteadOfGivingWrongBytes) {
     std::vector<uint8_t> text(4000);
     for (size_t i = 0; i < text.size(); ++i) text[i] = uint8_t('a' + i * 7 % 26);

@@ -19,45 +19,22 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
+using casebook::test::LogCapture;
+using casebook::test::ReadFile;
 using casebook::test::TempDir;
+using casebook::test::WriteFile;
 
 namespace {
-
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { log::SetSink({}); }
-    bool Mentions(const std::string& word) const {
-        for (const auto& l : lines)
-            if (l.find(word) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) found.push_back(entry.path());
     return found;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
 
 TEST(KeyValueStore, ValuesSurviveReopeningWithTheirTypes) {

@@ -13,19 +13,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/SmallDisk.h"
 
 using namespace engine;
+using casebook::test::LogCapture;
+using casebook::test::ReadFile;
 using casebook::test::ReadOnlyFile;
 using casebook::test::SmallDisk;
 using casebook::test::TempDir;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every file in the folder but the filler and an open connection's log and index, so a
 // test sees anything moved aside or removed.
@@ -47,17 +45,6 @@ void WriteProgress(const std::filesystem::path& file) {
     store.SetString("name", "Holmes");
     ASSERT_TRUE(store.Flush());
 }
-
-class LogCapture {
-public:
-    LogCapture() {
-        log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) lines.emplace_back(line);
-        });
-    }
-    ~LogCapture() { log::SetSink({}); }
-    std::vector<std::string> lines;
-};
 
 #define REQUIRE_DISK(disk) \
     if (!(disk).mounted()) GTEST_SKIP() << (disk).why()
