@@ -5,7 +5,7 @@
 # OpenCV packages, --art for the tools that render the UI pictures and make the sounds
 # (scripts/render-ui.sh, content/audio/); the build needs neither. clang-14 and its
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
-# the store in scripts/kill-loop.sh.
+# the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh.
 set -eu
 
 packages="build-essential cmake ninja-build pkg-config git
@@ -13,7 +13,7 @@ packages="build-essential cmake ninja-build pkg-config git
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libpng-dev libjpeg62-turbo-dev
   libzip-dev libcurl4-openssl-dev liburiparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev sqlite3"
+  clang-14 libclang-rt-14-dev sqlite3 time"
 if [ "${1:-}" = "--levelgen" ]; then
   packages="$packages libopencv-dev"
 fi

@@ -54,7 +54,11 @@ struct AssetBundle::Impl {
     std::unordered_map<std::string, std::string> byStem;  // bare name -> key; empty when ambiguous
     std::unordered_map<std::string, std::string> byFileName;
 
-    LoadedAssets loaded;
+    LoadedAssets loaded;  // its textures stay empty: pictures are held below
+    // Pictures by key, shared while anything uses them and decoded again after: a picture
+    // pack holds a level's photo only while a screen shows it, so memory stays flat however
+    // many levels are played. Sprites (template art) keep their pictures for the bundle's life.
+    std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
     std::unordered_set<std::string> failed;  // kind + key of assets already reported
 
     ~Impl() {
@@ -197,13 +201,15 @@ std::shared_ptr<TextAsset> AssetBundle::LoadTextAsset(std::string_view asset) {
 }
 
 std::shared_ptr<Texture> AssetBundle::FindCachedTexture(std::string_view asset) const {
-    auto it = impl_->loaded.textures.find(std::string(asset));
-    return it == impl_->loaded.textures.end() ? nullptr : it->second;
+    auto it = impl_->textures.find(std::string(asset));
+    return it == impl_->textures.end() ? nullptr : it->second.lock();
 }
 
 std::shared_ptr<Texture> AssetBundle::AdoptTexture(std::string_view asset, std::shared_ptr<Texture> texture) {
-    auto [it, inserted] = impl_->loaded.textures.emplace(std::string(asset), std::move(texture));
-    return it->second;
+    if (auto cached = FindCachedTexture(asset)) return cached;
+    std::erase_if(impl_->textures, [](const auto& item) { return item.second.expired(); });
+    impl_->textures[std::string(asset)] = texture;
+    return texture;
 }
 
 std::shared_ptr<Texture> AssetBundle::LoadTexture(std::string_view asset) {

@@ -41,8 +41,9 @@ public:
     // Any thread: workers use it to decode pictures off the main thread.
     bool ReadBytes(std::string_view asset, std::vector<uint8_t>& out, std::string* error = nullptr) const;
 
-    // Main thread only, as every asset here is cached for the bundle's lifetime. Names
-    // not in the bundle come from the fallback (null without one).
+    // Main thread only, as every asset here is cached for the bundle's lifetime, except
+    // pictures loaded as textures: those are shared while in use and read again once
+    // nothing holds them. Names not in the bundle come from the fallback (null without one).
     std::shared_ptr<TextAsset> LoadTextAsset(std::string_view asset) override;
     std::shared_ptr<Texture> LoadTexture(std::string_view asset) override;
     std::shared_ptr<Sprite> LoadSprite(std::string_view asset) override;
@@ -57,7 +58,8 @@ public:
 private:
     friend class Resources;
     AssetBundle();
-    // Keeps a texture decoded elsewhere as this bundle's copy of `asset`.
+    // Shares a texture decoded elsewhere as this bundle's copy of `asset` (an earlier copy
+    // still in use wins).
     std::shared_ptr<Texture> AdoptTexture(std::string_view asset, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> FindCachedTexture(std::string_view asset) const;
 

@@ -105,9 +105,8 @@ std::filesystem::path Resources::Resolve(std::string_view path) const {
     return ResolveAmong(root_, path, EXTENSIONS);
 }
 
-std::shared_ptr<TextAsset> Resources::LoadTextAsset(std::string_view path) {
-    std::string key(path);
-    if (auto it = impl_->loaded.texts.find(key); it != impl_->loaded.texts.end()) return it->second;
+std::shared_ptr<TextAsset> Resources::ReadTextAsset(std::string_view path) {
+    if (auto it = impl_->loaded.texts.find(std::string(path)); it != impl_->loaded.texts.end()) return it->second;
     if (!impl_->CheckPath(path)) return nullptr;
     std::filesystem::path file = Resolve(path);
     if (file.empty()) return nullptr;
@@ -116,8 +115,14 @@ std::shared_ptr<TextAsset> Resources::LoadTextAsset(std::string_view path) {
         impl_->ReportOnce("text", path, "cannot read {}", file.string());
         return nullptr;
     }
-    auto text = std::make_shared<TextAsset>(Stem(path), std::move(bytes));
-    impl_->loaded.texts.emplace(std::move(key), text);
+    return std::make_shared<TextAsset>(Stem(path), std::move(bytes));
+}
+
+std::shared_ptr<TextAsset> Resources::LoadTextAsset(std::string_view path) {
+    std::string key(path);
+    if (auto it = impl_->loaded.texts.find(key); it != impl_->loaded.texts.end()) return it->second;
+    auto text = ReadTextAsset(path);
+    if (text) impl_->loaded.texts.emplace(std::move(key), text);
     return text;
 }
 
@@ -327,6 +332,18 @@ void Resources::LoadTextureAsync(std::shared_ptr<AssetBundle> bundle, std::strin
             deliver(bundle, asset, std::move(texture), error);
         });
     });
+}
+
+void Resources::UnloadPrefab(std::string_view path) {
+    impl_->loaded.prefabs.erase(std::string(path));
+    impl_->failedPrefabs.erase(std::string(path));
+}
+
+size_t Resources::UnloadUnusedAssets() {
+    // Sprites first: a sprite that goes may leave its picture unused too.
+    size_t gone = std::erase_if(impl_->loaded.sprites, [](const auto& item) { return item.second.use_count() == 1; });
+    gone += std::erase_if(impl_->loaded.textures, [](const auto& item) { return item.second.use_count() == 1; });
+    return gone;
 }
 
 void Resources::ClearCache() {

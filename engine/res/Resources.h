@@ -56,6 +56,9 @@ public:
 
     // The bytes of any resolvable file (encoded pictures too: "Diffs/001_001").
     std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path) override;
+    // The same bytes read afresh and not kept (a level's difference patches, used once per
+    // level screen); the cached copy when LoadTextAsset already holds one.
+    std::shared_ptr<TextAsset> ReadTextAsset(std::string_view path);
     // A .png, .jpg or .jpeg picture, decoded.
     std::shared_ptr<Texture> LoadTexture(std::string_view path) override;
     // The picture as a sprite, shaped by its sidecar "<path>.sprite.json" when present.
@@ -78,13 +81,21 @@ public:
     void DecodeTextureAsync(std::vector<uint8_t> bytes, std::string name,
                             std::function<void(std::shared_ptr<Texture>)> done);
     // Reads and decodes a bundle's picture on the worker; on the main thread the texture
-    // becomes the bundle's cached copy (so the bundle's LoadTexture returns it at once)
-    // and `done` runs with it, or with null when it is missing or not a picture.
+    // becomes the bundle's shared copy (so the bundle's LoadTexture returns it at once
+    // while it is in use) and `done` runs with it, or with null when it is missing or not
+    // a picture.
     void LoadTextureAsync(std::shared_ptr<AssetBundle> bundle, std::string asset,
                           std::function<void(std::shared_ptr<Texture>)> done);
 
     // Drops every cached asset and template (tests, memory pressure).
     void ClearCache();
+    // Drops the cached template of `path` (copies made from it live on); a later load reads
+    // it again. For templates used once or per level, so they do not pile up over a run.
+    void UnloadPrefab(std::string_view path);
+    // Drops cached pictures and sprites that nothing outside the cache holds any more (no
+    // cached template, live object or caller); a later load decodes them again. Returns how
+    // many entries went.
+    size_t UnloadUnusedAssets();
 
 private:
     struct Impl;

@@ -73,6 +73,24 @@ public:
     explicit CurrentLevelScreen(engine::Engine&) {}
     engine::Ref<GameController> screen;
 };
+
+// The level template shown last. Once the next level's screen starts, the screen before it
+// is gone: its template (with the thumbnail it holds) and the pictures nothing uses any more
+// are dropped, so a long run keeps only the current level's.
+class ShownLevelTemplate final : public engine::EngineModule {
+public:
+    explicit ShownLevelTemplate(engine::Engine&) {}
+    std::string path;
+};
+
+void ReleaseEarlierLevels(engine::Engine& engine, int levelId) {
+    auto& resources = engine.Get<engine::Resources>();
+    std::string& shown = engine.Get<ShownLevelTemplate>().path;
+    std::string current = GameLevel::TemplatePath(levelId);
+    if (!shown.empty() && shown != current) resources.UnloadPrefab(shown);
+    shown = std::move(current);
+    resources.UnloadUnusedAssets();
+}
 }  // namespace
 
 GameController* GameController::Current() {
@@ -135,6 +153,7 @@ void GameController::Start() {
         if (BottomBar* bar = bottomBar.Get()) bar->Pause();
         return;
     }
+    ReleaseEarlierLevels(engine(), levelInfo_->Id);
     if (engine::Text* title = titleText.Get()) title->SetText(fmt::format("Case {} · {}/{}", chapter_, level_, chapterInfo_->LevelList.size()));
     OnCoinChange(WalletManager::Instance().Coins());
     GameEvents::Instance().coinChangeEvent.Add(this, &GameController::OnCoinChange);

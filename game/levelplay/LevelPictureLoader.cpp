@@ -98,7 +98,7 @@ void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& ow
 
     for (int n = 1; n <= patchCount; ++n) {
         const std::string path = GameLevel::PatchPath(levelId, n);
-        auto bytes = resources.LoadTextAsset(path);
+        auto bytes = resources.ReadTextAsset(path);
         if (!bytes) {
             engine.mainThread().Post([job] { job->Answered(); });
             continue;

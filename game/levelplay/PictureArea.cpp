@@ -87,7 +87,7 @@ void PictureArea::ShowDiffs(const std::vector<std::shared_ptr<engine::Texture>>*
         const std::string path = GameLevel::PatchPath(levelId_, static_cast<int>(i) + 1);
         if (prepared && i < prepared->size()) {
             patch = (*prepared)[i];
-        } else if (auto bytes = resources.LoadTextAsset(path)) {
+        } else if (auto bytes = resources.ReadTextAsset(path)) {
             patch = engine::Texture::Decode(bytes->bytes());
         }
         if (patch) {

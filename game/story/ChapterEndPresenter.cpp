@@ -45,6 +45,8 @@ bool ChapterEndPresenter::ShowEndingOrChoiceAnswer(int chapter, int level, bool 
         if (!ending.empty() && resources.Exists(ending)) {
             if (engine::GameObject* prefab = resources.LoadPrefab(ending)) {
                 engine::GameObject* scene = engine::GameObject::Instantiate(*prefab);
+                // An ending plays once: its copy holds what it shows, the template need not stay.
+                resources.UnloadPrefab(ending);
                 if (auto* storyEnding = scene->GetComponent<StoryEnding>()) {
                     storyEnding->Completion = [chapter, level, isVideoAdCheat, isChapterEnd] {
                         DialogUtil::ShowDialogWithContext("WinDialog",

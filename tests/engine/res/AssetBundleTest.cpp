@@ -254,6 +254,19 @@ TEST_F(AssetBundleTest, PicturesDecodeOnTheWorkerAndBecomeTheBundlesCopy) {
     EXPECT_EQ(photo->width(), 1024);
     EXPECT_EQ(photo->height(), 683);
     EXPECT_EQ(bundle->LoadTexture("Level_001a"), photo);
+    // The bundle shares the photo only while it is in use; once let go it is freed, and a
+    // later load decodes it again.
+    std::weak_ptr<Texture> watched = photo;
+    photo.reset();
+    EXPECT_TRUE(watched.expired());
+    auto again = bundle->LoadTexture("Level_001a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->width(), 1024);
+    EXPECT_EQ(bundle->LoadTexture("Level_001a"), again);
+    std::shared_ptr<Texture> shared;
+    res().LoadTextureAsync(bundle, "Level_001a", [&](std::shared_ptr<Texture> t) { shared = t; });
+    ASSERT_TRUE(RunUntil([&] { return shared != nullptr; }));
+    EXPECT_EQ(shared, again);
     EXPECT_EQ(damaged, nullptr);
     EXPECT_EQ(missing, nullptr);
     EXPECT_EQ(folder.LoggedContaining("Level_002a"), 1);

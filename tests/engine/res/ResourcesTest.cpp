@@ -219,6 +219,68 @@ TEST_F(ResourcesTest, EditingTheCachedTemplateChangesLaterCopiesOnly) {
     EXPECT_TRUE(after->isLive());
 }
 
+// What a long run releases: a template used per level, and the pictures and sprites only it
+// (or a caller that let go) held; what a cached template or a live copy holds stays shared.
+TEST_F(ResourcesTest, UnloadingDropsOnlyWhatNothingElseHolds) {
+    folder.WritePng("UI/kept.png", 4, 4, 0xFF00FFFF);
+    folder.WritePng("Levels/Thumbs/Level_001.png", 8, 8, 0x00FF00FF);
+    folder.WritePng("UI/loose.png", 2, 2, 0x0000FFFF);
+    folder.WritePng("UI/held.png", 2, 2, 0xFFFF00FF);
+    folder.Write("Prefabs/Panel.json", R"({"name": "Panel", "components": [{"type": "ResTestPanel", "icon": "UI/kept"}]})");
+    folder.Write("Levels/Picture_001.json",
+                 R"({"name": "Picture_001", "components": [{"type": "ResTestPanel", "icon": "Levels/Thumbs/Level_001", "count": 1}]})");
+    ASSERT_NE(res().LoadPrefab("Prefabs/Panel"), nullptr);
+    GameObject* level = res().LoadPrefab("Levels/Picture_001");
+    ASSERT_NE(level, nullptr);
+    level->GetComponent<ResTestPanel>()->count = 9;  // an edit of the cached template
+    GameObject* shown = GameObject::Instantiate(*level);
+    std::weak_ptr<Sprite> thumb = level->GetComponent<ResTestPanel>()->icon;
+    std::weak_ptr<Sprite> kept = res().LoadSprite("UI/kept");
+    std::weak_ptr<Texture> loose = res().LoadTexture("UI/loose");
+    std::shared_ptr<Texture> held = res().LoadTexture("UI/held");
+
+    res().UnloadPrefab("Levels/Picture_001");
+    // Only the loose picture had no holder; the copy on screen still holds the thumbnail.
+    EXPECT_EQ(res().UnloadUnusedAssets(), 1u);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_FALSE(thumb.expired());
+    EXPECT_EQ(shown->GetComponent<ResTestPanel>()->icon, thumb.lock());
+    EXPECT_EQ(shown->GetComponent<ResTestPanel>()->count, 9);
+
+    GameObject::Destroy(shown);
+    folder->RunFrames(1);
+    EXPECT_EQ(res().UnloadUnusedAssets(), 2u);  // the thumbnail's sprite and its picture
+    EXPECT_TRUE(thumb.expired());
+    EXPECT_FALSE(kept.expired());
+    EXPECT_EQ(res().LoadSprite("UI/kept"), kept.lock());
+    EXPECT_EQ(res().LoadTexture("UI/held"), held);
+
+    // Loaded again, everything reads afresh: the template without the edit.
+    GameObject* again = res().LoadPrefab("Levels/Picture_001");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetComponent<ResTestPanel>()->count, 1);
+    ASSERT_NE(again->GetComponent<ResTestPanel>()->icon, nullptr);
+    EXPECT_EQ(again->GetComponent<ResTestPanel>()->icon->texture()->GetPixel(0, 0), 0x00FF00FFu);
+    EXPECT_NE(res().LoadTexture("UI/loose"), nullptr);
+    EXPECT_TRUE(folder.logged.empty());
+}
+
+// A level's difference patches are read once per screen and not kept.
+TEST_F(ResourcesTest, ReadTextAssetReadsAfreshWithoutCaching) {
+    std::vector<uint8_t> png = AssetFolder::SolidPng(3, 2, 0x00FF00FF);
+    folder.WriteBytes("Diffs/001_001.png", png);
+    std::weak_ptr<TextAsset> first = res().ReadTextAsset("Diffs/001_001");
+    EXPECT_TRUE(first.expired());  // nothing kept it
+    auto read = res().ReadTextAsset("Diffs/001_001");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->bytes(), png);
+    EXPECT_NE(res().ReadTextAsset("Diffs/001_001"), read);
+    auto cached = res().LoadTextAsset("Diffs/001_001");
+    EXPECT_EQ(res().ReadTextAsset("Diffs/001_001"), cached);  // a cached copy is shared, not read again
+    EXPECT_EQ(res().ReadTextAsset("Diffs/missing"), nullptr);
+    EXPECT_EQ(res().ReadTextAsset("../outside"), nullptr);
+}
+
 // A template whose nodes are nested `levels` deep, each named "n", around one "leaf".
 std::string NestedTemplate(int levels) {
     std::string text;
