@@ -2,6 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/res/AssetBundle.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/levelplay/BundleAssetsManager.h"
+#include "game/levelplay/GameLevel.h"
 #include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
 
@@ -49,6 +57,48 @@ TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel)
     EXPECT_EQ(next["chapter"].get<int>() * 100 + next["level"].get<int>(),
               game.PrefInt("current_chapter").value_or(0) * 100 + game.PrefInt("current_lvl").value_or(0));
     EXPECT_NE(next["chapter"].get<int>() * 100 + next["level"].get<int>(), chapter * 100 + number);
+}
+
+// A long run keeps only the level on screen: once the next level's screen is up, the photo,
+// the thumbnail and the template of the level before it are gone, and the new level's photo
+// is the one its pack shares.
+TEST(WinFlow, TheNextLevelsScreenLetsTheFinishedLevelsPicturesGo) {
+    Game game = Game::FreshPlayer()
+                    .WithPref("current_lvl", 3)
+                    .WithPref("passed_lvl", 2)
+                    .WithPref("is_rate_us", 1)
+                    .AtScene("Home");
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    Game::Answer level = game.WaitForLevel();
+    ASSERT_EQ(level["present"], true) << level.dump();
+    const int id = level["id"].get<int>();
+    auto& resources = game.engine().Get<engine::Resources>();
+    auto photoOf = [](int levelId) -> std::shared_ptr<engine::Texture> {
+        auto pack = game::BundleAssetsManager::GetAssetBundle(game::BundleAssetsManager::PackName(levelId));
+        return pack ? pack->LoadTexture(game::BundleAssetsManager::PictureAssetName(levelId)) : nullptr;
+    };
+    std::weak_ptr<engine::Texture> photo = photoOf(id);
+    ASSERT_FALSE(photo.expired());
+    ASSERT_GE(photo.lock()->width(), 1000);  // the decoded photo, not a thumbnail
+    std::weak_ptr<engine::Sprite> thumb;
+    if (engine::GameObject* t = resources.LoadPrefab(game::GameLevel::TemplatePath(id)))
+        if (auto* image = t->Find("Image") ? t->Find("Image")->GetComponent<engine::Image>() : nullptr) thumb = image->sprite;
+    ASSERT_FALSE(thumb.expired());
+
+    FindEverything(game, level);
+    game.Advance(4);
+    for (int i = 0; i < 300 && !game.DialogOpen("WinDialog"); ++i) game.Frames(1);
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    game.Advance(2.5);
+    game.Tap("WinDialog/panel/Next");
+    Game::Answer next = game.WaitForLevel();
+    ASSERT_EQ(next["present"], true) << next.dump();
+    ASSERT_NE(next["id"].get<int>(), id);
+    EXPECT_TRUE(photo.expired());
+    EXPECT_TRUE(thumb.expired());
+    auto shown = photoOf(next["id"].get<int>());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(photoOf(next["id"].get<int>()), shown);  // still in use: shared, not decoded again
 }
 
 // A player who already answered the rating prompt at an earlier win, so it covers nothing.
