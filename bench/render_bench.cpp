@@ -1,15 +1,25 @@
 // Frame cost of the SDL backend's software renderer drawing offscreen: a typical busy
 // screen of 500 quads (photos, sprites from an atlas, small text-like glyph quads, a clipped
 // list, flat panels) against the floor of a frame that only clears, at the headless
-// screenshot size (1080 wide) and the window's default size (540 wide).
+// screenshot size (1080 wide) and the window's default size (540 wide); and the game's own
+// home and level screens at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "ScratchDir.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/RenderSystem.h"
+#include "game/GameSetup.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/LevelManager.h"
 
 namespace {
 
@@ -105,11 +115,13 @@ DrawList BusyScreen(const SceneTextures& t, int width) {
     return list;
 }
 
-std::unique_ptr<engine::SdlBackend> Offscreen(engine::Vec2i size) {
+std::unique_ptr<engine::SdlBackend> Offscreen(engine::Vec2i size,
+                                              engine::SoftwareDrawing drawing = engine::SoftwareDrawing::Fast) {
     engine::SdlBackendOptions options;
     options.mode = engine::SdlBackendOptions::Mode::Offscreen;
     options.size = size;
     options.audio = false;
+    options.softwareDrawing = drawing;
     return engine::SdlBackend::Create(options);
 }
 
@@ -125,18 +137,20 @@ void BM_ClearOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearOnly)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 
-// A settled screen: every texture already uploaded.
+// A settled screen: every texture already uploaded; the second argument 1 draws it the way
+// frames were drawn before (textured triangles in pieces).
 void BM_500Quads(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     SceneTextures textures;
     DrawList list = BusyScreen(textures, width);
-    auto backend = Offscreen(Portrait(width));
+    auto backend = Offscreen(Portrait(width), state.range(1) == 0 ? engine::SoftwareDrawing::Fast
+                                                                  : engine::SoftwareDrawing::Pieces);
     backend->Render(list);
     for (auto _ : state) backend->Render(list);
     state.counters["quads"] = 500;
     state.counters["batches"] = static_cast<double>(list.batches.size());
 }
-BENCHMARK(BM_500Quads)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_500Quads)->Args({1080, 0})->Args({540, 0})->Args({1080, 1})->Args({540, 1})->Unit(benchmark::kMillisecond);
 
 // Text changing every frame: the glyph atlas is uploaded again each time.
 void BM_500QuadsWithGlyphUpload(benchmark::State& state) {
@@ -149,5 +163,63 @@ void BM_500QuadsWithGlyphUpload(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_500QuadsWithGlyphUpload)->Unit(benchmark::kMillisecond);
+
+
+// A real screen of the game at 1080 x 1920: the home screen settled after its entrance, or
+// a story level's screen with its photos built; the engine stays alive for the textures.
+class GameScreen {
+public:
+    enum class Which { Home, Level };
+    explicit GameScreen(Which which) : data_("casebook-render-bench") {
+        engine::EngineOptions options;
+        options.backend = std::make_unique<engine::HeadlessBackend>(Portrait(1080));
+        options.assetsPath = CASEBOOK_ASSETS_DIR;
+        options.dataPath = data_.path;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        game::SetupGame(*engine_);
+        engine_->scenes().LoadSceneNow("Home");
+        engine_->Advance(3);
+        if (which == Which::Level) {
+            game::LevelManager::Instance().SetCurrentLevel(1, 2);
+            engine_->scenes().LoadSceneNow("Game");
+            for (;;) {
+                engine_->Frame();
+                auto* screen = game::GameController::Current();
+                if (screen && screen->isBuilt()) break;
+                std::this_thread::yield();
+            }
+            engine_->Advance(3);
+        }
+        auto& render = engine_->Get<engine::RenderSystem>();
+        render.RunLayout();
+        render.BuildDrawList();
+        list_ = render.lastDrawList();
+    }
+    ~GameScreen() { engine_.reset(); }
+    const DrawList& list() const { return list_; }
+
+private:
+    ScratchDir data_;  // outlives the engine, which closes its store first
+    std::unique_ptr<engine::Engine> engine_;
+    DrawList list_;
+};
+
+// The home screen and a level screen drawn by the software renderer at 1080 x 1920, the
+// fast way (argument 0) and the way frames were drawn before (1: textured triangles in
+// pieces); the aim is 8.33 ms (120 Hz) for the fast way.
+void BM_Screen(benchmark::State& state, GameScreen::Which which) {
+    GameScreen screen(which);
+    auto backend = Offscreen(Portrait(1080), state.range(0) == 0 ? engine::SoftwareDrawing::Fast
+                                                                  : engine::SoftwareDrawing::Pieces);
+    backend->Render(screen.list());
+    for (auto _ : state) backend->Render(screen.list());
+    const auto& stats = backend->drawer().stats();
+    state.counters["rectangles"] = stats.rectangles;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["split"] = stats.split;
+    state.counters["batches"] = static_cast<double>(screen.list().batches.size());
+}
+BENCHMARK_CAPTURE(BM_Screen, Home, GameScreen::Which::Home)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen, Level, GameScreen::Which::Level)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -137,6 +139,191 @@ TEST(SdlRenderer, AFullScreenBackdropOfALargeTextureDrawsWhole) {
     for (auto [x, y, expected] : {std::tuple{10, 10, RED}, {1070, 10, GREEN}, {10, 1910, BLUE}, {1070, 1910, WHITE},
                                   {530, 950, RED}, {550, 970, WHITE}, {540, 300, GREEN}, {300, 1500, BLUE}})
         EXPECT_TRUE(Near(frame.GetPixel(x, y), expected)) << x << "," << y;
+}
+
+// An offscreen software backend of `size` drawing the fast way or the reference way.
+std::unique_ptr<SdlBackend> Software(engine::Vec2i size, engine::SoftwareDrawing drawing) {
+    SdlBackendOptions options;
+    options.mode = SdlBackendOptions::Mode::Offscreen;
+    options.size = size;
+    options.audio = false;
+    options.softwareDrawing = drawing;
+    return SdlBackend::Create(options);
+}
+
+// SDL 2.26's triangle filler samples wrong texels and crashes once 4 x (twice the area) x
+// (the largest texel coordinate) passes 2^31: for a right triangle of side s over a whole
+// T x T picture that is s^2 * T > 2^29. Each case is one triangle just inside the bound
+// (drawn whole) and one just past where SDL fails (drawn in pieces); both must show every
+// texel where it belongs.
+TEST(SdlRenderer, TrianglesPastTheFillersLimitAreDrawnInPiecesAndBothSidesLookRight) {
+    struct Case {
+        int texture, side;
+        bool split;
+    };
+    for (Case c : {Case{1024, 700, false}, Case{1024, 730, true}, Case{256, 1400, false}, Case{256, 1460, true},
+                   Case{2048, 490, false}, Case{2048, 530, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.texture << " texels, side " << c.side);
+        Texture picture(c.texture, c.texture);
+        picture.filter = engine::TextureFilter::Point;
+        for (int y = 0; y < c.texture; ++y)
+            for (int x = 0; x < c.texture; ++x)
+                picture.SetPixel(x, y, (static_cast<uint32_t>(x & 0xFF) << 24) | (static_cast<uint32_t>(y & 0xFF) << 16) |
+                                           (static_cast<uint32_t>((x >> 8) * 16 + (y >> 8)) << 8) | 0xFF);
+        const engine::Vec2i size{c.side + 2, c.side + 2};
+        auto backend = Software(size, engine::SoftwareDrawing::Fast);
+        ASSERT_TRUE(backend);
+        DrawListBuilder b(size, CLEAR);
+        const auto s = static_cast<float>(c.side);
+        b.list().vertices = {{{0, 0}, {0, 0}, WHITE}, {{s, 0}, {1, 0}, WHITE}, {{s, s}, {1, 1}, WHITE}};
+        b.Batch({0, 1, 2}, &picture, nullptr);
+        backend->Render(b.list());
+        EXPECT_EQ(backend->drawer().stats().split, c.split ? 1 : 0);
+        Texture frame(1, 1);
+        ASSERT_TRUE(backend->CaptureScreen(frame));
+        int wrong = 0, samples = 0;
+        for (int y = 2; y < c.side - 2; y += 13) {
+            for (int x = y + 3; x < c.side - 2; x += 13) {
+                const uint32_t got = frame.GetPixel(x, y);
+                const float u = (static_cast<float>(x) + 0.5f) / s * static_cast<float>(c.texture);
+                const float v = (static_cast<float>(y) + 0.5f) / s * static_cast<float>(c.texture);
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy)
+                    for (int dx = -2; dx <= 2 && !near; ++dx) {
+                        const int tx = static_cast<int>(u) + dx, ty = static_cast<int>(v) + dy;
+                        near = tx >= 0 && ty >= 0 && tx < c.texture && ty < c.texture && picture.GetPixel(tx, ty) == got;
+                    }
+                ++samples;
+                wrong += !near;
+            }
+        }
+        EXPECT_GT(samples, 500);
+        EXPECT_EQ(wrong, 0) << "of " << samples << " samples";
+    }
+}
+
+// A smooth picture with a few hard edges, as photos and drawn art are.
+Texture Painting(int w, int h, uint32_t seed) {
+    Texture t(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto r = static_cast<uint32_t>(128 + 100 * std::sin(0.013 * x + seed));
+            const auto g = static_cast<uint32_t>(128 + 100 * std::cos(0.011 * y + 0.007 * x));
+            const auto bl = static_cast<uint32_t>(((x / 64 + y / 64 + seed) % 2) ? 200 : 60);
+            const uint32_t a = ((x * 3 + y) % 97 < 80) ? 0xFF : 0x80;
+            t.SetPixel(x, y, (r << 24) | (g << 16) | (bl << 8) | (seed % 2 ? 0xFF : a));
+        }
+    return t;
+}
+
+// How far two frames are apart: the mean channel difference and the share of pixels with a
+// channel more than 48 apart (an edge a pixel off, a texel picked the other side of a seam).
+struct FrameDifference {
+    double mean = 0, far = 0;
+};
+FrameDifference Compare(const Texture& a, const Texture& b) {
+    FrameDifference d;
+    uint64_t sum = 0, far = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const uint32_t p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            int worst = 0;
+            for (int shift = 8; shift < 32; shift += 8) {
+                const int diff = std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
+                sum += static_cast<uint64_t>(diff);
+                worst = std::max(worst, diff);
+            }
+            far += worst > 48;
+        }
+    const double pixels = static_cast<double>(a.width()) * a.height();
+    d.mean = static_cast<double>(sum) / (3 * pixels);
+    d.far = static_cast<double>(far) / pixels;
+    return d;
+}
+
+// The fast software path against the reference (textured triangles in small pieces, no
+// rectangle path) on a busy portrait screen: photos, opaque and translucent pictures, a
+// mirrored and an upside-down copy, atlas pieces with fractional texture coordinates,
+// text-like glyph quads, a clipped list, a rotated picture, a gradient panel and a round
+// badge (triangles), and one large textured triangle past the filler's limit.
+TEST(SdlRenderer, TheFastSoftwarePathDrawsABusyScreenAsTheReferenceDoes) {
+    constexpr engine::Vec2i SCREEN{1080, 1920};
+    Texture photo = Painting(1024, 683, 1), art = Painting(512, 512, 2), glyphs = Painting(256, 128, 3);
+    DrawListBuilder b(SCREEN, CLEAR);
+    b.Quad(0, 0, 1080, 1920, 0x1B2430FF);
+    b.Quad(0, 200, 1080, 920, WHITE, &photo).Quad(0, 960, 1080, 1680, 0xFFFFFFC0, &art);
+    auto quad = [&](float x0, float y0, float x1, float y1, engine::Vec2 uv0, engine::Vec2 uv1, uint32_t color,
+                    const Texture* t, const Rect* clip = nullptr) {
+        auto base = static_cast<uint32_t>(b.list().vertices.size());
+        b.list().vertices.push_back({{x0, y0}, uv0, color});
+        b.list().vertices.push_back({{x1, y0}, {uv1.x, uv0.y}, color});
+        b.list().vertices.push_back({{x1, y1}, uv1, color});
+        b.list().vertices.push_back({{x0, y1}, {uv0.x, uv1.y}, color});
+        b.Batch({base, base + 1, base + 2, base, base + 2, base + 3}, t, clip);
+    };
+    quad(40, 40, 540, 540, {1, 0}, {0, 1}, WHITE, &art);     // mirrored
+    quad(560, 40, 1060, 540, {0, 1}, {1, 0}, 0xFFE0C0FF, &art);  // upside down, tinted
+    for (int i = 0; i < 60; ++i) {
+        const float x = static_cast<float>((i * 97) % 1000), y = static_cast<float>(600 + (i * 53) % 1200);
+        const float u = 0.1f * static_cast<float>(i % 9);
+        quad(x, y, x + 64, y + 64, {u + 0.013f, 0.27f}, {u + 0.095f, 0.3621f}, 0xFFFFFFD0, &art);
+    }
+    for (int c = 0; c < 34; ++c) {
+        const float u = static_cast<float>(c % 16) / 16.0f;
+        quad(60 + static_cast<float>(c) * 28, 1750, 82 + static_cast<float>(c) * 28, 1780, {u, 0}, {u + 1.0f / 16, 0.25f},
+             0xF2E8D5FF, &glyphs);
+    }
+    Rect clip{40, 1800, 1000, 100};
+    for (int i = 0; i < 15; ++i) b.Quad(40 + static_cast<float>(i) * 80, 1790, 110 + static_cast<float>(i) * 80, 1910, 0x2B3A4FFF, nullptr, &clip);
+    // A picture turned a little: its corners are not on a rectangle's axes.
+    {
+        auto base = static_cast<uint32_t>(b.list().vertices.size());
+        b.list().vertices.push_back({{300, 700}, {0, 0}, WHITE});
+        b.list().vertices.push_back({{700, 760}, {1, 0}, WHITE});
+        b.list().vertices.push_back({{640, 1160}, {1, 1}, WHITE});
+        b.list().vertices.push_back({{240, 1100}, {0, 1}, WHITE});
+        b.Batch({base, base + 1, base + 2, base, base + 2, base + 3}, &art, nullptr);
+    }
+    // A panel shading from top to bottom.
+    {
+        auto base = static_cast<uint32_t>(b.list().vertices.size());
+        b.list().vertices.push_back({{100, 1200}, {0, 0}, 0x804020FF});
+        b.list().vertices.push_back({{500, 1200}, {0, 0}, 0x804020FF});
+        b.list().vertices.push_back({{500, 1400}, {0, 0}, 0x20408080});
+        b.list().vertices.push_back({{100, 1400}, {0, 0}, 0x20408080});
+        b.Batch({base, base + 1, base + 2, base, base + 2, base + 3}, nullptr, nullptr);
+    }
+    b.Fan({800, 1300}, 90, 24, 0xC0A040FF);
+    // One textured triangle larger than the filler can take whole.
+    {
+        auto base = static_cast<uint32_t>(b.list().vertices.size());
+        b.list().vertices.push_back({{0, 1000}, {0, 0}, 0xFFFFFFA0});
+        b.list().vertices.push_back({{1080, 1100}, {1, 0}, 0xFFFFFFA0});
+        b.list().vertices.push_back({{200, 1900}, {0.5f, 1}, 0xFFFFFFA0});
+        b.Batch({base, base + 1, base + 2}, &photo, nullptr);
+    }
+
+    auto fast = Software(SCREEN, engine::SoftwareDrawing::Fast);
+    auto reference = Software(SCREEN, engine::SoftwareDrawing::Pieces);
+    ASSERT_TRUE(fast && reference);
+    fast->Render(b.list());
+    reference->Render(b.list());
+    EXPECT_GT(fast->drawer().stats().rectangles, 100);
+    EXPECT_EQ(fast->drawer().stats().split, 1);
+    EXPECT_EQ(reference->drawer().stats().rectangles, 0);
+    Texture a(1, 1), r(1, 1);
+    ASSERT_TRUE(fast->CaptureScreen(a));
+    ASSERT_TRUE(reference->CaptureScreen(r));
+    const FrameDifference d = Compare(a, r);
+    // Rectangles are copied with the picture's own filtering where the pieces sample the
+    // nearest texel: hard edges inside a scaled picture soften by a pixel, nothing more.
+    EXPECT_LT(d.mean, 1.5) << "far: " << d.far;
+    EXPECT_LT(d.far, 0.025) << "mean: " << d.mean;
+    // And the comparison sees a real fault: the same screen without its mirrored copy.
+    b.list().batches.erase(b.list().batches.begin() + 3);
+    fast->Render(b.list());
+    ASSERT_TRUE(fast->CaptureScreen(a));
+    EXPECT_GT(Compare(a, r).far, 0.05);
 }
 
 TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {

@@ -89,7 +89,7 @@ struct SdlBackend::Impl {
         surface = next;
         renderer = nextRenderer;
         frameSize = size;
-        drawer = std::make_unique<SdlRenderer>(renderer);
+        drawer = std::make_unique<SdlRenderer>(renderer, options.softwareDrawing);
         return true;
     }
 
@@ -119,7 +119,7 @@ struct SdlBackend::Impl {
             error = std::string("no renderer: ") + SDL_GetError();
             return false;
         }
-        drawer = std::make_unique<SdlRenderer>(renderer);
+        drawer = std::make_unique<SdlRenderer>(renderer, options.softwareDrawing);
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
             hapticStarted = true;
             if (SDL_NumHaptics() > 0 && (haptic = SDL_HapticOpen(0)) && SDL_HapticRumbleInit(haptic) != 0) {
@@ -226,6 +226,8 @@ std::string SdlBackend::rendererName() const {
 }
 
 SdlTextureCache& SdlBackend::textureCache() { return impl_->drawer->textures(); }
+
+const SdlRenderer& SdlBackend::drawer() const { return *impl_->drawer; }
 
 AudioDevice& SdlBackend::audio() { return *impl_->audio; }
 

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 
 namespace engine {
-
-class SdlTextureCache;
 
 // How an SDL backend runs: a window on the display, or an offscreen frame drawn by the
 // software renderer (screenshots and tests on machines without a display).
@@ -21,6 +20,8 @@ struct SdlBackendOptions {
     bool vsync = true;     // window only: frames are paced at the display rate
     bool audio = true;     // false: a silent device
     std::string title = "Casebook";
+    // How the software renderer draws (offscreen always, a window without a graphics driver).
+    SoftwareDrawing softwareDrawing = SoftwareDrawing::Fast;
 };
 
 // The desktop (and later Android) platform through SDL2: a portrait, resizable, high-DPI
@@ -56,6 +57,8 @@ public:
     // The renderer's name as SDL reports it ("software", "opengl", ...).
     std::string rendererName() const;
     SdlTextureCache& textureCache();
+    // What draws the frames (its statistics of the last one).
+    const SdlRenderer& drawer() const;
 
     static constexpr int MAX_FRAME_SIDE = 16384;
 

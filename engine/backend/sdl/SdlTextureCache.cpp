@@ -15,7 +15,7 @@ void SdlTextureCache::Clear() {
     entries_.clear();
 }
 
-SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
+SDL_Texture* SdlTextureCache::Get(const Texture& texture, bool* opaque) {
     auto [it, inserted] = entries_.try_emplace(texture.id());
     Entry& entry = it->second;
     entry.lastUsedFrame = frame_;
@@ -28,6 +28,7 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(entry.handle,
                             texture.filter == TextureFilter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (opaque) *opaque = entry.opaque;
     return entry.handle;
 }
 
@@ -53,6 +54,10 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     }
     if (SDL_UpdateTexture(entry.handle, nullptr, texture.pixels().data(), w * 4) != 0) return report(SDL_GetError());
     entry.version = texture.version();
+    entry.opaque = true;
+    const std::vector<uint8_t>& pixels = texture.pixels();
+    for (size_t i = 3; i < static_cast<size_t>(w) * static_cast<size_t>(h) * 4 && entry.opaque; i += 4)
+        entry.opaque = pixels[i] == 255;
     ++uploads_;
     return true;
 }

@@ -22,8 +22,9 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The uploaded copy of `texture`, uploading it when new or changed; null when it cannot be uploaded.
-    SDL_Texture* Get(const Texture& texture);
+    // The uploaded copy of `texture`, uploading it when new or changed; null when it cannot
+    // be uploaded. `opaque`, when given, says whether every pixel of it has full alpha.
+    SDL_Texture* Get(const Texture& texture, bool* opaque = nullptr);
     // Ends a rendered frame; copies unused for EVICT_AFTER_FRAMES frames are released.
     void EndFrame();
     // Releases every copy (the renderer is going away or was reset).
@@ -42,6 +43,7 @@ private:
         int width = 0;
         int height = 0;
         uint64_t lastUsedFrame = 0;
+        bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
 
