@@ -385,7 +385,7 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
     float fireworksDelay = 0;
     if (clue) {
         clueSprite = clue->GetSprite();
-        collectClueTime_ = engine().time().realtimeSinceStartup();
+        collectClueTime_ = engine().time().time();
         clueCollected_ = true;
         engine::Ref<engine::GameObject> screenCanvas = canvas;
         Timer::Schedule(0.3f, [screenCanvas, clueSprite] {
@@ -462,7 +462,7 @@ void GameController::OnWin() {
     LevelManager& levels = LevelManager::Instance();
     const int d = levels.GetDisplayLevel();
     // Without a clue found there is no presentation to wait for, however early in the run.
-    const double elapsed = clueCollected_ ? engine().time().realtimeSinceStartup() - collectClueTime_
+    const double elapsed = clueCollected_ ? engine().time().time() - collectClueTime_
                                           : TIME_DELAY_AFTER_COLLECT_CLUE;
     const float delay = elapsed < TIME_DELAY_AFTER_COLLECT_CLUE
                             ? static_cast<float>(TIME_DELAY_AFTER_COLLECT_CLUE - elapsed) + WIN_PAUSE

@@ -126,6 +126,7 @@ private:
     GameState gameState_ = GameState::Ready;
     int wrongCount_ = 0;
     int matchCount_ = 0;
+    // Game time of the last clue found: the win waits on the same clock as the clue's presentation.
     double collectClueTime_ = 0;
     bool clueCollected_ = false;
     float waitToShowHintBtnAnim_ = TIME_WAIT_SHOW_HINT_BTN_ANIM;

@@ -59,6 +59,29 @@ TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
     EXPECT_FALSE(Showing(game, "ClueCollection"));
 }
 
+TEST(StoryFlow, TheWinDialogWaitsForTheLastPictureOfTheFoundBarEvenAfterAStalledFrame) {
+    const auto clues = casebook::test::ChapterClues(1);
+    ASSERT_FALSE(clues.empty());
+    const int CLUE_LEVEL = clues.front().position;
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("current_lvl", CLUE_LEVEL)
+                    .WithPref("passed_lvl", CLUE_LEVEL - 1).WithPref("is_rate_us", 1);
+    ASSERT_EQ(OpenLevel(game, 1, CLUE_LEVEL)["ready"], true);
+    TapDifference(game, clues.front().order);
+    // The window stalls for three seconds (dragged, or the machine busy): one long frame,
+    // of which the game's clock takes only its longest step.
+    game.engine().manualClock()->Advance(3);
+    game.engine().Frame();
+    const auto differences = game.Do("level")["differences"];
+    for (size_t i = 0; i < differences.size(); ++i)
+        if (!differences[i]["found"].get<bool>()) TapDifference(game, static_cast<int>(i) + 1);
+    const auto& slots = game::GameController::Current()->bottomBar->differencesItems();
+    for (int frame = 0; frame < 600 && !game.DialogOpen("WinDialog"); ++frame) game.Frames(1);
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    int shown = 0;
+    for (const auto& slot : slots) shown += slot->starImg->gameObject()->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, static_cast<int>(slots.size())) << "slots showing their picture when the win dialog opened";
+}
+
 TEST(StoryFlow, AFreshChapterOpensItsCaseFileWithEveryClueStillToFind) {
     Game game = Game::FreshPlayer().AtScene("Home");
     ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
