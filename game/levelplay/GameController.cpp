@@ -148,9 +148,8 @@ void GameController::Start() {
     level_ = levels.CurrentLevel();
     levelInfo_ = chapterInfo_ ? LevelManager::GetLevelInfo(*chapterInfo_, level_) : nullptr;
     if (!chapterInfo_ || !levelInfo_) {
-        engine::log::Error("the level screen has no level to show: {}", levels.LoadError());
-        gameState_ = GameState::GameOver;
-        if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+        LeaveUnplayable(!levels.LoadError().empty() ? levels.LoadErrorMessage()
+                                                    : fmt::format("there is no level {}-{} to show", chapter_, level_));
         return;
     }
     ReleaseEarlierLevels(engine(), levelInfo_->Id);
@@ -159,10 +158,8 @@ void GameController::Start() {
     GameEvents::Instance().coinChangeEvent.Add(this, &GameController::OnCoinChange);
     if (!gameSession_) gameSession_ = levels.CreateSession(*chapterInfo_, *levelInfo_);
     if (!gameSession_->RawLevel.PicturePrefab) {
-        engine::log::Error("level {} cannot be shown: its template {}.json did not load", levelInfo_->Id,
-                           GameLevel::TemplatePath(levelInfo_->Id));
-        gameState_ = GameState::GameOver;
-        if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+        LeaveUnplayable(fmt::format("level {} cannot be shown: its template {}.json did not load", levelInfo_->Id,
+                                    GameLevel::TemplatePath(levelInfo_->Id)));
         return;
     }
     // The bar waits (paused) for the pictures, decoded off the main thread since Awake; a
@@ -175,6 +172,14 @@ void GameController::Start() {
         earlyPictures_.reset();
         Build(std::move(pictures));
     }
+}
+
+void GameController::LeaveUnplayable(const std::string& problem) {
+    engine::log::Error("the level screen cannot run: {}", problem);
+    gameState_ = GameState::GameOver;
+    if (BottomBar* bar = bottomBar.Get()) bar->Pause();
+    PlatformUtils::ShowToast(fmt::format("This case cannot be opened: {}. Back to the home screen.", problem));
+    LevelHandOffs::Current().LeaveForHome();
 }
 
 void GameController::Build(LevelPictureLoader::Pictures pictures) {

@@ -100,6 +100,8 @@ private:
     void StartPictureLoad();
     void OnPicturesLoaded(LevelPictureLoader::Pictures pictures);
     void Build(LevelPictureLoader::Pictures pictures);
+    // The level cannot be played: the player is told why and taken home, instead of a dead screen.
+    void LeaveUnplayable(const std::string& problem);
     void Subscribe();
     void Unsubscribe();
     void ShowSynopsisAndCaseFile();

@@ -38,6 +38,8 @@ public:
     virtual void StartIapGuide(std::function<void()> resume) {
         if (resume) resume();
     }
+    // The level screen cannot run: back to the home screen.
+    virtual void LeaveForHome() {}
 
     // The installed hand-offs (this base until something is installed).
     static LevelHandOffs& Current();

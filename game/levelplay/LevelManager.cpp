@@ -417,7 +417,7 @@ void LevelManager::Build(bool allKeywordChapters) {
         levelInfos_.clear();
         chapterCount_ = levelCount_ = keywordChapterCount_ = 0;
         loadError_ = e.what();
-        engine::log::Error("the story catalogue cannot be loaded: {}", loadError_);
+        engine::log::Error("{}", LoadErrorMessage());
     }
 }
 

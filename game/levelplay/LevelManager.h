@@ -56,6 +56,8 @@ public:
     int KeywordChapterCount() const { return keywordChapterCount_; }
     // Why the catalogue could not be built (empty when it was): the shipped data is broken.
     const std::string& LoadError() const { return loadError_; }
+    // What the player, the log and autoplay are told when the catalogue could not be built.
+    std::string LoadErrorMessage() const { return "the story catalogue cannot be loaded: " + loadError_; }
 
     // Ten levels per chapter, whatever the chapters' real lengths.
     int GetDisplayLevel() const { return currentLevel_ + 10 * (currentChapter_ - 1); }

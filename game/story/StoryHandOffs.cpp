@@ -9,6 +9,7 @@
 #include "game/story/ClueFireworksAnim.h"
 #include "game/ui/PauseDialogContext.h"
 #include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/navigation/SceneNavigator.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ void StoryHandOffs::CollectClue(engine::GameObject& canvas, std::shared_ptr<engi
 void StoryHandOffs::ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to) {
     if (from && to) ClueFireworksAnim::Show(from, to->gameObject(), {});
 }
+
+void StoryHandOffs::LeaveForHome() { SceneNavigator::GoHome(); }
 
 bool StoryHandOffs::ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat) {
     return ChapterEndPresenter::ShowEndingOrChoiceAnswer(chapter, level, isVideoAdCheat, true);

@@ -13,6 +13,7 @@ public:
     void CollectClue(engine::GameObject& canvas, std::shared_ptr<engine::Sprite> clue) override;
     void ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to) override;
     bool ShowEndingOrChoiceAnswer(int chapter, int level, bool isVideoAdCheat) override;
+    void LeaveForHome() override;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/flows/StoryFlowSupport.h"
 #include "tests/flows/support/ChildProcess.h"
 #include "tests/support/TestEngine.h"
 
@@ -163,3 +164,19 @@ TEST(AutoplayProgram, ABrokenCatalogueIsReportedAndFailsWithoutPlaying) {
 }
 
 }  // namespace
+
+TEST(AutoplayProgram, AChapterNamingAMissingLevelFailsWithTheReasonThePlayerIsShown) {
+    casebook::test::AssetsWithBrokenCatalogue assets;
+    TempDir dir;
+    ChildProcess autoplay(CASEBOOK_PROGRAM,
+                          {"--autoplay", "2", "--data-dir", (dir / "data").string(), "--assets", assets.path().string()},
+                          dir / "autoplay-stderr.txt");
+    std::vector<std::string> lines;
+    while (auto line = autoplay.ReadLine(std::chrono::seconds(120))) lines.push_back(*line);
+    EXPECT_EQ(autoplay.Wait(std::chrono::seconds(30)), 1);
+    ASSERT_FALSE(lines.empty());
+    const std::string expected = "autoplay: chapters.json: chapter 1";
+    EXPECT_EQ(lines.front().rfind(expected, 0), 0u) << lines.front();
+    EXPECT_NE(lines.front().find("names level 99999"), std::string::npos) << lines.front();
+    EXPECT_EQ(lines.back(), "autoplay: played=0 won=0 lost=0");
+}

@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/levelplay/LevelManager.h"
+#include "host/ScriptedHost.h"
+#include "tests/flows/StoryFlowSupport.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -91,6 +93,23 @@ TEST(NavigationFlow, NothingOfTheLevelCardStaysOnceTheBlackLayerLiftsOffTheLevel
     }
     EXPECT_FALSE(game.Exists("InternalTransitionObject"));
     EXPECT_GT(framesLifting, 5);  // the lift was seen frame by frame
+}
+
+TEST(NavigationFlow, ABrokenCatalogueSaysWhyAndLeavesTheLevelScreenForHome) {
+    casebook::test::AssetsWithBrokenCatalogue assets;
+    Game game = Game::FreshPlayer().AtScene("Home").WithAssets(assets.path());
+    game.Host().TakeCalls();
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_EQ(game.SceneName(), "Home");
+    const auto toasts = game.Host().CallsOf("HostPlayerActivity", "showToast");
+    ASSERT_EQ(toasts.size(), 1u);
+    const std::string message = std::get<std::string>(toasts[0].args.at(0));
+    EXPECT_NE(message.find("the story catalogue cannot be loaded"), std::string::npos) << message;
+    EXPECT_NE(message.find("names level 99999"), std::string::npos) << message;
+    // Home still answers the player: the level list opens.
+    game.Tap("HomeCanvas/LevelsButton");
+    EXPECT_EQ(Settle(game), "LevelList");
 }
 
 TEST(NavigationFlow, TheLayerCoversTheScreenSoTapsDuringAFadeGoNowhere) {

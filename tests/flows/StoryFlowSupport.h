@@ -48,6 +48,23 @@ private:
     TempDir dir_;
 };
 
+// The shipped assets with a catalogue whose first chapter names a level that does not
+// exist (BROKEN_LEVEL_ID): the story cannot be built from it.
+class AssetsWithBrokenCatalogue {
+public:
+    static constexpr int BROKEN_LEVEL_ID = 99999;
+    AssetsWithBrokenCatalogue() {
+        std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "chapters.json");
+        nlohmann::json chapters = nlohmann::json::parse(in);
+        chapters["chapters"][0]["levels"][0] = BROKEN_LEVEL_ID;
+        std::ofstream(assets_.path() / "chapters.json") << chapters.dump(1);
+    }
+    const std::filesystem::path& path() const { return assets_.path(); }
+
+private:
+    AssetsWithout assets_{{"chapters.json"}};
+};
+
 // A clue of the shipped story: where it hides in its chapter.
 struct ShippedClue {
     int position = 0;  // the level's place in its chapter, 1-based
