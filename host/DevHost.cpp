@@ -183,6 +183,18 @@ void DevHost::InstallHandlers() {
     });
     SetHandler(activity, "getConfigString", [this](const game::HostArgs&) { return ReadConfig(); });
     SetHandler(activity, "showToast", [this](const game::HostArgs& args) { return ShowToast(args); });
+    // The desktop has no mail program, store page or share sheet to open: it says what a phone would do.
+    SetHandler(activity, "sendFeedback", [this](const game::HostArgs&) {
+        return ShowToast(game::HostArgs{"Would write to " + options_.feedbackAddress + " with the subject \"" +
+                          options_.feedbackSubject + "\""});
+    });
+    SetHandler(activity, "gotoGooglePlayPage", [this](const game::HostArgs&) {
+        return ShowToast(game::HostArgs{"Would open the store page of " + engine_->appIdentifier()});
+    });
+    SetHandler(activity, "shareApp", [this](const game::HostArgs&) {
+        return ShowToast(game::HostArgs{"Would share a link to " + engine_->appIdentifier()});
+    });
+    SetHandler(activity, "getStoreName", [this](const game::HostArgs&) { return game::HostValue(options_.storeName); });
     SetHandler(activity, "getLaunchURLString", [this](const game::HostArgs&) { return game::HostValue(options_.launchUrl); });
     SetHandler(activity, "getReferKeyword", [this](const game::HostArgs&) { return game::HostValue(options_.referKeyword); });
     SetHandler(activity, "getRfNewMode", [this](const game::HostArgs&) { return game::HostValue(options_.referNewMode); });

@@ -33,6 +33,11 @@ struct DevHostOptions {
     std::string purchase = "succeed";                // --purchase OUTCOME: how every test purchase ends
     std::optional<std::filesystem::path> giftCodesFile;  // --gift-codes FILE: the codes verifyGiftCode knows
     double verifyDelaySeconds = 1.0;                 // --verify-delay SECONDS: real time before a code is answered
+    // Where the feedback channel writes to; the desktop shows it instead of opening a mail program.
+    std::string feedbackAddress = "feedback@casebook.example";
+    std::string feedbackSubject = "Casebook feedback";
+    // The store this install came from, as it reads in a sentence; a desktop build came from none.
+    std::string storeName;
 
     // The notification kinds --notify takes.
     static constexpr const char* NOTIFY_KINDS[] = {"hint", "energy", "chapter", "clue"};

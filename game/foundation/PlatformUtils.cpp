@@ -1,5 +1,6 @@
 #include "game/foundation/PlatformUtils.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -68,6 +69,16 @@ std::optional<std::string> PlatformUtils::ActivityClass() { return Instance().ac
 void PlatformUtils::ContactUs() { HostCall(ACTIVITY, "sendFeedback"); }
 void PlatformUtils::RateUs() { HostCall(ACTIVITY, "gotoGooglePlayPage"); }
 void PlatformUtils::ShareApp() { HostCall(ACTIVITY, "shareApp"); }
+std::string PlatformUtils::GetStoreName() {
+    std::string name = HostCall(ACTIVITY, "getStoreName").TextOr("");
+    const auto blank = [](unsigned char c) { return c == ' '; };
+    while (!name.empty() && blank(name.back())) name.pop_back();
+    while (!name.empty() && blank(name.front())) name.erase(name.begin());
+    // Shown inside a sentence of rich text: a short plain name or nothing.
+    constexpr size_t LONGEST_NAME = 40;
+    const bool plain = std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '<' || c == '>'; });
+    return plain && name.size() <= LONGEST_NAME ? name : std::string();
+}
 std::string PlatformUtils::GetReferKeyword() { return HostCall(ACTIVITY, "getReferKeyword").TextOr(""); }
 bool PlatformUtils::IsFromHintNotify() { return HostCall(ACTIVITY, "isFromHintNotify").BoolOr(false); }
 bool PlatformUtils::IsFromUnlimitedEnergyNotify() { return HostCall(ACTIVITY, "isFromUnlimitedEnergyNotify").BoolOr(false); }

@@ -42,6 +42,9 @@ public:
     static void ContactUs();
     static void RateUs();
     static void ShareApp();
+    // The store the app was installed from, as it reads in a sentence ("Google Play");
+    // empty without a host, or when the host names none or something unfit to show.
+    static std::string GetStoreName();
     static std::string GetReferKeyword();
     static bool IsFromHintNotify();
     static bool IsFromUnlimitedEnergyNotify();

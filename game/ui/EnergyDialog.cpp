@@ -1,5 +1,9 @@
 #include "game/ui/EnergyDialog.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -89,13 +93,21 @@ void EnergyDialog::FillCounts(int hearts) {
     if (full) {
         if (auto* t = tipText.Get()) t->SetText(FULL_TIP);
     }
-    SetActive(engine::Ref<engine::GameObject>(tipText ? tipText->gameObject() : nullptr), full);
+    nextHeartShown_ = !full && hearts > 0 && !isInfinteLives_;
+    if (nextHeartShown_) ShowNextHeart();
+    SetActive(engine::Ref<engine::GameObject>(tipText ? tipText->gameObject() : nullptr), full || nextHeartShown_);
     SetActive(engine::Ref<engine::GameObject>(refillButton ? refillButton->gameObject() : nullptr), !full);
     SetActive(engine::Ref<engine::GameObject>(videoButton ? videoButton->gameObject() : nullptr), !full);
     SetActive(fullCloseButton, full);
 }
 
+void EnergyDialog::ShowNextHeart() {
+    const int seconds = std::max(0, WalletManager::Instance().GetHeartCountingTimeLeft());
+    if (auto* t = tipText.Get()) t->SetText(fmt::format(NEXT_HEART_TIP, TimeUtil::TimeFormatInMinSec(seconds)));
+}
+
 void EnergyDialog::Update() {
+    if (nextHeartShown_) ShowNextHeart();
     if (!counting_) return;
     time_ = UserStrategy::GetInfiniteLifeEndTime() - TimeUtil::GetCurrentServerUnixTimeStamp();
     if (time_ <= 0) {

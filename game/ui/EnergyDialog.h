@@ -25,6 +25,8 @@ public:
 
     static constexpr float DELTA_HEIGHT = 500;
     static constexpr const char* FULL_TIP = "LIVES ARE FULL";
+    // With some hearts and no buttons, the tip says when the next one comes.
+    static constexpr const char* NEXT_HEART_TIP = "NEXT LIFE IN {}";
     static constexpr const char* UNLIMITED_TEXT = "You have unlimited lives";
     static constexpr const char* UNLIMITED_FOR_TEXT = "You have unlimited lives for";
 
@@ -63,6 +65,7 @@ protected:
 
 private:
     void FillCounts(int hearts);
+    void ShowNextHeart();
     void ShrinkPanel();
     void OnEnergyChange(int energy);
     void OnReliveLoaded();
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<RewardedVideo> reliveVideo_;
     bool isInfiniteLives_ = false;
     bool counting_ = false;
+    bool nextHeartShown_ = false;
     bool shrunk_ = false;
     bool subscribed_ = false;
     int time_ = 0;

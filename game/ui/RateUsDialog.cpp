@@ -24,8 +24,12 @@ void RateUsDialog::Awake() {
     if (auto* b = close.Get()) b->onClick.AddListener([this] { OnCloseClicked(); });
 }
 
+std::string RateUsDialog::RateText(const std::string& storeName) {
+    return "Rate 5 Stars in " + (storeName.empty() ? std::string("the store") : storeName) + "?";
+}
+
 void RateUsDialog::Show() {
-    if (rateText) rateText->SetText(RATE_TEXT);
+    if (rateText) rateText->SetText(RateText(PlatformUtils::GetStoreName()));
     Dialog::Show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,7 +21,8 @@ class RateUsDialog : public Dialog {
 public:
     using Dialog::Show;
 
-    static constexpr const char* RATE_TEXT = "Rate 5 Stars in Google Play?";
+    // The question names the store the host says the app came from, or none.
+    static std::string RateText(const std::string& storeName);
     static constexpr float EXPAND_SECONDS = 0.2f;
     static constexpr float PULSE_SCALE = 1.5f;
     static constexpr float PULSE_SECONDS = 0.3f;

@@ -127,6 +127,32 @@ TEST(EconomyFlow, AnUnlimitedWindowShowsOnTheHeartCounterAndMakesHeartsFree) {
     EXPECT_EQ(game::WalletManager::Instance().ConsumeHeart(), 4);
 }
 
+TEST(EconomyFlow, TheLivesDialogWithSomeHeartsSaysWhenTheNextOneComes) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    // No server answer: the economy runs on the device clock, held still here.
+    const int64_t now = std::time(nullptr);
+    auto& deviceClock = game.engine().Get<game::DeviceClock>();
+    deviceClock.SetUnixTime(now);
+    game::WalletManager::Instance().ConsumeHeart();
+    game::WalletManager::Instance().ConsumeHeart();
+    game.Tap("HomeCanvas/TopBar/EnergyGroup");
+    game.Advance(0.7);
+    ASSERT_TRUE(game.DialogOpen("EnergyDialog"));
+    const std::string tip = "EnergyDialog/panel/Content/Normal/Tip";
+    EXPECT_EQ(game.Text("EnergyDialog/panel/Content/Normal/Heart/Count"), "3");
+    EXPECT_FALSE(game.IsActive("EnergyDialog/panel/Content/Normal/Buttons"));
+    EXPECT_TRUE(game.IsActive(tip));
+    EXPECT_EQ(game.Text(tip), "NEXT LIFE IN 10:00");
+    deviceClock.SetUnixTime(now + 75);
+    game.Frames(1);
+    EXPECT_EQ(game.Text(tip), "NEXT LIFE IN 08:45");
+    // The heart comes, the next one is counted.
+    deviceClock.SetUnixTime(now + 601);
+    game.Frames(70);
+    EXPECT_EQ(game.Text("EnergyDialog/panel/Content/Normal/Heart/Count"), "4");
+    EXPECT_EQ(game.Text(tip), "NEXT LIFE IN 09:59");
+}
+
 TEST(EconomyFlow, TheFirstRunChoosesTheEconomyFromTheStoredProgress) {
     struct Case {
         int level;  // 0: no stored progress

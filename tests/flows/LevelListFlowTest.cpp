@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -62,11 +63,33 @@ TEST(LevelListFlow, APassedLevelCanBePlayedAgain) {
     EXPECT_EQ(game.PrefInt("passed_lvl"), 3);
 }
 
-TEST(LevelListFlow, LockedLevelsDoNothingAndTheBackKeyGoesHome) {
+TEST(LevelListFlow, ALockedLevelShakesAndNamesTheLevelToFinishAndTheBackKeyGoesHome) {
     Game game = InChapterTwo();
+    const engine::Rect still = game.Rect(Level(2, 6));
+    game.Host().TakeCalls();
     game.Tap(Level(2, 6));
+    const auto toasts = game.Host().CallsOf("HostPlayerActivity", "showToast");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].args, (game::HostArgs{"Finish Chapter 2 \u00B7 Level 4 first"}));
+    // The button turns to and fro (its screen box grows while it is tilted), then rests.
+    float widest = still.width;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Frames(1);
+        widest = std::max(widest, game.Rect(Level(2, 6)).width);
+    }
+    EXPECT_GT(widest, still.width + 5);
     game.Advance(1.0);
+    EXPECT_NEAR(game.Rect(Level(2, 6)).width, still.width, 0.05);
     EXPECT_EQ(game.SceneName(), "LevelList");
+    EXPECT_EQ(game.PrefInt("current_lvl"), 4);
+    // A tap on a level that is open still plays it.
+    game.Tap(Level(2, 4));
+    game.Advance(1.0);
+    EXPECT_EQ(game.SceneName(), "Game");
+}
+
+TEST(LevelListFlow, TheBackKeyGoesHome) {
+    Game game = InChapterTwo();
     game.Back();
     game.Advance(1.5);
     EXPECT_EQ(game.SceneName(), "Home");
