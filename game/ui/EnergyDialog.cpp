@@ -93,7 +93,7 @@ void EnergyDialog::FillCounts(int hearts) {
     if (full) {
         if (auto* t = tipText.Get()) t->SetText(FULL_TIP);
     }
-    nextHeartShown_ = !full && hearts > 0 && !isInfinteLives_;
+    nextHeartShown_ = !full && hearts > 0 && !isInfiniteLives_;
     if (nextHeartShown_) ShowNextHeart();
     SetActive(engine::Ref<engine::GameObject>(tipText ? tipText->gameObject() : nullptr), full || nextHeartShown_);
     SetActive(engine::Ref<engine::GameObject>(refillButton ? refillButton->gameObject() : nullptr), !full);
