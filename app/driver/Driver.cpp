@@ -36,6 +36,8 @@ using Answer = Driver::Answer;
 namespace {
 
 constexpr const char* ACTIVITY = "HostPlayerActivity";
+// Notches one wheel command turns at most (a long spin of a real wheel).
+constexpr int MAX_WHEEL_NOTCHES = 50;
 
 // A command that cannot run as asked; its message becomes the error answer.
 class DriverError : public std::runtime_error {
@@ -188,6 +190,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"tap-at", "tap-at X Y", 2, 2, &Driver::TapAt},
         {"drag", "drag X1 Y1 X2 Y2 SECONDS", 5, 5, &Driver::Drag},
         {"pinch", "pinch CX CY FROM TO SECONDS", 5, 5, &Driver::Pinch},
+        {"wheel", "wheel X Y NOTCHES", 3, 3, &Driver::Wheel},
         {"key", "key back|enter|space|backspace|delete|left|right", 1, 1, &Driver::Key},
         {"type", "type TEXT", 1, -1, &Driver::Type},
         {"query", "query PATH", 1, -1, &Driver::Query},
@@ -477,6 +480,21 @@ Answer Driver::Pinch(const Call& call) {
     Answer out = Answer::object();
     out["frames"] = static_cast<int>(engine_.time().frameCount()) - before;
     if (capped) out["capped"] = true;
+    return out;
+}
+
+Answer Driver::Wheel(const Call& call) {
+    const engine::Vec2 point = ScreenPoint(call.words[0], call.words[1]);
+    const double notches = ParseNumber(call.words[2], "NOTCHES");
+    if (notches != std::floor(notches) || std::abs(notches) > MAX_WHEEL_NOTCHES)
+        throw DriverError("NOTCHES is a whole number from -" + std::to_string(MAX_WHEEL_NOTCHES) + " to " +
+                          std::to_string(MAX_WHEEL_NOTCHES));
+    const float width = static_cast<float>(engine_.backend().ScreenSize().x);
+    engine_.injector().Wheel(inspector_->ToEngine(point), static_cast<int>(notches), width);
+    const int before = static_cast<int>(engine_.time().frameCount());
+    PlayGestures(nullptr);
+    Answer out = Answer::object();
+    out["frames"] = static_cast<int>(engine_.time().frameCount()) - before;
     return out;
 }
 

@@ -75,6 +75,7 @@ private:
     Answer TapAt(const Call& call);
     Answer Drag(const Call& call);
     Answer Pinch(const Call& call);
+    Answer Wheel(const Call& call);
     Answer Key(const Call& call);
     Answer Type(const Call& call);
     Answer Query(const Call& call);

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
@@ -150,6 +151,13 @@ void InputInjector::Pinch(Vec2 center, float fromDistance, float toDistance, int
     g.frames.push_back({{InputEvent::Type::FingerUp, 0, at(toDistance, 0)},
                         {InputEvent::Type::FingerUp, 1, at(toDistance, 1)}});
     gestures_.push_back(std::move(g));
+}
+
+void InputInjector::Wheel(Vec2 center, int notches, float screenWidth) {
+    for (int i = 0; i < std::abs(notches); ++i) {
+        const WheelNotch notch = WheelNotch::For(notches > 0, screenWidth);
+        Pinch(center, notch.from, notch.to, WheelNotch::FRAMES);
+    }
 }
 
 void InputInjector::Key(engine::Key key) {

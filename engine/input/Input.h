@@ -77,6 +77,24 @@ private:
     std::string inputString_;
 };
 
+// One notch of a zoom wheel (ctrl + wheel in the window) played as a short two-finger
+// pinch, the same in the window and for the driver. The fingers start close, so the pinch
+// starts on whatever the pointer is over, and each notch changes their spacing by the
+// same share of the screen's width, whatever the window's size.
+struct WheelNotch {
+    static constexpr float CLOSED_SHARE = 0.04f;  // finger spacing at the closed end
+    static constexpr float STEP_SHARE = 0.19f;    // spacing added (in) or taken away (out)
+    static constexpr int FRAMES = 6;              // frames the spacing takes to change
+
+    float from = 0;
+    float to = 0;
+    // The spacings of one notch in (zoomIn) or out, in pixels of a screen `screenWidth` wide.
+    static WheelNotch For(bool zoomIn, float screenWidth) {
+        const float closed = CLOSED_SHARE * screenWidth, open = (CLOSED_SHARE + STEP_SHARE) * screenWidth;
+        return zoomIn ? WheelNotch{closed, open} : WheelNotch{open, closed};
+    }
+};
+
 // Produces gestures as raw input events frame by frame, for tests, the driver and autoplay.
 // Gestures queue up and play one after another.
 class InputInjector {
@@ -87,6 +105,8 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames);
     // Two fingers around `center`, their distance going from `fromDistance` to `toDistance`.
     void Pinch(Vec2 center, float fromDistance, float toDistance, int frames);
+    // Zoom-wheel notches at `center` (positive: in), one pinch each, as the window plays them.
+    void Wheel(Vec2 center, int notches, float screenWidth);
     void Key(engine::Key key);
     // Typed text delivered in one frame, as a keyboard's text input would.
     void Type(std::string_view text);

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
+#include "engine/platform/Platform.h"
 #include "engine/res/AssetBundle.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -128,6 +129,14 @@ MatchResult PictureArea::MatchAnswer(Vec2 p) {
 
 bool PictureArea::ScreenToLocal(Vec2 screen, Vec2& local) const {
     return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), screen, nullptr, local);
+}
+
+bool PictureArea::OnFrame(Vec2 screen) const {
+    const engine::GameObject* frame = gameObject()->parent();
+    const engine::RectTransform& shown = frame ? frame->transform() : transform();
+    Vec2 local;
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(shown, screen, nullptr, local) &&
+           shown.rect().Contains(local);
 }
 
 bool PictureArea::ScreenToPicture(Vec2 screen, Vec2& p) const {
@@ -260,10 +269,10 @@ void PictureArea::TrackTouches() {
 }
 
 void PictureArea::TryStartPinch(const engine::Touch& t0, const engine::Touch& t1) {
-    Vec2 a, b;
-    if (!ScreenToLocal(t0.position, a) || !ScreenToLocal(t1.position, b)) return;
+    // Both fingers must be on this picture's visible frame: zoomed in, the picture reaches
+    // far past its frame, under the other picture, which would take the other's pinch.
+    if (!OnFrame(t0.position) || !OnFrame(t1.position)) return;
     const engine::Rect r = transform().rect();
-    if (!r.Contains(a) || !r.Contains(b)) return;
     Vec2 mid;
     if (!ScreenToLocal((t0.position + t1.position) / 2, mid)) return;
     const Vec2 pivot = (mid - r.min()) / r.size();
@@ -276,7 +285,11 @@ void PictureArea::TryStartPinch(const engine::Touch& t0, const engine::Touch& t1
 void PictureArea::StepPinch(const engine::Touch& t0, const engine::Touch& t1) {
     const float previous = Vec2::Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
     const float current = Vec2::Distance(t0.position, t1.position);
-    const float next = std::clamp(scale_ - (previous - current) * zoomSpeed, MIN_SCALE, MAX_SCALE);
+    // The spread counts in layout units (1080 across), so a pinch over the same share of
+    // the screen zooms as much on every screen and window size.
+    const float screenWidth = static_cast<float>(std::max(1, engine().Get<engine::Platform>().ScreenWidth()));
+    const float units = (previous - current) * (REFERENCE_WIDTH / screenWidth);
+    const float next = std::clamp(scale_ - units * zoomSpeed, MIN_SCALE, MAX_SCALE);
     GameEvents::ImageScaleEvent().Invoke(next);
     const Vec2 moved = (t0.deltaPosition + t1.deltaPosition) / 2;
     GameEvents::ImageAnchorEvent().Invoke(transform().anchoredPosition + moved);

@@ -28,6 +28,7 @@ public:
     static constexpr float CLICK_SLOP_PIXELS = 20;  // press to release
     static constexpr float DRAG_BLOCK_UNITS = 10;   // a drag longer than this is not a tap
     static constexpr float MIN_SCALE = 1, MAX_SCALE = 2;
+    static constexpr float REFERENCE_WIDTH = 1080;
 
     // Set in the template.
     engine::Ref<engine::Image> image;
@@ -62,6 +63,8 @@ public:
     engine::RectTransform& shownRect() const;
     // Screen pixels of a point relative to the picture's centre (what a tap must hit).
     engine::Vec2 PictureToScreen(engine::Vec2 p) const;
+    // Whether a screen point is on the frame that shows this picture (its parent).
+    bool OnFrame(engine::Vec2 screen) const;
     // A screen point relative to the picture's centre, in unscaled picture units.
     bool ScreenToPicture(engine::Vec2 screen, engine::Vec2& p) const;
 

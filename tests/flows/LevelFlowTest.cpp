@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,9 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/levelplay/GameArea.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/PictureArea.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -112,6 +116,43 @@ TEST(LevelFlowThroughTheDriver, TheMissPenaltyRisesFromTheCountdownOnAPlateThatK
     EXPECT_GT(game.Query(popup + "/Text")["alpha"].get<float>(), 0.8f);
     game.Advance(0.6);
     EXPECT_TRUE(game.Do("find ReduceTimer")["paths"].empty());
+}
+
+// The zoom of the upper picture now.
+float UpperZoom() { return game::GameController::Current()->gameArea->upArea()->scale(); }
+
+TEST(LevelFlowThroughTheDriver, FiveWheelNotchesZoomToTheLimitAroundThePointerOnEveryScreen) {
+    for (const engine::Vec2i screen : {engine::Vec2i{1080, 1920}, engine::Vec2i{540, 960}, engine::Vec2i{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        Game game = Game::FreshPlayer().AtScene("Home").WithScreen(screen);
+        Game::Answer level = OpenLevel(game, 1, 2);
+        ASSERT_EQ(level["ready"], true) << level.dump();
+        // The pointer rests on the difference nearest the middle of the upper picture.
+        const Game::Answer frame = level["picture"];
+        const float cx = frame[0].get<float>() + frame[2].get<float>() / 2, cy = frame[1].get<float>() + frame[3].get<float>() / 2;
+        size_t nearest = 0;
+        float best = 1e9f;
+        for (size_t i = 0; i < level["differences"].size(); ++i) {
+            const auto& d = level["differences"][i];
+            const float distance = std::hypot(d["x"].get<float>() - cx, d["y"].get<float>() - cy);
+            if (distance < best) best = distance, nearest = i;
+        }
+        const float px = level["differences"][nearest]["x"].get<float>(), py = level["differences"][nearest]["y"].get<float>();
+        const std::string at = std::to_string(px) + " " + std::to_string(py);
+        game.Do("wheel " + at + " 4");
+        EXPECT_GT(UpperZoom(), 1.7f);
+        EXPECT_LT(UpperZoom(), 2.0f);
+        game.Do("wheel " + at + " 1");
+        EXPECT_FLOAT_EQ(UpperZoom(), 2.0f);
+        // The spot under the pointer stayed under it, though the lower picture now reaches under it.
+        const Game::Answer after = game.Do("level")["differences"][nearest];
+        EXPECT_NEAR(after["x"].get<float>(), px, 0.005f * static_cast<float>(screen.x));
+        EXPECT_NEAR(after["y"].get<float>(), py, 0.005f * static_cast<float>(screen.x));
+        game.Do("wheel " + at + " -5");
+        EXPECT_FLOAT_EQ(UpperZoom(), 1.0f);
+    }
+    Game game = Game::FreshPlayer();
+    EXPECT_NE(game.Try("wheel 540 960 1.5")["error"].get<std::string>().find("whole number"), std::string::npos);
 }
 
 }  // namespace

@@ -149,11 +149,16 @@ TEST_F(SdlInputTranslatorTest, CtrlWheelPlaysAShortPinchPerNotch) {
     EXPECT_TRUE(Poll().empty());  // a plain wheel does not zoom
 
     SDL_SetModState(KMOD_LCTRL);
+    // Each notch changes the finger spacing by the same share of the drawable's width, starting
+    // close (zoom in) or ending close (zoom out), so its pinch starts over what the pointer is on.
+    const float width = 200;  // the drawable of SetUp
+    const float closed = engine::WheelNotch::CLOSED_SHARE * width;
+    const float open = (engine::WheelNotch::CLOSED_SHARE + engine::WheelNotch::STEP_SHARE) * width;
     struct Case {
         int notches;
-        float factor;
+        float from, to;
     };
-    for (Case c : {Case{1, SdlInputTranslator::WHEEL_PINCH_FACTOR}, Case{-1, 1 / SdlInputTranslator::WHEEL_PINCH_FACTOR}}) {
+    for (Case c : {Case{1, closed, open}, Case{-1, open, closed}}) {
         SCOPED_TRACE(c.notches);
         Feed(Wheel(c.notches, 50, 100));
         auto down = Poll();
@@ -165,6 +170,7 @@ TEST_F(SdlInputTranslatorTest, CtrlWheelPlaysAShortPinchPerNotch) {
         EXPECT_FLOAT_EQ(centre.x, 100);
         EXPECT_FLOAT_EQ(centre.y, 200);
         float start = Vec2::Distance(down[0].position, down[1].position);
+        EXPECT_NEAR(start, c.from, 1e-3);
         float previous = start;
         for (int frame = 0; frame < SdlInputTranslator::WHEEL_PINCH_FRAMES; ++frame) {
             auto move = Poll();
@@ -174,7 +180,7 @@ TEST_F(SdlInputTranslatorTest, CtrlWheelPlaysAShortPinchPerNotch) {
             EXPECT_TRUE(c.notches > 0 ? d > previous : d < previous);
             previous = d;
         }
-        EXPECT_NEAR(previous / start, c.factor, 1e-4);
+        EXPECT_NEAR(previous, c.to, 1e-3);
         auto up = Poll();
         ASSERT_EQ(up.size(), 2u);
         EXPECT_EQ(up[0].type, Type::FingerUp);

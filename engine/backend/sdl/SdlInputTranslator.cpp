@@ -152,8 +152,9 @@ void SdlInputTranslator::OnMouseWheel(const SDL_Event& e) {
     for (int i = 0; i < std::abs(notches) && wheelPinches_.size() < MAX_QUEUED_WHEEL_PINCHES; ++i) {
         WheelPinch pinch;
         pinch.center = center;
-        pinch.from = PinchSpan();
-        pinch.to = notches > 0 ? pinch.from * WHEEL_PINCH_FACTOR : pinch.from / WHEEL_PINCH_FACTOR;
+        const WheelNotch notch = WheelNotch::For(notches > 0, static_cast<float>(drawable_.x));
+        pinch.from = notch.from;
+        pinch.to = notch.to;
         wheelPinches_.push_back(pinch);
     }
 }

@@ -28,9 +28,8 @@ public:
 
     int fingersDown() const { return static_cast<int>(down_.size()); }
 
-    // Distance change of one wheel notch's pinch, and the frames it takes.
-    static constexpr float WHEEL_PINCH_FACTOR = 1.25f;
-    static constexpr int WHEEL_PINCH_FRAMES = 6;
+    // Frames one wheel notch's pinch takes to change its spacing (the shape: WheelNotch).
+    static constexpr int WHEEL_PINCH_FRAMES = WheelNotch::FRAMES;
     // Finger spacing of a synthetic pinch at its start, as a share of the screen width.
     static constexpr float PINCH_SPAN_SHARE = 0.2f;
 
