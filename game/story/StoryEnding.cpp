@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/story/StoryTimeline.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 
 namespace game {
 
@@ -21,12 +23,17 @@ void StoryEnding::Destroy() {
 }
 
 void StoryEnding::OnPointerClick(engine::PointerEventData&) {
-    if (done_ || engine().time().time() - startedAt_ < skipAfter) return;
-    if (auto* timeline = GetComponent<StoryTimeline>(); timeline && timeline->isPlaying()) {
-        timeline->Skip();
-    } else {
+    if (done_ || closing_ || engine().time().time() - startedAt_ < skipAfter) return;
+    closing_ = true;
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (!group) {
         Destroy();
+        return;
     }
+    engine::Ref<StoryEnding> self(this);
+    engine::TweenAlpha(*group, 0, CLOSE_SECONDS)->SetTarget(gameObject())->OnComplete([self] {
+        if (StoryEnding* ending = self.Get()) ending->Destroy();
+    });
 }
 
 }  // namespace game

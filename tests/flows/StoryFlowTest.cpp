@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/levelplay/BottomBar.h"
 #include "game/levelplay/ClueCacheManager.h"
@@ -167,6 +173,71 @@ TEST(StoryFlow, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
     game.Advance(8.7);
     EXPECT_FALSE(Showing(game, "End009"));
     EXPECT_TRUE(game.DialogOpen("WinDialog"));
+}
+
+// The contrast ratio, as drawn, between the brightest and the darkest pixels inside a
+// node's rectangle (a light label on a dark ground: its letters and the ground around them).
+double DrawnContrast(Game& game, const std::string& path) {
+    casebook::test::TempDir dir;
+    const auto file = dir / "shot.png";
+    game.Do("screenshot " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto picture = engine::Texture::Decode(bytes);
+    if (!picture) return 0;
+    const auto luminance = [](uint32_t rgba) {
+        const auto channel = [](uint32_t v) {
+            const double c = static_cast<double>(v & 0xFF) / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(rgba >> 24) + 0.7152 * channel(rgba >> 16) + 0.0722 * channel(rgba >> 8);
+    };
+    const engine::Rect r = game.Rect(path);
+    double darkest = 1, brightest = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const double l = luminance(picture->GetPixel(x, y));
+            darkest = std::min(darkest, l);
+            brightest = std::max(brightest, l);
+        }
+    }
+    return (brightest + 0.05) / (darkest + 0.05);
+}
+
+TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
+    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL)
+                    .WithPref("is_rate_us", 1);
+    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
+    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    FindAll(game);
+    for (int i = 0; i < 600 && !Showing(game, "End009"); ++i) game.Frames(1);
+    ASSERT_TRUE(Showing(game, "End009"));
+    const std::string ending = game.Do("find End009")["paths"][0].get<std::string>();
+    // At 3.5 s the story text is still to come: a tap, and the scene plays on, with no hint yet.
+    game.Advance(3.5);
+    EXPECT_FALSE(game.Query(ending + "/hint")["visible"].get<bool>());
+    game.TapAt(540, 960);
+    game.Advance(0.5);
+    EXPECT_TRUE(Showing(game, "End009"));
+    EXPECT_FALSE(game.DialogOpen("WinDialog"));
+    // Text and stamp have played: the hint is up, at full strength.
+    game.Advance(3.4);
+    EXPECT_EQ(game.Query(ending + "/hint")["alpha"], 1.0);
+    EXPECT_EQ(game.Query(ending + "/solved")["visible"], true);
+    // As drawn, the hint's letters stand out from the scrim behind them by at least 4.5:1.
+    EXPECT_GE(DrawnContrast(game, ending + "/hint"), 4.5);
+    // A quick double tap: the first closes the scene, the second still lands on it.
+    const int chapter = game.PrefInt("current_chapter").value_or(1), level = game.PrefInt("current_lvl").value_or(1);
+    game.TapAt(540, 960);
+    game.Frames(4);
+    Game::Answer second = game.TapAt(540, 960);
+    EXPECT_EQ(second["hit"].get<std::string>().rfind(ending, 0), 0u) << second.dump();
+    game.Advance(1.5);
+    EXPECT_FALSE(Showing(game, "End009"));
+    ASSERT_TRUE(game.DialogOpen("WinDialog"));
+    EXPECT_EQ(game.SceneName(), "Game");
+    EXPECT_EQ(game.PrefInt("current_chapter").value_or(1) * 100 + game.PrefInt("current_lvl").value_or(1), chapter * 100 + level);
+    EXPECT_FALSE(game.DialogOpen("CaseInfoDialog"));
 }
 
 TEST(StoryFlow, TheBackKeyDuringTheEndingSceneOpensNoPause) {

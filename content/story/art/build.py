@@ -200,6 +200,9 @@ def synopsis_template(case, facts):
 # Ending scenes --------------------------------------------------------------------------
 
 ENDING_LENGTH = 8.6
+# Seconds into an ending when its text has been typed and its stamp has landed (6.5 + 0.12),
+# and a tap may close it.
+ENDING_TAP_AFTER = 6.8
 
 
 def ending_layers(case):
@@ -279,7 +282,9 @@ def ending_template(case, facts):
         step("caption", "type", 4.0, 2.2, text_=case["ending"]),
         step("solved", "fade", 6.5, 0.02, to=0.95, frm=0, ease="Linear"),
         step("solved", "scale", 6.5, 0.12, to=0.85, frm=3, ease="Flash"),
-        step("hint", "fade", 1.5, 0.6, to=0.6, frm=0, ease="Linear"),
+        # The hint comes only once the text and the stamp have played, when a tap may close
+        # the scene; full strength, so it reads clearly on the dark scrim.
+        step("hint", "fade", ENDING_TAP_AFTER, 0.3, to=1, frm=0, ease="Linear"),
         step("", "fade", ENDING_LENGTH - 0.5, 0.5, to=0, frm=1, ease="Linear"),
     ]
     return {
@@ -288,7 +293,7 @@ def ending_template(case, facts):
         "rect": {"anchor": "stretch"},
         "components": [{"type": "Canvas", "sortLayer": "overlay", "sortingOrder": 5},
                        {"type": "CanvasGroup"},
-                       {"type": "StoryEnding", "skipAfter": 1.0},
+                       {"type": "StoryEnding", "skipAfter": ENDING_TAP_AFTER},
                        {"type": "StoryTimeline", "length": ENDING_LENGTH, "steps": steps}],
         "children": [
             node("dim", anchor="stretch", components=[image(colour="#0B1020F5", raycast=True)]),

@@ -74,17 +74,23 @@ TEST(ChapterEndPresenter, WithoutAKeywordTheEndingPlaysAndThenTheWinDialogOpens)
     EXPECT_TRUE(win->context().IsChapterEnd());
 }
 
-TEST(ChapterEndPresenter, ATapSkipsTheEndingButNotInItsFirstMoment) {
+TEST(ChapterEndPresenter, ATapClosesTheEndingOnlyAfterItsPayoffAndFadesItOutFirst) {
     StoryWorld world(Chapters());
     world.PassUpTo(1, 10);
+    const double shown = world->time().time();
     ChapterEndPresenter::ShowEndingOrChoiceAnswer(1, 10, false, true);
-    world->RunFrames(2);
-    world->injector().Tap({540, 960});
-    world->RunFrames(3);
-    EXPECT_EQ(Showing(world), "End009");
+    // Taps while the story text types and before the stamp lands change nothing.
+    for (double at : {0.1, 2.0, 3.5, 6.0}) {
+        world->Advance(shown + at - world->time().time());
+        world->injector().Tap({540, 960});
+        world->RunFrames(3);
+        EXPECT_EQ(Showing(world), "End009") << at;
+    }
     world->Advance(1.0);
     world->injector().Tap({540, 960});
     world->RunFrames(3);
+    EXPECT_EQ(Showing(world), "End009");  // fading out, still in front
+    world->Advance(game::StoryEnding::CLOSE_SECONDS);
     EXPECT_EQ(Showing(world), "WinDialog");
 }
 
