@@ -269,10 +269,14 @@ void PictureArea::TrackTouches() {
 }
 
 void PictureArea::TryStartPinch(const engine::Touch& t0, const engine::Touch& t1) {
-    // Both fingers must be on this picture's visible frame: zoomed in, the picture reaches
-    // far past its frame, under the other picture, which would take the other's pinch.
-    if (!OnFrame(t0.position) || !OnFrame(t1.position)) return;
+    // The pinch is this picture's when its middle is on this picture's visible frame:
+    // zoomed in, the picture reaches far past its frame, under the other picture, and
+    // would take the other's pinch.
+    if (!OnFrame((t0.position + t1.position) / 2)) return;
+    Vec2 a, b;
+    if (!ScreenToLocal(t0.position, a) || !ScreenToLocal(t1.position, b)) return;
     const engine::Rect r = transform().rect();
+    if (!r.Contains(a) || !r.Contains(b)) return;
     Vec2 mid;
     if (!ScreenToLocal((t0.position + t1.position) / 2, mid)) return;
     const Vec2 pivot = (mid - r.min()) / r.size();

@@ -280,6 +280,8 @@ TEST(LevelFlow, ZoomAndPanAreMirroredAndNeverShowOutsideTheFrame) {
     EXPECT_TRUE(covers(down));
     // A tap on a difference still finds it while zoomed and panned.
     w.TapDifference(2);
+    // Pinching in a lot (two long pinches: 0.9 each) stops at 1.
+    w.engine().injector().Pinch(centre, 1000, 100, 10);
     w.engine().injector().Pinch(centre, 1000, 100, 10);
     w.Flush();
     EXPECT_FLOAT_EQ(up.scale(), 1);
