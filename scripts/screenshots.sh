@@ -41,6 +41,9 @@ SettingDialog         | Home                         | tap HomeCanvas/TopBar/Set
 SettingDialogOff      | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/SoundRow/Switch; tap SettingDialog/panel/MusicRow/Switch; advance 0.2
 RateUsDialogAsk       | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7
 RateUsDialog          | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7; tap RateUsDialog/panel/Top/Star4; advance 0.7
+RateUsDialogFive      | Home                         | tap HomeCanvas/TopBar/Settings; advance 0.7; tap SettingDialog/panel/RateUs; advance 0.7; tap RateUsDialog/panel/Top/Star5; advance 0.7
+EnergyDialogWaiting   | Home                         | prefs-set wm_hearts int 3; prefs-set wm_cdt int '"$(( $(date +%s) - 135 ))"'; restart; tap HomeCanvas/TopBar/EnergyGroup; advance 0.7
+LevelListLocked       | LevelList                    | frames 30; tap ListCanvas/Pages/Content/Page1/Grid/Level6; frames 6
 QuitDialog            | Home                         | key back; advance 0.7
 ShopDialog            | Home                         | tap HomeCanvas/TopBar/CoinGroup; advance 0.7
 PauseDialog           | Home                         | prefs-set current_lvl int 2; prefs-set passed_lvl int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 1; tap Canvas/TopBar/PauseButton; advance 0.7
@@ -73,7 +76,7 @@ CaseFileReplay        | CaseFileReplayPreview        | frames 100
 CaseFileClosed        | CaseFileClosedPreview        | frames 100
 Verdict               | VerdictPreview               | frames 90
 VerdictSolved         | VerdictSolvedPreview         | frames 250
-Ending                | EndingPreview                | frames 420
+Ending                | EndingPreview                | frames 450
 Synopsis              | SynopsisPreview              | frames 230
 QuizMemoryStory       | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 4.5
 QuizMemoryGuide       | NewModeGame                  | prefs-set new_mode_current_lvl int 4; restart; advance 2.6
