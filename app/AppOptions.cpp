@@ -184,6 +184,20 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
                 return std::nullopt;
             }
             options.verifyDelay = std::string(v);
+        } else if (arg == "--offers") {
+            if (!value(v)) return std::nullopt;
+            options.offersFile = std::filesystem::path(v);
+        } else if (arg == "--installed") {
+            if (!value(v)) return std::nullopt;
+            options.installed = std::string(v);
+        } else if (arg == "--install-after") {
+            if (!value(v)) return std::nullopt;
+            host::DevHostOptions probe;
+            if (!probe.SetInstallAfter(v)) {
+                error = "--install-after wants seconds from 0 to 3600 (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.installAfter = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             uint64_t seed = 0;
@@ -254,6 +268,11 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         error = "--gift-codes and --verify-delay set the development host's gift codes; they need --host dev";
         return std::nullopt;
     }
+    if ((!options.offersFile.empty() || !options.installed.empty() || !options.installAfter.empty()) &&
+        options.ResolvedHost() != Host::Dev) {
+        error = "--offers, --installed and --install-after set the development host's offers; they need --host dev";
+        return std::nullopt;
+    }
     if (!options.screenshot.empty()) {
         if (options.mode == Mode::Window) {
             error = "--screenshot is taken headless; it cannot go with --window";
@@ -319,6 +338,9 @@ std::string AppOptions::Usage() {
            "  --purchase-delay S    development host: seconds before a test purchase answers (default 1)\n"
            "  --gift-codes FILE     development host: the gift codes it accepts (JSON; sample: host/gift_codes.json)\n"
            "  --verify-delay S      development host: seconds before a gift code is answered (default 1)\n"
+           "  --offers FILE         development host: the cross-promotion offers it answers (JSON; host/offers/sample.json)\n"
+           "  --installed PKG,...   development host: apps already installed\n"
+           "  --install-after S     development host: an offer's store link installs its app S seconds later\n"
            "  --seed N              seed of every random draw\n"
            "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"
            "  --shots DIR           with --autoplay: write a screenshot of each level into DIR\n"

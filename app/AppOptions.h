@@ -34,6 +34,9 @@ struct AppOptions {
     std::string notify;                   // the notification that opened the app: hint, energy, chapter or clue
     bool welcomeGift = false;             // the host says the welcome gift is due
     std::string purchase;                 // the development host's test purchases: succeed, fail, cancel or cheat
+    std::filesystem::path offersFile;     // the development host's cross-promotion offers (JSON)
+    std::string installed;                // the development host's installed apps: package ids, comma separated
+    std::string installAfter;             // the development host: seconds from a store link to its app's install
     std::string purchaseDelay;            // the development host's test purchases: seconds before one answers
     std::filesystem::path giftCodesFile;  // the development host's gift-code table
     std::string verifyDelay;              // the development host's gift codes: seconds before one is answered

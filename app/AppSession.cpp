@@ -105,6 +105,9 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
             dev.welcomeGift = options.welcomeGift;
             if (!options.giftCodesFile.empty()) dev.giftCodesFile = options.giftCodesFile;
             if (!options.verifyDelay.empty()) dev.SetVerifyDelay(options.verifyDelay);
+            if (!options.offersFile.empty()) dev.offersFile = options.offersFile;
+            if (!options.installed.empty()) dev.SetInstalled(options.installed);
+            if (!options.installAfter.empty()) dev.SetInstallAfter(options.installAfter);
             bridge.Install(std::make_unique<host::DevHost>(std::move(dev)));
             break;
         }

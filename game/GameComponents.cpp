@@ -6,6 +6,7 @@
 #include "game/GameWiring.h"
 #include "game/ads/AdsComponents.h"
 #include "game/christmas/ChristmasComponents.h"
+#include "game/crosspromo/CrossPromoComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CountDownCenter.h"
@@ -54,6 +55,7 @@ void RegisterGameComponents() {
         RegisterShopComponents(registry);
         RegisterChristmasComponents(registry);
         RegisterGiftCodeComponents(registry);
+        RegisterCrossPromoComponents(registry);
     });
 }
 

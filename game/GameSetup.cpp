@@ -5,6 +5,7 @@
 #include "game/GameComponents.h"
 #include "game/ads/UserStrategy.h"
 #include "game/christmas/ChristmasLevelManager.h"
+#include "game/crosspromo/CrossPromoComponents.h"
 #include "game/economy/WalletManager.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
@@ -25,6 +26,7 @@ UserBehaviorInfo ReadStanding(engine::Engine& engine) {
 void SetupGame(engine::Engine& engine) {
     RegisterGameComponents();
     engine::InstallTemplateScenes(engine);
+    InstallCrossPromotion(engine);
     engine.Get<FirebaseAnalyticsUtil>().SetInfoSource([&engine] { return ReadStanding(engine); });
     // Made now so a store that cannot save is reported before the first scene shows.
     engine.Get<SaveStatusBanner>();

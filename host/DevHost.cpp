@@ -94,6 +94,12 @@ DevHostOptions DevHostOptions::TakeFromArgs(std::vector<std::string>& args) {
             options.giftCodesFile = args[++i];
         } else if (a == "--verify-delay" && hasValue && options.SetVerifyDelay(args[i + 1])) {
             ++i;
+        } else if (a == "--offers" && hasValue) {
+            options.offersFile = args[++i];
+        } else if (a == "--installed" && hasValue) {
+            options.SetInstalled(args[++i]);
+        } else if (a == "--install-after" && hasValue && options.SetInstallAfter(args[i + 1])) {
+            ++i;
         } else {
             rest.push_back(a);
         }
@@ -132,6 +138,24 @@ bool DevHostOptions::SetPurchase(std::string_view outcome) {
         }
     }
     return false;
+}
+
+void DevHostOptions::SetInstalled(std::string_view list) {
+    installedPackages.clear();
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        std::string_view pkg = list.substr(0, comma);
+        if (!pkg.empty()) installedPackages.emplace_back(pkg);
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+bool DevHostOptions::SetInstallAfter(std::string_view text) {
+    auto seconds = ParseDelay(text);
+    if (!seconds) return false;
+    installAfterSeconds = *seconds;
+    return true;
 }
 
 bool DevHostOptions::SetPurchaseDelay(std::string_view text) {
@@ -231,6 +255,62 @@ void DevHost::InstallHandlers() {
     }
     InstallAdHandlers();
     InstallPurchaseHandlers();
+    InstallOfferHandlers();
+}
+
+void DevHost::InstallOfferHandlers() {
+    installed_ = options_.installedPackages;
+    SetHandler("adbridge.HostAdBridge", "getTransferFlowAds", [this](const game::HostArgs&) { return ReadOffers(); });
+    SetHandler("util.Utility", "isAppInstalled", [this](const game::HostArgs& args) {
+        const std::string pkg = TextArg(args, 0);
+        return game::HostValue(std::find(installed_.begin(), installed_.end(), pkg) != installed_.end());
+    });
+    SetHandler("util.Utility", "openInMarketWithUrl", [this](const game::HostArgs& args) { return OpenInMarket(args); });
+}
+
+game::HostValue DevHost::ReadOffers() {
+    if (!options_.offersFile) return {};
+    std::ifstream in(*options_.offersFile, std::ios::binary);
+    if (!in) {
+        game::OnceLog::Report("dev host offers", options_.offersFile->string(),
+                              "DevHost: cannot read the offers file {}; no offers", options_.offersFile->string());
+        return {};
+    }
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(*options_.offersFile, ec).parent_path();
+    // Written as a JSON string's inside, so any folder name keeps the document valid.
+    std::string escaped = nlohmann::json(folder.string()).dump();
+    escaped = escaped.substr(1, escaped.size() - 2);
+    const std::string_view placeholder = DevHostOptions::OFFERS_DIR;
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + escaped.size()))
+        text.replace(at, placeholder.size(), escaped);
+    return game::HostValue(std::move(text));
+}
+
+game::HostValue DevHost::OpenInMarket(const game::HostArgs& args) {
+    const std::string link = TextArg(args, 0);
+    ShowToast({game::HostArg("Store: " + link)});
+    if (!options_.installAfterSeconds) return game::HostValue(true);
+    // The app the link belongs to, from the offers this host hands out.
+    const game::HostValue offers = ReadOffers();
+    nlohmann::json document = nlohmann::json::parse(offers.Text().value_or(""), nullptr, false);
+    if (!document.is_object() || !document.contains("offers") || !document["offers"].is_array()) return game::HostValue(true);
+    for (const auto& offer : document["offers"]) {
+        if (!offer.is_object() || offer.value("link", std::string()) != link) continue;
+        const std::string pkg = offer.value("pkg", std::string());
+        if (pkg.empty()) break;
+        Later(*options_.installAfterSeconds, [this, pkg] { ReportInstall(pkg); });
+        break;
+    }
+    return game::HostValue(true);
+}
+
+void DevHost::ReportInstall(const std::string& pkg) {
+    if (std::find(installed_.begin(), installed_.end(), pkg) == installed_.end()) installed_.push_back(pkg);
+    SendLater(0, game::AndroidAdBridge::RECEIVER, "OnNewPkgInstalled", [pkg] { return pkg; });
 }
 
 void DevHost::InstallPurchaseHandlers() {

@@ -38,6 +38,17 @@ struct DevHostOptions {
     std::string feedbackSubject = "Casebook feedback";
     // The store this install came from, as it reads in a sentence; a desktop build came from none.
     std::string storeName;
+    std::optional<std::filesystem::path> offersFile;  // --offers FILE: the cross-promotion offers
+    std::vector<std::string> installedPackages;       // --installed PKG,...: apps already on the device
+    std::optional<double> installAfterSeconds;        // --install-after SECONDS: a store link opened installs its app
+
+    // The text "${OFFERS_DIR}" in the offers file stands for the file's own folder, so
+    // the sample offers can name their media as local files.
+    static constexpr const char* OFFERS_DIR = "${OFFERS_DIR}";
+    // Reads an --installed value: package ids separated by commas (empty ones skipped).
+    void SetInstalled(std::string_view list);
+    // Reads an --install-after value: whole or decimal seconds (0 to 3600); false for anything else.
+    bool SetInstallAfter(std::string_view text);
 
     // The notification kinds --notify takes.
     static constexpr const char* NOTIFY_KINDS[] = {"hint", "energy", "chapter", "clue"};
@@ -61,7 +72,8 @@ struct DevHostOptions {
     bool SetVerifyDelay(std::string_view text);
 
     // Takes --config, --url, --refer, --refer-mode, --ads-delay, --notify, --welcome-gift, --purchase,
-    // --purchase-delay, --gift-codes and --verify-delay out of `args`, leaving the rest.
+    // --purchase-delay, --gift-codes, --verify-delay, --offers, --installed and --install-after out
+    // of `args`, leaving the rest.
     static DevHostOptions TakeFromArgs(std::vector<std::string>& args);
 };
 
@@ -111,6 +123,9 @@ public:
 
     // Whether a remove-ads product was bought in this run.
     bool adFree() const { return adFree_; }
+    // Reports the install of `pkg` as the store would: the app counts as installed from now on
+    // and OnNewPkgInstalled reaches the game through the inbound path.
+    void ReportInstall(const std::string& pkg);
     // The toasts shown so far, oldest first.
     const std::vector<std::string>& toasts() const { return toasts_; }
     std::filesystem::path analyticsFile() const;
@@ -137,6 +152,9 @@ private:
     std::optional<std::string> GiftCodeAnswer(const std::string& code);
     std::vector<std::string> RedeemedCodes() const;
     void RecordRedeemed(const std::string& code);
+    void InstallOfferHandlers();
+    game::HostValue ReadOffers();
+    game::HostValue OpenInMarket(const game::HostArgs& args);
     game::HostValue Purchase(const game::HostArgs& args);
     void Later(double delay, std::function<void()> run);
     void LoadAd(int viewId);
@@ -153,6 +171,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::string> toasts_;
     bool welcomeShown_ = false;
+    std::vector<std::string> installed_;
     bool adFree_ = false;
     std::map<int, AdSlot> ads_;
     engine::Ref<TestAdView> adView_;

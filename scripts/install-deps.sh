@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the command to run and fails only
 # when something is actually missing. Pass --levelgen to add the authoring tool's
 # OpenCV packages, --art for the tools that render the UI pictures and make the sounds
-# (scripts/render-ui.sh, content/audio/); the build needs neither. clang-14 and its
+# (scripts/render-ui.sh, content/audio/, content/promo/); the build needs neither. clang-14 and its
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
 # the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh.
 set -eu
@@ -11,14 +11,15 @@ set -eu
 packages="build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libpng-dev libjpeg62-turbo-dev
-  libzip-dev libcurl4-openssl-dev liburiparser-dev
+  libzip-dev libcurl4-openssl-dev liburiparser-dev libssl-dev libcpp-httplib-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev sqlite3 time"
 if [ "${1:-}" = "--levelgen" ]; then
   packages="$packages libopencv-dev"
 fi
 case " $* " in
-  *" --art "*) packages="$packages python3 librsvg2-bin imagemagick sox libsox-fmt-all vorbis-tools" ;;
+  *" --art "*) packages="$packages python3 librsvg2-bin imagemagick sox libsox-fmt-all vorbis-tools ffmpeg" ;;
 esac
 
 missing=""

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/sprite/SpriteComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
         RegisterAudioComponents();
         RegisterSpriteComponents();
         RegisterUiComponents();
+        RegisterVideoComponents();
     });
 }
 

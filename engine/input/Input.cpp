@@ -76,6 +76,8 @@ void Input::BeginFrame(const std::vector<InputEvent>& incoming) {
                 break;
             case InputEvent::Type::Quit: quitRequested_ = true; break;
             case InputEvent::Type::Text: inputString_ += e.text; break;
+            case InputEvent::Type::Background: applicationPaused_ = true; break;
+            case InputEvent::Type::Foreground: applicationPaused_ = false; break;
         }
     }
 
@@ -176,6 +178,12 @@ void InputInjector::Type(std::string_view text) {
     InputEvent e{InputEvent::Type::Text};
     e.text = std::string(text);
     g.frames.push_back({e});
+    gestures_.push_back(std::move(g));
+}
+
+void InputInjector::ApplicationPause(bool paused) {
+    Gesture g;
+    g.frames.push_back({InputEvent{paused ? InputEvent::Type::Background : InputEvent::Type::Foreground}});
     gestures_.push_back(std::move(g));
 }
 

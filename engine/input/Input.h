@@ -26,7 +26,8 @@ enum class Key { Back, Enter, Space, F12, Backspace, Delete, Left, Right };
 
 // A raw input event from a backend or the injector, in screen pixels (y up).
 struct InputEvent {
-    enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Quit, Text };
+    // Background and Foreground: the app went out of sight (minimised, another app in front) and came back.
+    enum class Type { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Quit, Text, Background, Foreground };
     Type type = Type::FingerDown;
     int finger = 0;
     Vec2 position;
@@ -53,6 +54,8 @@ public:
     bool GetKeyDown(Key key) const;
     bool GetKey(Key key) const;
     bool quitRequested() const { return quitRequested_; }
+    // Whether the app is in the background (since a Background event, until a Foreground one).
+    bool applicationPaused() const { return applicationPaused_; }
     // Characters typed this frame (UTF-8), in order.
     const std::string& inputString() const { return inputString_; }
 
@@ -74,6 +77,7 @@ private:
     Vec2 mousePosition_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
     std::string inputString_;
 };
 
@@ -110,6 +114,8 @@ public:
     void Key(engine::Key key);
     // Typed text delivered in one frame, as a keyboard's text input would.
     void Type(std::string_view text);
+    // The app goes to the background (true) or comes back (false), in one frame.
+    void ApplicationPause(bool paused);
 
     bool Idle() const { return gestures_.empty(); }
     // Frames the queued gestures still need.

@@ -184,7 +184,8 @@ struct Downloader::Worker {
         curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
         curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A local file is read through curl too, so it lands in place the same safe way.
+        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, StartsWithNoCase(t.url, FILE_SCHEME) ? "file" : "http,https");
         curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
@@ -251,7 +252,7 @@ struct Downloader::Worker {
             error = "cannot write " + t.temporary.string() + ": " + std::strerror(errno);
         } else if (result != CURLE_OK) {
             error = t.curlError[0] ? t.curlError : curl_easy_strerror(result);
-        } else if (status < 200 || status > 299) {
+        } else if (!StartsWithNoCase(t.url, FILE_SCHEME) && (status < 200 || status > 299)) {
             error = "HTTP status " + std::to_string(status);
         } else if (declared >= 0 && declared != t.received) {
             error = "received " + std::to_string(t.received) + " of " + std::to_string(declared) + " bytes";
@@ -328,6 +329,14 @@ bool Downloader::IsDownloadableURL(std::string_view url) {
     return true;
 }
 
+bool Downloader::IsLocalFileURL(std::string_view url) {
+    if (!StartsWithNoCase(url, FILE_SCHEME) || url.size() <= FILE_SCHEME.size() + 1) return false;
+    if (url[FILE_SCHEME.size()] != '/') return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 void Downloader::SetLimits(const DownloadLimits& limits) { worker_->limits = limits; }
 
 int Downloader::pendingCount() const { return *pending_; }
@@ -338,7 +347,8 @@ void Downloader::Download(const std::string& url, const std::filesystem::path& d
     transfer->url = url;
     transfer->done = std::move(done);
     transfer->limits = worker_->limits;
-    if (!IsDownloadableURL(url)) return worker_->Report(*transfer, "only http and https URLs can be downloaded");
+    if (!IsDownloadableURL(url) && !IsLocalFileURL(url))
+        return worker_->Report(*transfer, "only http, https and absolute file URLs can be downloaded");
     transfer->destination = Contained(engine_.dataPath(), destination);
     if (transfer->destination.empty())
         return worker_->Report(*transfer, "the destination " + destination.string() + " is outside the data folder");

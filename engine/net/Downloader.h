@@ -37,9 +37,10 @@ public:
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
-    // Downloads `url` to `destination`, which must lie inside the engine's data folder
-    // (a relative path is taken from there; missing folders are made). A refused URL
-    // or destination is logged and reported as a failure on the main thread too.
+    // Downloads `url` (http, https, or "file://" and an absolute path) to `destination`,
+    // which must lie inside the engine's data folder (a relative path is taken from there;
+    // missing folders are made). A refused URL or destination is logged and reported as a
+    // failure on the main thread too.
     void Download(const std::string& url, const std::filesystem::path& destination, DoneFn done);
 
     // Fetches a PNG or JPEG and decodes it on the worker; the texture is null on any
@@ -54,6 +55,8 @@ public:
 
     // Whether Download accepts the URL (http or https with a host).
     static bool IsDownloadableURL(std::string_view url);
+    // Whether the URL is "file://" followed by an absolute path, which Download copies.
+    static bool IsLocalFileURL(std::string_view url);
 
 private:
     struct Worker;

@@ -17,6 +17,11 @@ AddCoinsAnimation* AddCoinsAnimation::AddReservedCoins(int coins, engine::Vec3 f
     return Open(coins, from, std::nullopt, caclCoinNum, true);
 }
 
+AddCoinsAnimation* AddCoinsAnimation::AddReservedCoins(int coins, engine::Vec3 from, engine::Vec3 target,
+                                                       bool caclCoinNum) {
+    return Open(coins, from, target, caclCoinNum, true);
+}
+
 AddCoinsAnimation* AddCoinsAnimation::Open(int coins, engine::Vec3 from, std::optional<engine::Vec3> target,
                                            bool calculate, bool reserved) {
     if (coins <= 0) return nullptr;

@@ -25,6 +25,8 @@ public:
     // Flies coins the wallet already holds in reserve (a win's coins, staged with the win) to
     // the coin counter, settling that reservation when the flight ends or is cut short.
     static AddCoinsAnimation* AddReservedCoins(int coins, engine::Vec3 from, bool caclCoinNum);
+    // The same, flying to the world position `target`.
+    static AddCoinsAnimation* AddReservedCoins(int coins, engine::Vec3 from, engine::Vec3 target, bool caclCoinNum);
 
 private:
     static AddCoinsAnimation* Open(int coins, engine::Vec3 from, std::optional<engine::Vec3> target, bool calculate,

@@ -90,7 +90,13 @@ void SdlInputTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
         case SDL_QUIT: out.push_back({InputEvent::Type::Quit}); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(out);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                out.push_back({InputEvent::Type::Background});
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                out.push_back({InputEvent::Type::Foreground});
             break;
+        case SDL_APP_WILLENTERBACKGROUND: out.push_back({InputEvent::Type::Background}); break;
+        case SDL_APP_DIDENTERFOREGROUND: out.push_back({InputEvent::Type::Foreground}); break;
         default: break;
     }
 }

@@ -1,0 +1,147 @@
+#include "game/crosspromo/TrfInterstialAd.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/gfx/Texture.h"
+#include "engine/net/Downloader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/crosspromo/DownloadManager.h"
+#include "game/crosspromo/StarRatingVIew.h"
+#include "game/crosspromo/TransferFlowAdManager.h"
+#include "game/crosspromo/TrfAdLog.h"
+#include "game/foundation/CurrentEngine.h"
+#include "game/foundation/PlatformUtils.h"
+#include "game/levelplay/SoundManager.h"
+#include "game/ui/dialogs/DialogUtil.h"
+
+namespace game {
+
+void TrfInterstialAd::ShowDialog(const AdContent& adContent, std::function<void()> closeAction) {
+    TrfInterstialAdDialogContext context;
+    context.mAdContent = adContent;
+    context.Style = CurrentEngine().random().Range(1, 3);
+    context.CloseAction = std::move(closeAction);
+    const std::string name = NAME_PREFIX + std::to_string(context.Style);
+    if (!DialogUtil::ShowDialogWithContext(name, context) && context.CloseAction) {
+        // Without the layout the flow must still go on.
+        context.CloseAction();
+    }
+}
+
+void TrfInterstialAd::Awake() {
+    if (auto* b = closeBtn.Get()) b->onClick.AddListener([this] { DoClose(); });
+    if (auto* b = adButton.Get()) b->onClick.AddListener([this] { OnAdClick(); });
+    if (auto* b = videoButton.Get()) b->onClick.AddListener([this] { OnAdClick(); });
+    if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(false);
+}
+
+void TrfInterstialAd::Show() {
+    Dialog::Show();
+    if (!dialogContext.mAdContent) {
+        DoClose();
+        return;
+    }
+    const AdContent& offer = *dialogContext.mAdContent;
+    if (!offer.iconUrl.empty()) LoadIcon();
+    if (!offer.video.empty()) LoadVideo();
+    if (auto* t = title.Get()) t->SetText(offer.title);
+    if (auto* stars = starRating.Get()) stars->SetReviewCount(offer.ratingCount);
+    TrfAdLog::LogTrfIntsAdShow(offer, dialogContext.Style);
+    SoundManager::StopHomeMusic();
+    SoundManager::StopLevelMusic();
+    SoundManager::StopChristmasMusic();
+}
+
+void TrfInterstialAd::LoadIcon() {
+    engine::Ref<TrfInterstialAd> self(this);
+    const std::string url = dialogContext.mAdContent->iconUrl;
+    DownloadManager().DownloadFile(url, [self, url](bool) {
+        if (!self) return;
+        self->engine().Get<engine::Downloader>().FetchImage(
+            "file://" + DownloadManager::GetLocalFile(url), [self](std::shared_ptr<engine::Texture> texture) {
+                if (!self || !texture || !self->icon) return;
+                self->icon->texture = std::move(texture);
+                self->icon->color = engine::Color::White();
+            });
+    });
+}
+
+void TrfInterstialAd::LoadVideo() {
+    engine::Ref<TrfInterstialAd> self(this);
+    isDownloadCurrently = true;
+    DownloadManager().DownloadFile(dialogContext.mAdContent->video, [self](bool) {
+        if (!self) return;
+        self->isDownloadCurrently = false;
+        self->isLocalFileDownloaded = true;
+    });
+}
+
+void TrfInterstialAd::Update() {
+    if (!dialogContext.mAdContent || isClosing()) return;
+    if (isLocalFileDownloaded && !isLoadedVideoOnPlayer) {
+        isLoadedVideoOnPlayer = true;
+        if (engine::VideoPlayer* player = videoPlayer.Get()) {
+            player->width = VIDEO_SIZE;
+            player->height = VIDEO_SIZE;
+            player->isLooping = true;
+            isPrepared = player->Prepare(DownloadManager::GetLocalFile(dialogContext.mAdContent->video));
+            if (isPrepared && !appPaused_) player->Play();
+        }
+    }
+    FollowAppPause();
+    const double now = engine().time().time();
+    if (now < nextTime || !isHandleBackEvent) return;
+    if (leftSeconds != 0) {
+        if (auto* t = countDownText.Get()) {
+            t->gameObject()->SetActive(true);
+            t->SetText(std::to_string(leftSeconds));
+        }
+        if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(false);
+        --leftSeconds;
+        nextTime = std::floor(now) + 1;
+    } else {
+        if (auto* t = countDownText.Get()) t->gameObject()->SetActive(false);
+        if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(true);
+        isHandleBackEvent = false;
+    }
+}
+
+void TrfInterstialAd::FollowAppPause() {
+    const bool paused = engine().input().applicationPaused();
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    engine::VideoPlayer* player = videoPlayer.Get();
+    if (!player || !isPrepared) return;
+    if (paused && player->isPlaying()) player->Pause();
+    if (!paused && !player->isPlaying()) player->Play();
+}
+
+bool TrfInterstialAd::HandleBackEvent() {
+    if (!isHandleBackEvent) DoClose();
+    return true;
+}
+
+void TrfInterstialAd::OnAdClick() {
+    if (!dialogContext.mAdContent) return;
+    const AdContent& offer = *dialogContext.mAdContent;
+    PlatformUtils::OpenInMarket(offer.link);
+    TransferFlowAdManager::RecordTrfIntsAdClicked(offer);
+    TrfAdLog::LogTrfIntsAdClick(offer, dialogContext.Style);
+}
+
+void TrfInterstialAd::DoClose() {
+    if (isClosing()) return;
+    if (engine::VideoPlayer* player = videoPlayer.Get()) player->Pause();
+    std::function<void()> closeAction = dialogContext.CloseAction;
+    Close([closeAction] {
+        if (!SoundManager::IsMusicQuiet()) SoundManager::PlayHomeMusic();
+        if (closeAction) closeAction();
+    });
+}
+
+}  // namespace game
