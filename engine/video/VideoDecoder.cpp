@@ -57,6 +57,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     s->height = height;
     if (int rc = avformat_open_input(&s->format, file.c_str(), nullptr, nullptr); rc < 0) return fail(AvError(rc));
     if (int rc = avformat_find_stream_info(s->format, nullptr); rc < 0) return fail(AvError(rc));
+    // A still picture is not a clip: the image readers are refused.
+    const std::string_view reader = s->format->iformat->name;
+    if (reader == "image2" || (reader.size() > 5 && reader.substr(reader.size() - 5) == "_pipe"))
+        return fail("a still picture, not a video");
     const AVCodec* decoder = nullptr;
     s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (s->stream < 0 || !decoder) return fail("no picture track");

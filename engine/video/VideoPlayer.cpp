@@ -23,6 +23,7 @@ void VideoPlayer::Awake() {
 void VideoPlayer::OnDestroy() { decoder_.reset(); }
 
 bool VideoPlayer::Prepare(const std::filesystem::path& file) {
+    if (RawImage* image = target.Get()) image->SetEnabled(false);
     playing_ = false;
     framesShown_ = 0;
     elapsed_ = 0;

@@ -15,6 +15,7 @@
 #include "game/crosspromo/TransferFlowAdManager.h"
 #include "game/crosspromo/TrfInstallReceiver.h"
 #include "game/crosspromo/TrfInterstialAd.h"
+#include "game/crosspromo/TrfInterstialAdPreview.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void RegisterCrossPromoComponents(engine::ComponentRegistry& registry) {
         .Field("adButton", &TrfInterstialAd::adButton)
         .Field("videoButton", &TrfInterstialAd::videoButton)
         .Field("starRating", &TrfInterstialAd::starRating);
+    registry.Add<TrfInterstialAdPreview>("TrfInterstialAdPreview").Field("style", &TrfInterstialAdPreview::style);
 }
 
 void InstallCrossPromotion(engine::Engine& engine) {
