@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "game/ads/VideoController.h"
+#include "game/crosspromo/TransferFlowAdManager.h"
 #include "game/economy/WalletManager.h"
+#include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/LayerHooks.h"
 #include "game/levelplay/ChapterInfo.h"
 #include "game/levelplay/LevelHandOffs.h"
@@ -34,7 +36,12 @@ public:
 
 void ConnectGameLayers() {
     LayerHooks& hooks = LayerHooks::Get();
-    hooks.setUpAdBridge = [](AndroidAdBridge& bridge) { VideoController::Instance().Setup(bridge); };
+    hooks.setUpAdBridge = [](AndroidAdBridge& bridge) {
+        VideoController::Instance().Setup(bridge);
+        // The host's install reports go to the offer records, which then announce them.
+        bridge.newPkgInstalledEvent.Add(&bridge, std::function<void(const std::string&)>(
+                                                     [](const std::string& pkg) { TransferFlowAdManager::OnNewPkgInstalled(pkg); }));
+    };
     hooks.displayLevel = [] { return LevelManager::Instance().GetDisplayLevel(); };
     hooks.chapterClueCount = CurrentChapterClueCount;
     hooks.hearts = [] { return WalletManager::Instance().Hearts(); };

@@ -347,8 +347,20 @@ void Downloader::Download(const std::string& url, const std::filesystem::path& d
     transfer->url = url;
     transfer->done = std::move(done);
     transfer->limits = worker_->limits;
-    if (!IsDownloadableURL(url) && !IsLocalFileURL(url))
-        return worker_->Report(*transfer, "only http, https and absolute file URLs can be downloaded");
+    if (!IsDownloadableURL(url)) return worker_->Report(*transfer, "only http and https URLs can be downloaded");
+    transfer->destination = Contained(engine_.dataPath(), destination);
+    if (transfer->destination.empty())
+        return worker_->Report(*transfer, "the destination " + destination.string() + " is outside the data folder");
+    worker_->Add(std::move(transfer));
+}
+
+void Downloader::DownloadLocalFile(const std::string& url, const std::filesystem::path& destination, DoneFn done) {
+    ++*pending_;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->url = url;
+    transfer->done = std::move(done);
+    transfer->limits = worker_->limits;
+    if (!IsLocalFileURL(url)) return worker_->Report(*transfer, "only absolute file URLs can be copied");
     transfer->destination = Contained(engine_.dataPath(), destination);
     if (transfer->destination.empty())
         return worker_->Report(*transfer, "the destination " + destination.string() + " is outside the data folder");

@@ -37,11 +37,13 @@ public:
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
-    // Downloads `url` (http, https, or "file://" and an absolute path) to `destination`,
-    // which must lie inside the engine's data folder (a relative path is taken from there;
-    // missing folders are made). A refused URL or destination is logged and reported as a
-    // failure on the main thread too.
+    // Downloads `url` (http or https) to `destination`, which must lie inside the engine's
+    // data folder (a relative path is taken from there; missing folders are made). A refused
+    // URL or destination is logged and reported as a failure on the main thread too.
     void Download(const std::string& url, const std::filesystem::path& destination, DoneFn done);
+    // The same for "file://" and an absolute path: copies a local file in the same safe way.
+    // Separate from Download so that only a caller that means to read local files can.
+    void DownloadLocalFile(const std::string& url, const std::filesystem::path& destination, DoneFn done);
 
     // Fetches a PNG or JPEG and decodes it on the worker; the texture is null on any
     // failure. Besides http and https, "file://" followed by the absolute path of a file
@@ -55,7 +57,7 @@ public:
 
     // Whether Download accepts the URL (http or https with a host).
     static bool IsDownloadableURL(std::string_view url);
-    // Whether the URL is "file://" followed by an absolute path, which Download copies.
+    // Whether the URL is "file://" followed by an absolute path, which DownloadLocalFile copies.
     static bool IsLocalFileURL(std::string_view url);
 
 private:

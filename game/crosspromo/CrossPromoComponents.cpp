@@ -13,14 +13,12 @@
 #include "game/crosspromo/TransFlowAdItem.h"
 #include "game/crosspromo/TransFlowAdListDialog.h"
 #include "game/crosspromo/TransferFlowAdManager.h"
-#include "game/crosspromo/TrfInstallReceiver.h"
 #include "game/crosspromo/TrfInterstialAd.h"
 #include "game/crosspromo/TrfInterstialAdPreview.h"
 
 namespace game {
 
 void RegisterCrossPromoComponents(engine::ComponentRegistry& registry) {
-    registry.Add<TrfInstallReceiver>("TrfInstallReceiver");
     registry.Add<FreeCoinsEntry>("FreeCoinsEntry").Field("button", &FreeCoinsEntry::button);
     registry.Add<StarRatingVIew>("StarRatingVIew")
         .Field("finalStar", &StarRatingVIew::finalStar)

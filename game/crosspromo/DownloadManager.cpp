@@ -129,7 +129,11 @@ void DownloadManager::DownloadFile(const std::string& url, Completion onComplete
     DeleteOldFiles();
     const std::filesystem::path target = GetLocalFile(url);
     const std::filesystem::path temporary = target.string() + TMP;
-    engine.Get<engine::Downloader>().Download(url, temporary, [&engine, url, target, temporary](bool ok, std::string) {
+    auto& downloader = engine.Get<engine::Downloader>();
+    // The offer document may name local media (the development host's samples do).
+    auto start = engine::Downloader::IsLocalFileURL(url) ? &engine::Downloader::DownloadLocalFile
+                                                         : &engine::Downloader::Download;
+    (downloader.*start)(url, temporary, [&engine, url, target, temporary](bool ok, std::string) {
         std::vector<Completion> waiting = engine.Get<MediaCacheTransfers>().Take(url);
         std::error_code ec;
         if (ok) std::filesystem::rename(temporary, target, ec);

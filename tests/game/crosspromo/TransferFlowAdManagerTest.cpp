@@ -129,6 +129,20 @@ TEST(TransferFlowAdManagerTest, AnInstallIsCreditedToTheLaterOfTheTwoClicksAndEq
     }
 }
 
+TEST(TransferFlowAdManagerTest, TheHostsInstallReportReachesTheRecordsThroughTheAdBridge) {
+    CrossPromoFixture f;
+    TransferFlowAdManager::RecordTrfItemAdClicked(Offer(1));
+    std::vector<std::string> announced;
+    auto owner = std::make_unique<int>(0);
+    game::TrfEvent::TransFlowAdInstalled().Add(
+        owner.get(), std::function<void(const std::string&)>([&](const std::string& pkg) { announced.push_back(pkg); }));
+    f.host->Inject("AndroidAdBridge", "OnNewPkgInstalled", "pkg.1");
+    EXPECT_TRUE(announced.empty()) << "delivered at the next frame";
+    f.engine().RunFrames(1);
+    EXPECT_EQ(announced, std::vector<std::string>{"pkg.1"});
+    EXPECT_TRUE(Entry("trfadpkgs", "pkg.1")->isInstalledByTrf);
+}
+
 TEST(TransferFlowAdManagerTest, TheListLeavesOutCollectedOffersAndMarksOnlyListInstallsAsCollectable) {
     CrossPromoFixture f;
     f.HandOut(CrossPromoFixture::Offers(4));
