@@ -9,20 +9,20 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/ads/CrossPromotionInterstitial.h"
 #include "game/crosspromo/FreeCoinsEntry.h"
-#include "game/crosspromo/StarRatingVIew.h"
+#include "game/crosspromo/StarRatingView.h"
 #include "game/crosspromo/TransFlowAdItem.h"
 #include "game/crosspromo/TransFlowAdListDialog.h"
 #include "game/crosspromo/TransferFlowAdManager.h"
-#include "game/crosspromo/TrfInterstialAd.h"
-#include "game/crosspromo/TrfInterstialAdPreview.h"
+#include "game/crosspromo/TrfInterstitialAd.h"
+#include "game/crosspromo/TrfInterstitialAdPreview.h"
 
 namespace game {
 
 void RegisterCrossPromoComponents(engine::ComponentRegistry& registry) {
     registry.Add<FreeCoinsEntry>("FreeCoinsEntry").Field("button", &FreeCoinsEntry::button);
-    registry.Add<StarRatingVIew>("StarRatingVIew")
-        .Field("finalStar", &StarRatingVIew::finalStar)
-        .Field("starNumText", &StarRatingVIew::starNumText);
+    registry.Add<StarRatingView>("StarRatingView")
+        .Field("finalStar", &StarRatingView::finalStar)
+        .Field("starNumText", &StarRatingView::starNumText);
     registry.Add<TransFlowAdItem>("TransFlowAdItem")
         .Field("diamondsText", &TransFlowAdItem::diamondsText)
         .Field("titleText", &TransFlowAdItem::titleText)
@@ -39,32 +39,32 @@ void RegisterCrossPromoComponents(engine::ComponentRegistry& registry) {
         .Field("noContentText", &TransFlowAdListDialog::noContentText)
         .Field("cashAnimTarget", &TransFlowAdListDialog::cashAnimTarget)
         .Field("closeButton", &TransFlowAdListDialog::closeButton);
-    registry.Add<TrfInterstialAd>("TrfInterstialAd")
+    registry.Add<TrfInterstitialAd>("TrfInterstitialAd")
         .Base<Dialog>()
-        .Field("videoPlayer", &TrfInterstialAd::videoPlayer)
-        .Field("videoView", &TrfInterstialAd::videoView)
-        .Field("title", &TrfInterstialAd::title)
-        .Field("icon", &TrfInterstialAd::icon)
-        .Field("closeBtn", &TrfInterstialAd::closeBtn)
-        .Field("countDownText", &TrfInterstialAd::countDownText)
-        .Field("adButton", &TrfInterstialAd::adButton)
-        .Field("videoButton", &TrfInterstialAd::videoButton)
-        .Field("starRating", &TrfInterstialAd::starRating);
-    registry.Add<TrfInterstialAdPreview>("TrfInterstialAdPreview").Field("style", &TrfInterstialAdPreview::style);
+        .Field("videoPlayer", &TrfInterstitialAd::videoPlayer)
+        .Field("videoView", &TrfInterstitialAd::videoView)
+        .Field("title", &TrfInterstitialAd::title)
+        .Field("icon", &TrfInterstitialAd::icon)
+        .Field("closeBtn", &TrfInterstitialAd::closeBtn)
+        .Field("countDownText", &TrfInterstitialAd::countDownText)
+        .Field("adButton", &TrfInterstitialAd::adButton)
+        .Field("videoButton", &TrfInterstitialAd::videoButton)
+        .Field("starRating", &TrfInterstitialAd::starRating);
+    registry.Add<TrfInterstitialAdPreview>("TrfInterstitialAdPreview").Field("style", &TrfInterstitialAdPreview::style);
 }
 
 void InstallCrossPromotion(engine::Engine& engine) {
     CrossPromotionInterstitial::Source source;
     source.isEnabled = [] { return TransferFlowAdManager::IsShowTrfIntsAd(); };
-    source.preload = [] { TransferFlowAdManager::PreLoadInterstialAd(); };
-    source.hasLoaded = [] { return TransferFlowAdManager::GetLoadedInterstialAd().has_value(); };
+    source.preload = [] { TransferFlowAdManager::PreLoadInterstitialAd(); };
+    source.hasLoaded = [] { return TransferFlowAdManager::GetLoadedInterstitialAd().has_value(); };
     source.show = [](std::function<void()> onClosed) {
-        std::optional<AdContent> offer = TransferFlowAdManager::GetLoadedInterstialAd();
+        std::optional<AdContent> offer = TransferFlowAdManager::GetLoadedInterstitialAd();
         if (!offer) {
             if (onClosed) onClosed();
             return;
         }
-        TransferFlowAdManager::ShowTrfInterstialAd(offer, std::move(onClosed));
+        TransferFlowAdManager::ShowTrfInterstitialAd(offer, std::move(onClosed));
     };
     engine.Get<CrossPromotionInterstitial>().SetSource(std::move(source));
 }

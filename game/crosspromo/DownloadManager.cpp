@@ -86,7 +86,7 @@ std::string DownloadManager::GetLocalFile(const std::string& url) {
     return (CacheFolder() / CacheFileName(url)).string();
 }
 
-bool DownloadManager::IsFileExit(const std::string& url) {
+bool DownloadManager::IsFileExist(const std::string& url) {
     if (url.empty()) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(GetLocalFile(url), ec);
@@ -120,7 +120,7 @@ void DownloadManager::DownloadFile(const std::string& url, Completion onComplete
                         OnceLog::Clip(url));
         return;
     }
-    if (IsFileExit(url)) {
+    if (IsFileExist(url)) {
         if (onCompletedAction) onCompletedAction(false);
         return;
     }

@@ -36,7 +36,7 @@ public:
     // The cache file of `url` (the data folder, PREFIX, a flat safe name, the extension).
     static std::string GetLocalFile(const std::string& url);
     // Whether `url` is not empty and its cache file exists.
-    static bool IsFileExit(const std::string& url);
+    static bool IsFileExist(const std::string& url);
     // Deletes the oldest cache files by last write time until at most MAX_CACHE_NUM remain.
     static void DeleteOldFiles();
 

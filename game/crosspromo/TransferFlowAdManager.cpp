@@ -1,11 +1,11 @@
 #include "game/crosspromo/TransferFlowAdManager.h"
 
 #include "engine/core/Engine.h"
-#include "game/ads/AppInterstialAd.h"
+#include "game/ads/AppInterstitialAd.h"
 #include "game/crosspromo/DownloadManager.h"
 #include "game/crosspromo/TrfAdLog.h"
 #include "game/crosspromo/TrfEvent.h"
-#include "game/crosspromo/TrfInterstialAd.h"
+#include "game/crosspromo/TrfInterstitialAd.h"
 #include "game/economy/WalletManager.h"
 #include "game/foundation/AndroidAdBridge.h"
 #include "game/foundation/CPlayerPrefs.h"
@@ -64,7 +64,7 @@ void TransferFlowAdManager::PreLoadImageList() {
     for (const AdContent& offer : GetAdContents().value_or(OfferList{})) DownloadManager().DownloadFile(offer.img, {});
 }
 
-void TransferFlowAdManager::PreLoadInterstialAd() {
+void TransferFlowAdManager::PreLoadInterstitialAd() {
     if (!IsShowTrfIntsAd()) return;
     for (const AdContent& offer : GetAdContents().value_or(OfferList{})) {
         DownloadManager().DownloadFile(offer.iconUrl, {});
@@ -72,23 +72,23 @@ void TransferFlowAdManager::PreLoadInterstialAd() {
     }
 }
 
-std::optional<AdContent> TransferFlowAdManager::GetLoadedInterstialAd() {
-    if (AppInterstialAd::CheckNoInterstitialAd() || !IsShowTrfIntsAd()) return std::nullopt;
+std::optional<AdContent> TransferFlowAdManager::GetLoadedInterstitialAd() {
+    if (AppInterstitialAd::CheckNoInterstitialAd() || !IsShowTrfIntsAd()) return std::nullopt;
     std::optional<OfferList> offers = GetAdContents();
     if (!offers) return std::nullopt;
     OfferList candidates;
     for (AdContent& offer : *offers)
-        if (DownloadManager::IsFileExit(offer.video) && !PlatformUtils::IsAppInstalled(offer.pkg))
+        if (DownloadManager::IsFileExist(offer.video) && !PlatformUtils::IsAppInstalled(offer.pkg))
             candidates.push_back(std::move(offer));
     if (candidates.empty()) return std::nullopt;
     const int pick = CurrentEngine().random().Range(0, static_cast<int>(candidates.size()));
     return std::move(candidates[static_cast<size_t>(pick)]);
 }
 
-void TransferFlowAdManager::ShowTrfInterstialAd(const std::optional<AdContent>& adContent,
+void TransferFlowAdManager::ShowTrfInterstitialAd(const std::optional<AdContent>& adContent,
                                                 std::function<void()> closeAction) {
     if (!adContent) return;
-    TrfInterstialAd::ShowDialog(*adContent, std::move(closeAction));
+    TrfInterstitialAd::ShowDialog(*adContent, std::move(closeAction));
 }
 
 std::optional<TransferFlowAdManager::OfferList> TransferFlowAdManager::GetTrfRewardedAdContent() {

@@ -30,11 +30,11 @@ public:
     // Starts caching every offer's list picture when the home or the shop entry is shown.
     static void PreLoadImageList();
     // Starts caching every offer's icon and video when interstitials are switched on.
-    static void PreLoadInterstialAd();
+    static void PreLoadInterstitialAd();
     // A random offer whose video is cached and whose app is not installed; none otherwise.
-    static std::optional<AdContent> GetLoadedInterstialAd();
+    static std::optional<AdContent> GetLoadedInterstitialAd();
     // Opens the interstitial view for the offer; `closeAction` runs once the view has closed.
-    static void ShowTrfInterstialAd(const std::optional<AdContent>& adContent, std::function<void()> closeAction);
+    static void ShowTrfInterstitialAd(const std::optional<AdContent>& adContent, std::function<void()> closeAction);
     // The offers for the list: collected ones left out, the rest marked installed or not.
     static std::optional<OfferList> GetTrfRewardedAdContent();
 

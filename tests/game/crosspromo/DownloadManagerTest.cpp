@@ -102,7 +102,7 @@ TEST_F(DownloadManagerTest, ADownloadLandsInTheCacheAndASecondRequestFetchesNoth
     EXPECT_TRUE(completions.empty()) << "completes later, on the main thread";
     ASSERT_TRUE(FramesUntil([&] { return !completions.empty(); }));
     EXPECT_EQ(completions, std::vector<bool>{true});
-    EXPECT_TRUE(DownloadManager::IsFileExit(url));
+    EXPECT_TRUE(DownloadManager::IsFileExist(url));
     EXPECT_EQ(ReadFile(DownloadManager::GetLocalFile(url)), body);
     EXPECT_EQ(CacheNames(), std::vector<std::string>{DownloadManager::CacheFileName(url)});
 
@@ -121,7 +121,7 @@ TEST_F(DownloadManagerTest, FailedTransfersLeaveNoCacheFileAndNeverComplete) {
         DownloadManager().DownloadFile(url, [&](bool) { ++completions; });
         EXPECT_TRUE(AllDone());
         EXPECT_EQ(completions, 0);
-        EXPECT_FALSE(DownloadManager::IsFileExit(url));
+        EXPECT_FALSE(DownloadManager::IsFileExist(url));
         EXPECT_TRUE(CacheNames().empty()) << "no cache file, no .tmp, no partial file";
         EXPECT_FALSE(f.engine().Get<game::MediaCacheTransfers>().IsRunning(url));
     }
@@ -171,8 +171,8 @@ TEST_F(DownloadManagerTest, StartingADownloadWithTwentyFiveCachedDeletesTheFiveO
     int kept = 0;
     for (int i = 0; i < 25; ++i) {
         const int age = (i * 7) % 25;
-        EXPECT_EQ(DownloadManager::IsFileExit(urls[static_cast<size_t>(i)]), age < 20) << "age " << age;
-        kept += DownloadManager::IsFileExit(urls[static_cast<size_t>(i)]) ? 1 : 0;
+        EXPECT_EQ(DownloadManager::IsFileExist(urls[static_cast<size_t>(i)]), age < 20) << "age " << age;
+        kept += DownloadManager::IsFileExist(urls[static_cast<size_t>(i)]) ? 1 : 0;
     }
     EXPECT_EQ(kept, 20);
     EXPECT_TRUE(fs::exists(DownloadManager::CacheFolder() / "unrelated.bin"));
@@ -186,7 +186,7 @@ TEST_F(DownloadManagerTest, EmptyAndUnfetchableUrlsDoNothing) {
     for (const std::string& url : std::vector<std::string>{"", "ftp://example.org/a.mp4", "/etc/passwd", "file://", "http://a b/c.mp4",
                                   "http://127.0.0.1/" + std::string(3000, 'x')}) {
         DownloadManager().DownloadFile(url, [&](bool) { ++completions; });
-        EXPECT_FALSE(DownloadManager::IsFileExit(url));
+        EXPECT_FALSE(DownloadManager::IsFileExist(url));
     }
     EXPECT_EQ(f.engine().Get<engine::Downloader>().pendingCount(), 0);
     EXPECT_EQ(completions, 0);

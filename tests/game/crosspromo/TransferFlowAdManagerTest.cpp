@@ -273,7 +273,7 @@ TEST(TransferFlowAdManagerTest, MembersOfTheWrongTypeAndUnfetchableUrlsReadAsAbs
 TEST(TransferFlowAdManagerTest, TheInterstitialIsChosenAtRandomAmongCachedVideosOfAppsNotInstalled) {
     CrossPromoFixture f;
     f.HandOut(CrossPromoFixture::Offers(5));
-    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstialAd()) << "nothing cached";
+    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstitialAd()) << "nothing cached";
     for (int n : {1, 2, 3, 5}) CrossPromoFixture::Cache("http://127.0.0.1:9/video" + std::to_string(n) + ".mp4");
     CrossPromoFixture::Cache("http://127.0.0.1:9/img4.png");  // a picture is not a video
     f.installed = {"pkg.2"};
@@ -282,7 +282,7 @@ TEST(TransferFlowAdManagerTest, TheInterstitialIsChosenAtRandomAmongCachedVideos
     std::vector<std::string> first;
     std::map<std::string, int> counts;
     for (int i = 0; i < 400; ++i) {
-        auto offer = TransferFlowAdManager::GetLoadedInterstialAd();
+        auto offer = TransferFlowAdManager::GetLoadedInterstitialAd();
         ASSERT_TRUE(offer);
         if (i < 20) first.push_back(offer->pkg);
         ++counts[offer->pkg];
@@ -294,17 +294,17 @@ TEST(TransferFlowAdManagerTest, TheInterstitialIsChosenAtRandomAmongCachedVideos
     }
     // The same seed chooses the same offers.
     f.engine().random().Seed(7);
-    for (const std::string& expected : first) EXPECT_EQ(TransferFlowAdManager::GetLoadedInterstialAd()->pkg, expected);
+    for (const std::string& expected : first) EXPECT_EQ(TransferFlowAdManager::GetLoadedInterstitialAd()->pkg, expected);
 
     // Switched off, owned remove-ads or all installed: none.
     f.installed = {"pkg.1", "pkg.2", "pkg.3", "pkg.5"};
-    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstialAd());
+    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstitialAd());
     f.installed.clear();
     f.host->Answer("HostPlayerActivity", "getRemoveAdsUnlocked", game::HostValue(true));
-    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstialAd());
+    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstitialAd());
     f.host->Answer("HostPlayerActivity", "getRemoveAdsUnlocked", game::HostValue(false));
     f.SetSwitches(1, 1, 0);
-    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstialAd());
+    EXPECT_FALSE(TransferFlowAdManager::GetLoadedInterstitialAd());
 }
 
 TEST(TransferFlowAdManagerTest, MeasurementEventsCarryTheAppAndOfferIds) {

@@ -18,11 +18,11 @@ class VideoPlayer;
 
 namespace game {
 
-class StarRatingVIew;
+class StarRatingView;
 
 // The offer the interstitial shows, which of the two layouts shows it, and what runs once
 // it has closed.
-struct TrfInterstialAdDialogContext : DialogContext {
+struct TrfInterstitialAdDialogContext : DialogContext {
     std::optional<AdContent> mAdContent;
     int Style = 1;
     std::function<void()> CloseAction;
@@ -31,7 +31,7 @@ struct TrfInterstialAdDialogContext : DialogContext {
 // The cross-promotion interstitial ("TrfInterstialAd1" and "TrfInterstialAd2", two layouts of
 // one view): the app's icon and title over its looping video, a countdown from 6 and then a
 // close button. The back key does nothing until the countdown has ended.
-class TrfInterstialAd : public ContextDialog<TrfInterstialAdDialogContext> {
+class TrfInterstitialAd : public ContextDialog<TrfInterstitialAdDialogContext> {
 public:
     using Dialog::Close;
     using Dialog::Show;
@@ -49,7 +49,7 @@ public:
     // The parts of the ad that open the store: the install button and the video.
     engine::Ref<engine::Button> adButton;
     engine::Ref<engine::Button> videoButton;
-    engine::Ref<StarRatingVIew> starRating;
+    engine::Ref<StarRatingView> starRating;
 
     // Opens one of the two layouts, chosen at random, for the offer.
     static void ShowDialog(const AdContent& adContent, std::function<void()> closeAction);

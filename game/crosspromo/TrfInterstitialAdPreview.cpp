@@ -1,19 +1,19 @@
-#include "game/crosspromo/TrfInterstialAdPreview.h"
+#include "game/crosspromo/TrfInterstitialAdPreview.h"
 
 #include <string>
 
 #include "game/crosspromo/TransferFlowAdManager.h"
-#include "game/crosspromo/TrfInterstialAd.h"
+#include "game/crosspromo/TrfInterstitialAd.h"
 #include "game/ui/dialogs/DialogUtil.h"
 
 namespace game {
 
-void TrfInterstialAdPreview::Start() {
+void TrfInterstitialAdPreview::Start() {
     std::optional<TransferFlowAdManager::OfferList> offers = TransferFlowAdManager::GetAdContents();
-    TrfInterstialAdDialogContext context;
+    TrfInterstitialAdDialogContext context;
     if (offers) context.mAdContent = offers->front();
     context.Style = style;
-    DialogUtil::ShowDialogWithContext(TrfInterstialAd::NAME_PREFIX + std::to_string(style), context);
+    DialogUtil::ShowDialogWithContext(TrfInterstitialAd::NAME_PREFIX + std::to_string(style), context);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 // Opens the cross-promotion interstitial in the layout `style` for the host's first offer
 // as soon as its screen starts (the preview scenes of the documentation's screenshots).
-class TrfInterstialAdPreview : public engine::Component {
+class TrfInterstitialAdPreview : public engine::Component {
 public:
     int style = 1;
 

@@ -1,4 +1,4 @@
-#include "game/crosspromo/TrfInterstialAd.h"
+#include "game/crosspromo/TrfInterstitialAd.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/crosspromo/DownloadManager.h"
-#include "game/crosspromo/StarRatingVIew.h"
+#include "game/crosspromo/StarRatingView.h"
 #include "game/crosspromo/TransferFlowAdManager.h"
 #include "game/crosspromo/TrfAdLog.h"
 #include "game/foundation/CurrentEngine.h"
@@ -21,8 +21,8 @@
 
 namespace game {
 
-void TrfInterstialAd::ShowDialog(const AdContent& adContent, std::function<void()> closeAction) {
-    TrfInterstialAdDialogContext context;
+void TrfInterstitialAd::ShowDialog(const AdContent& adContent, std::function<void()> closeAction) {
+    TrfInterstitialAdDialogContext context;
     context.mAdContent = adContent;
     context.Style = CurrentEngine().random().Range(1, 3);
     context.CloseAction = std::move(closeAction);
@@ -33,14 +33,14 @@ void TrfInterstialAd::ShowDialog(const AdContent& adContent, std::function<void(
     }
 }
 
-void TrfInterstialAd::Awake() {
+void TrfInterstitialAd::Awake() {
     if (auto* b = closeBtn.Get()) b->onClick.AddListener([this] { DoClose(); });
     if (auto* b = adButton.Get()) b->onClick.AddListener([this] { OnAdClick(); });
     if (auto* b = videoButton.Get()) b->onClick.AddListener([this] { OnAdClick(); });
     if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(false);
 }
 
-void TrfInterstialAd::Show() {
+void TrfInterstitialAd::Show() {
     Dialog::Show();
     if (!dialogContext.mAdContent) {
         DoClose();
@@ -57,8 +57,8 @@ void TrfInterstialAd::Show() {
     SoundManager::StopChristmasMusic();
 }
 
-void TrfInterstialAd::LoadIcon() {
-    engine::Ref<TrfInterstialAd> self(this);
+void TrfInterstitialAd::LoadIcon() {
+    engine::Ref<TrfInterstitialAd> self(this);
     const std::string url = dialogContext.mAdContent->iconUrl;
     DownloadManager().DownloadFile(url, [self, url](bool) {
         if (!self) return;
@@ -71,8 +71,8 @@ void TrfInterstialAd::LoadIcon() {
     });
 }
 
-void TrfInterstialAd::LoadVideo() {
-    engine::Ref<TrfInterstialAd> self(this);
+void TrfInterstitialAd::LoadVideo() {
+    engine::Ref<TrfInterstitialAd> self(this);
     isDownloadCurrently = true;
     DownloadManager().DownloadFile(dialogContext.mAdContent->video, [self](bool) {
         if (!self) return;
@@ -81,7 +81,7 @@ void TrfInterstialAd::LoadVideo() {
     });
 }
 
-void TrfInterstialAd::Update() {
+void TrfInterstitialAd::Update() {
     if (!dialogContext.mAdContent || isClosing()) return;
     if (isLocalFileDownloaded && !isLoadedVideoOnPlayer) {
         isLoadedVideoOnPlayer = true;
@@ -111,7 +111,7 @@ void TrfInterstialAd::Update() {
     }
 }
 
-void TrfInterstialAd::FollowAppPause() {
+void TrfInterstitialAd::FollowAppPause() {
     const bool paused = engine().input().applicationPaused();
     if (paused == appPaused_) return;
     appPaused_ = paused;
@@ -121,12 +121,12 @@ void TrfInterstialAd::FollowAppPause() {
     if (!paused && !player->isPlaying()) player->Play();
 }
 
-bool TrfInterstialAd::HandleBackEvent() {
+bool TrfInterstitialAd::HandleBackEvent() {
     if (!isHandleBackEvent) DoClose();
     return true;
 }
 
-void TrfInterstialAd::OnAdClick() {
+void TrfInterstitialAd::OnAdClick() {
     if (!dialogContext.mAdContent) return;
     const AdContent& offer = *dialogContext.mAdContent;
     PlatformUtils::OpenInMarket(offer.link);
@@ -134,7 +134,7 @@ void TrfInterstialAd::OnAdClick() {
     TrfAdLog::LogTrfIntsAdClick(offer, dialogContext.Style);
 }
 
-void TrfInterstialAd::DoClose() {
+void TrfInterstitialAd::DoClose() {
     if (isClosing()) return;
     if (engine::VideoPlayer* player = videoPlayer.Get()) player->Pause();
     std::function<void()> closeAction = dialogContext.CloseAction;

@@ -14,7 +14,7 @@ namespace game {
 
 // The star rating on the interstitial, a decoration: the last star is filled part way at
 // random. The review count is shown only when the offer carries one; none is made up.
-class StarRatingVIew : public engine::Component {
+class StarRatingView : public engine::Component {
 public:
     static constexpr float MIN_FILL = 0.45f;
 

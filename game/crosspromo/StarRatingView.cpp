@@ -1,4 +1,4 @@
-#include "game/crosspromo/StarRatingVIew.h"
+#include "game/crosspromo/StarRatingView.h"
 
 #include <string>
 
@@ -9,12 +9,12 @@
 
 namespace game {
 
-void StarRatingVIew::Start() {
+void StarRatingView::Start() {
     if (auto* star = finalStar.Get()) star->fillAmount = engine().random().Range(MIN_FILL, 1.0f);
     SetReviewCount(count_);
 }
 
-void StarRatingVIew::SetReviewCount(std::optional<int> count) {
+void StarRatingView::SetReviewCount(std::optional<int> count) {
     count_ = count && *count >= 0 ? count : std::nullopt;
     if (auto* text = starNumText.Get()) {
         text->gameObject()->SetActive(count_.has_value());
@@ -22,7 +22,7 @@ void StarRatingVIew::SetReviewCount(std::optional<int> count) {
     }
 }
 
-std::string StarRatingVIew::FormatCount(int count) {
+std::string StarRatingView::FormatCount(int count) {
     if (count >= 1000000) return "(" + std::to_string(count / 1000000) + "M)";
     if (count >= 1000) return "(" + std::to_string(count / 1000) + "k)";
     return "(" + std::to_string(count) + ")";
