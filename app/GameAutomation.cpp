@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/net/Downloader.h"
 #include "game/christmas/ChristmasQuery.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/LevelPictureLoader.h"
@@ -38,9 +39,10 @@ void GameAutomation::Install(engine::Engine& engine) {
             return game::ChristmasQuery::Take(engine);
         },
         game::ChristmasQuery::COMMAND);
-    automation.Register("loads", [](const engine::Automation::Args&) {
+    automation.Register("loads", [&engine](const engine::Automation::Args&) {
         return nlohmann::json{{"bundles", game::BundleAssetsManager::LoadingCount()},
-                              {"pictures", game::LevelPictureLoader::PendingCount()}};
+                              {"pictures", game::LevelPictureLoader::PendingCount()},
+                              {"downloads", engine.Get<engine::Downloader>().pendingCount()}};
     });
 }
 

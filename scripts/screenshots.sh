@@ -97,6 +97,11 @@ QuizResultFail        | NewModeGame                  | prefs-set new_mode_curren
 QuizAnswer            | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 12; tap-at 220 505; advance 1.5; tap NewModeResultDialog/panel/LargeRetry; advance 1.5; advance 12; tap-at 220 505; advance 4; tap NewModeResultDialog/panel/Answer; advance 1
 ChristmasEntry        | Home                         | config {"christmas_event": 1}; advance 1.2
 ChristmasHome         | ChristmasHome                | frames 60
+CrossPromoHomeEntry   | Home                         | prefs-set current_chapter int 2; restart; config {"trf_ad": {"home_entry": 1, "shop_entry": 1}}; tap HomeCanvas/LevelsButton; advance 1; key back; advance 1.5
+TransFlowAdListDialog | Home                         | prefs-set current_chapter int 2; restart; config {"trf_ad": {"home_entry": 1}}; tap HomeCanvas/LevelsButton; advance 1; key back; advance 1.5; tap HomeCanvas/FreeCoinsEntry; settle 10; advance 1
+TransFlowAdListDialogCollect | Home                  | prefs-set current_chapter int 2; restart; config {"trf_ad": {"home_entry": 1}}; tap HomeCanvas/LevelsButton; advance 1; key back; advance 1.5; tap HomeCanvas/FreeCoinsEntry; settle 10; advance 1; tap TransFlowAdListDialog/panel/Scroll/Items/TransFlowAdItem/Install; host-send AndroidAdBridge OnNewPkgInstalled org.casebook.papertrail; advance 0.3
+TrfInterstialAd1      | TrfInterstialAd1Preview      | frames 2; settle 10; advance 2.5
+TrfInterstialAd2      | TrfInterstialAd2Preview      | frames 2; settle 10; advance 2.5
 '
 
 echo "$shots" | while IFS='|' read -r name scene steps; do
@@ -127,7 +132,7 @@ echo "$shots" | while IFS='|' read -r name scene steps; do
     mv "$work/rest" "$work/all"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
       "$program" --headless --drive --host dev --scene "$scene" --size 540x960 --seed 1 \
-        --assets "$root/assets" --data-dir "$work/data-$name" <"$work/steps" >>"$work/answers" 2>"$work/log" || {
+        --assets "$root/assets" --data-dir "$work/data-$name" --offers "$root/host/offers/sample.json" <"$work/steps" >>"$work/answers" 2>"$work/log" || {
       echo "screenshots: $name failed:" >&2; cat "$work/log" >&2; exit 1; }
   done
   if [ "$name" = NotSaving ]; then umount "$work/data-$name"; fi

@@ -193,6 +193,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"wheel", "wheel X Y NOTCHES", 3, 3, &Driver::Wheel},
         {"key", "key back|enter|space|backspace|delete|left|right", 1, 1, &Driver::Key},
         {"type", "type TEXT", 1, -1, &Driver::Type},
+        {"app", "app background|foreground", 1, 1, &Driver::App},
         {"query", "query PATH", 1, -1, &Driver::Query},
         {"find", "find NAME", 1, -1, &Driver::Find},
         {"scene", "scene", 0, 0, &Driver::Scene},
@@ -510,6 +511,19 @@ Answer Driver::Key(const Call& call) {
     const int before = static_cast<int>(engine_.time().frameCount());
     PlayGestures(nullptr);
     Answer out = Answer::object();
+    out["frames"] = static_cast<int>(engine_.time().frameCount()) - before;
+    return out;
+}
+
+Answer Driver::App(const Call& call) {
+    const std::string word(call.words[0]);
+    if (word != "background" && word != "foreground")
+        throw DriverError("app wants background or foreground, not " + Quote(word));
+    engine_.injector().ApplicationPause(word == "background");
+    const int before = static_cast<int>(engine_.time().frameCount());
+    PlayGestures(nullptr);
+    Answer out = Answer::object();
+    out["paused"] = engine_.input().applicationPaused();
     out["frames"] = static_cast<int>(engine_.time().frameCount()) - before;
     return out;
 }

@@ -77,6 +77,7 @@ private:
     Answer Pinch(const Call& call);
     Answer Wheel(const Call& call);
     Answer Key(const Call& call);
+    Answer App(const Call& call);
     Answer Type(const Call& call);
     Answer Query(const Call& call);
     Answer Find(const Call& call);

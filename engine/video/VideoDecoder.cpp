@@ -52,6 +52,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     };
     if (width <= 0 || height <= 0 || width > Texture::MAX_DIMENSION || height > Texture::MAX_DIMENSION)
         return fail("bad output size");
+    // Our own warning says what went wrong; FFmpeg's lines would only repeat it.
+    static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+    (void)quiet;
     auto s = std::make_unique<State>();
     s->width = width;
     s->height = height;

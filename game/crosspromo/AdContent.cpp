@@ -5,6 +5,7 @@
 #include <cctype>
 #include <limits>
 
+#include "engine/core/BoundedJson.h"
 #include "game/foundation/OnceLog.h"
 
 namespace game {
@@ -162,12 +163,13 @@ std::optional<TransferFlowAd> TransferFlowAd::Parse(std::string_view text, std::
                         what, text.size(), MAX_DOCUMENT_BYTES);
         return std::nullopt;
     }
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        OnceLog::Report("offer document", text, "{}: the offer document is not a JSON object; ignored: {}", what,
+    std::optional<json> parsed = engine::ParseBoundedJson(text, nullptr, {MAX_DOCUMENT_BYTES, MAX_DEPTH});
+    if (!parsed || !parsed->is_object()) {
+        OnceLog::Report("offer document", text, "{}: the offer document is not a JSON object (or nests too deep); ignored: {}", what,
                         OnceLog::Clip(text));
         return std::nullopt;
     }
+    const json& document = *parsed;
     auto offers = document.find("offers");
     if (offers == document.end() || offers->is_null()) return std::nullopt;
     if (!offers->is_array()) {
@@ -196,7 +198,8 @@ std::string TransferFlowAd::ToJson() const {
     for (const AdContent& c : offers) list.push_back(WriteOffer(c));
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     document["offers"] = std::move(list);
-    return document.dump();
+    // Texts from the host may hold bytes that are not UTF-8; they are replaced, never thrown on.
+    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 AdContent* TransferFlowAd::Find(std::string_view pkg) {

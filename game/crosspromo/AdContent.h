@@ -40,11 +40,13 @@ struct TransferFlowAd {
     static constexpr size_t MAX_DOCUMENT_BYTES = 1u << 20;
     static constexpr size_t MAX_OFFERS = 100;
     static constexpr size_t MAX_URL_LENGTH = 2048;
+    static constexpr int MAX_DEPTH = 16;
 
     std::vector<AdContent> offers;
 
     // Reads a document; nothing for text that is not JSON, not an object, has no "offers"
-    // array, is larger than MAX_DOCUMENT_BYTES or lists more than MAX_OFFERS. Members of the
+    // array, is larger than MAX_DOCUMENT_BYTES, nests deeper than MAX_DEPTH or lists more
+    // than MAX_OFFERS. Members of the
     // wrong type read as absent and media URLs that cannot be fetched read as empty; each
     // such fault is logged once. `what` names the source in those log lines.
     static std::optional<TransferFlowAd> Parse(std::string_view text, std::string_view what);

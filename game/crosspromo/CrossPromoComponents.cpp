@@ -47,6 +47,7 @@ void RegisterCrossPromoComponents(engine::ComponentRegistry& registry) {
         .Field("icon", &TrfInterstitialAd::icon)
         .Field("closeBtn", &TrfInterstitialAd::closeBtn)
         .Field("countDownText", &TrfInterstitialAd::countDownText)
+        .Field("countDownGroup", &TrfInterstitialAd::countDownGroup)
         .Field("adButton", &TrfInterstitialAd::adButton)
         .Field("videoButton", &TrfInterstitialAd::videoButton)
         .Field("starRating", &TrfInterstitialAd::starRating);

@@ -18,19 +18,45 @@
 #include "game/foundation/PlatformUtils.h"
 #include "game/levelplay/SoundManager.h"
 #include "game/ui/dialogs/DialogUtil.h"
+#include "game/ui/dialogs/LoadingDialog.h"
 
 namespace game {
+
+namespace {
+
+// Frames the ad waits at most for a wait overlay to go before it opens anyway.
+constexpr int MAX_OVERLAY_WAIT_FRAMES = 600;
+
+bool WaitOverlayOpen() {
+    for (Dialog* open : Dialog::OpenDialogs())
+        if (dynamic_cast<LoadingDialog*>(open)) return true;
+    return false;
+}
+
+// A closing wait overlay takes the dialogs above it off the stack when it goes, so the ad
+// opens only once the overlay that preceded it is gone.
+void Open(TrfInterstitialAdDialogContext context, int waited) {
+    engine::Engine& engine = CurrentEngine();
+    if (WaitOverlayOpen() && waited < MAX_OVERLAY_WAIT_FRAMES) {
+        engine.mainThread().Post([context = std::move(context), waited] { Open(context, waited + 1); });
+        return;
+    }
+    const std::string name = TrfInterstitialAd::NAME_PREFIX + std::to_string(context.Style);
+    std::function<void()> closeAction = context.CloseAction;
+    if (!DialogUtil::ShowDialogWithContext(name, std::move(context)) && closeAction) {
+        // Without the layout the flow must still go on.
+        closeAction();
+    }
+}
+
+}  // namespace
 
 void TrfInterstitialAd::ShowDialog(const AdContent& adContent, std::function<void()> closeAction) {
     TrfInterstitialAdDialogContext context;
     context.mAdContent = adContent;
     context.Style = CurrentEngine().random().Range(1, 3);
     context.CloseAction = std::move(closeAction);
-    const std::string name = NAME_PREFIX + std::to_string(context.Style);
-    if (!DialogUtil::ShowDialogWithContext(name, context) && context.CloseAction) {
-        // Without the layout the flow must still go on.
-        context.CloseAction();
-    }
+    Open(std::move(context), 0);
 }
 
 void TrfInterstitialAd::Awake() {
@@ -52,6 +78,10 @@ void TrfInterstitialAd::Show() {
     if (auto* t = title.Get()) t->SetText(offer.title);
     if (auto* stars = starRating.Get()) stars->SetReviewCount(offer.ratingCount);
     TrfAdLog::LogTrfIntsAdShow(offer, dialogContext.Style);
+    // A full-screen ad holds the game, as the host's ads do: what waits on game time (the
+    // win dialog after a level) waits until it has closed.
+    engine().time().timeScale = 0;
+    holdsGameTime_ = true;
     SoundManager::StopHomeMusic();
     SoundManager::StopLevelMusic();
     SoundManager::StopChristmasMusic();
@@ -94,9 +124,10 @@ void TrfInterstitialAd::Update() {
         }
     }
     FollowAppPause();
-    const double now = engine().time().time();
+    const double now = engine().time().unscaledTime();
     if (now < nextTime || !isHandleBackEvent) return;
     if (leftSeconds != 0) {
+        if (auto* group = countDownGroup.Get()) group->SetActive(true);
         if (auto* t = countDownText.Get()) {
             t->gameObject()->SetActive(true);
             t->SetText(std::to_string(leftSeconds));
@@ -106,6 +137,7 @@ void TrfInterstitialAd::Update() {
         nextTime = std::floor(now) + 1;
     } else {
         if (auto* t = countDownText.Get()) t->gameObject()->SetActive(false);
+        if (auto* group = countDownGroup.Get()) group->SetActive(false);
         if (auto* b = closeBtn.Get()) b->gameObject()->SetActive(true);
         isHandleBackEvent = false;
     }
@@ -138,7 +170,11 @@ void TrfInterstitialAd::DoClose() {
     if (isClosing()) return;
     if (engine::VideoPlayer* player = videoPlayer.Get()) player->Pause();
     std::function<void()> closeAction = dialogContext.CloseAction;
-    Close([closeAction] {
+    const bool release = holdsGameTime_;
+    holdsGameTime_ = false;
+    engine::Engine* e = &engine();
+    Close([closeAction, release, e] {
+        if (release) e->time().timeScale = 1;
         if (!SoundManager::IsMusicQuiet()) SoundManager::PlayHomeMusic();
         if (closeAction) closeAction();
     });

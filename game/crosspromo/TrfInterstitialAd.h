@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RawImage;
 class Text;
 class VideoPlayer;
@@ -29,8 +30,9 @@ struct TrfInterstitialAdDialogContext : DialogContext {
 };
 
 // The cross-promotion interstitial ("TrfInterstialAd1" and "TrfInterstialAd2", two layouts of
-// one view): the app's icon and title over its looping video, a countdown from 6 and then a
-// close button. The back key does nothing until the countdown has ended.
+// one view): the app's icon and title over its looping video, a countdown from 6 (real
+// seconds, since the view holds game time as a full-screen ad does) and then a close button.
+// The back key does nothing until the countdown has ended.
 class TrfInterstitialAd : public ContextDialog<TrfInterstitialAdDialogContext> {
 public:
     using Dialog::Close;
@@ -46,6 +48,8 @@ public:
     engine::Ref<engine::RawImage> icon;
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::Text> countDownText;
+    // What shows with the countdown's number (its badge); optional.
+    engine::Ref<engine::GameObject> countDownGroup;
     // The parts of the ad that open the store: the install button and the video.
     engine::Ref<engine::Button> adButton;
     engine::Ref<engine::Button> videoButton;
@@ -67,7 +71,7 @@ public:
     bool isDownloadCurrently = false;
     bool isHandleBackEvent = true;
     int leftSeconds = COUNTDOWN_SECONDS;
-    double nextTime = 0;
+    double nextTime = 0;  // unscaled time of the next countdown step
 
 protected:
     void Awake() override;
@@ -79,6 +83,7 @@ private:
     void FollowAppPause();
 
     bool appPaused_ = false;
+    bool holdsGameTime_ = false;
 };
 
 }  // namespace game

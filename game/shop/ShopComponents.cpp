@@ -23,6 +23,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
         .Field("coinSprite", &ShopDialog::coinSprite)
         .Field("hintSprite", &ShopDialog::hintSprite)
         .Field("cashAnimTarget", &ShopDialog::cashAnimTarget)
+        .Field("trfAdEntryGroup", &ShopDialog::trfAdEntryGroup)
         .Field("content", &ShopDialog::content)
         .Field("costGroup", &ShopDialog::costGroup)
         .Field("removeAdCell", &ShopDialog::removeAdCell)

@@ -12,6 +12,9 @@
 #include "game/ads/AppRewardAd.h"
 #include "game/ads/UserStrategy.h"
 #include "game/ads/VideoController.h"
+#include "game/crosspromo/TransFlowAdListDialog.h"
+#include "game/crosspromo/TransferFlowAdManager.h"
+#include "game/crosspromo/TrfAdLog.h"
 #include "game/economy/AddCoinsAnimation.h"
 #include "game/economy/AddHintsAnimation.h"
 #include "game/economy/GiftRemindDialog.h"
@@ -94,6 +97,13 @@ void ShopDialog::Show() {
         if (!coinVideo_->Ready()) coinVideo_->Load();
     }
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::STORE_SHOW);
+    if (engine::GameObject* entry = trfAdEntryGroup.Get()) {
+        entry->SetActive(TransferFlowAdManager::IsShopEntryShowTrfAd());
+        if (auto* b = entry->GetComponent<engine::Button>()) {
+            b->onClick.RemoveAllListeners();
+            b->onClick.AddListener([this] { OnTrfAdItemClicked(); });
+        }
+    }
 
     const std::vector<ShopItem>& items = ShopConfig::DefaultConfig().ShopItems();
     if (items.size() > buyButtons.size())
@@ -205,6 +215,11 @@ void ShopDialog::OnPurchaseSuccess(const AppEvent<std::string>& event) {
 }
 
 void ShopDialog::OnPurchaseFailed(const AppEvent<>&) { requestedSku_.reset(); }
+
+void ShopDialog::OnTrfAdItemClicked() {
+    TransFlowAdListDialog::ShowDialog();
+    TrfAdLog::LogTrfRwdAdEntryClick(TrfAdLog::TYPE_SHOP_ENTRY);
+}
 
 void ShopDialog::ShowUnlimitedLivesGift() {
     // A closing overlay takes every dialog above it off the stack when it goes, so the

@@ -50,6 +50,8 @@ public:
     // The row icon of a coin pack and of a hint pack.
     std::shared_ptr<engine::Sprite> coinSprite;
     std::shared_ptr<engine::Sprite> hintSprite;
+    // The way into the cross-promotion list, shown only when the offers may be shown here.
+    engine::Ref<engine::GameObject> trfAdEntryGroup;
     // Where bought coins fly to.
     engine::Ref<engine::GameObject> cashAnimTarget;
     // Holds every row; the rows below the remove-ads row move up when it goes.
@@ -74,6 +76,8 @@ public:
     void OnRemoveAdAndUnlimitedClicked(const std::string& sku);
     void OnBeginnerBundleClicked();
     void OnRemoveAdClicked();
+    // Opens the cross-promotion list from the shop.
+    void OnTrfAdItemClicked();
     // Plays the free-coins video; its coins fly in when it closes after its reward.
     void OnVideoCoinClicked();
     // Grants what was bought, for the product this shop is waiting for only.

@@ -73,6 +73,11 @@ GameSetup&& GameSetup::WithPref(std::string key, std::string value) && {
     return std::move(*this);
 }
 
+GameSetup&& GameSetup::WithHostAnswer(std::string className, std::string method, game::HostValue value) && {
+    hostAnswers_.push_back({std::move(className), std::move(method), std::move(value)});
+    return std::move(*this);
+}
+
 Game GameSetup::Start() && { return Game(std::move(*this)); }
 GameSetup::operator Game() && { return Game(std::move(*this)); }
 
@@ -113,6 +118,11 @@ void Game::Boot() {
     std::string error;
     session_ = app::AppSession::Create(setup_.options_, {}, std::make_unique<engine::HeadlessBackend>(setup_.screen_),
                                        std::make_shared<engine::ManualClock>(), error);
+    if (session_ && !setup_.hostAnswers_.empty()) {
+        host::ScriptedHost* scripted = session_->scriptedHost();
+        if (!scripted) throw std::logic_error("host answers need the scripted host");
+        for (const auto& a : setup_.hostAnswers_) scripted->Answer(a.className, a.method, a.value);
+    }
     if (!session_ || !session_->StartScene(setup_.options_.scene, error))
         throw std::runtime_error("the game did not start: " + error);
     session_->engine().RunFrames(1);

@@ -15,6 +15,7 @@
 #include "app/AppOptions.h"
 #include "app/driver/Driver.h"
 #include "engine/core/Math.h"
+#include "game/foundation/HostValue.h"
 
 namespace app {
 class AppSession;
@@ -53,6 +54,8 @@ public:
     GameSetup&& WithDriverLimits(app::DriverLimits limits) &&;
     // The app was opened from a notification: "hint", "energy", "chapter" or "clue".
     GameSetup&& LaunchedFrom(std::string notification) &&;
+    // What the scripted host answers from the first frame on (kept across restarts).
+    GameSetup&& WithHostAnswer(std::string className, std::string method, game::HostValue value) &&;
     // A stored value the player already has.
     GameSetup&& WithPref(std::string key, int value) &&;
     GameSetup&& WithPref(std::string key, float value) &&;
@@ -71,6 +74,12 @@ private:
     engine::Vec2i screen_{1080, 1920};
     app::DriverLimits limits_;
     std::vector<Pref> prefs_;
+    struct HostAnswer {
+        std::string className;
+        std::string method;
+        game::HostValue value;
+    };
+    std::vector<HostAnswer> hostAnswers_;
     std::filesystem::path dataFolder_;
 };
 
