@@ -5,7 +5,8 @@
 # OpenCV packages, --art for the tools that render the UI pictures and make the sounds
 # (scripts/render-ui.sh, content/audio/, content/promo/); the build needs neither. clang-14 and its
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
-# the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh.
+# the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh. The JDK builds
+# the Android host (its jni.h) and runs its test in a real Java VM.
 set -eu
 
 packages="build-essential cmake ninja-build pkg-config git
@@ -14,7 +15,8 @@ packages="build-essential cmake ninja-build pkg-config git
   libzip-dev libcurl4-openssl-dev liburiparser-dev libssl-dev libcpp-httplib-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev sqlite3 time"
+  clang-14 libclang-rt-14-dev sqlite3 time
+  openjdk-17-jdk-headless"
 if [ "${1:-}" = "--levelgen" ]; then
   packages="$packages libopencv-dev"
 fi
