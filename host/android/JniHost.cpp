@@ -234,6 +234,24 @@ JniHost::JniHost(JavaVM* vm, JNIEnv* env, std::string appIdentifier) : vm_(vm), 
     RegisterBridge(env);
 }
 
+std::optional<std::string> JniHost::PackageNameOf(JNIEnv* env, jobject context) {
+    if (!context || env->PushLocalFrame(4) != JNI_OK) return std::nullopt;
+    std::optional<std::string> name;
+    jclass cls = env->GetObjectClass(context);
+    jmethodID get = env->GetMethodID(cls, "getPackageName", "()Ljava/lang/String;");
+    if (get) {
+        auto text = static_cast<jstring>(env->CallObjectMethod(context, get));
+        if (!env->ExceptionCheck()) name = FromJavaString(env, text);
+    }
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        engine::log::Warning("JniHost: the context has no package name");
+        name.reset();
+    }
+    env->PopLocalFrame(nullptr);
+    return name;
+}
+
 JniHost::~JniHost() {
     Inbound::Instance().Disconnect(sink_);
     ThreadEnv env(vm_);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,6 +33,10 @@ public:
     ~JniHost() override;
     JniHost(const JniHost&) = delete;
     JniHost& operator=(const JniHost&) = delete;
+
+    // The application identifier of an Android Context (the activity): its package name;
+    // nothing when the call fails.
+    static std::optional<std::string> PackageNameOf(JNIEnv* env, jobject context);
 
     // The identifier the host was started with; the engine's options take it, so the game's
     // class names match the host's.

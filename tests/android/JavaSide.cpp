@@ -99,6 +99,15 @@ void JavaSide::Script(const std::string& method, const std::optional<std::string
     Check("script");
 }
 
+jobject JavaSide::NewContext(const std::string& packageName) {
+    jclass c = Class("casebook/testhost/Context");
+    jobject context = env_->NewObject(c, env_->GetMethodID(c, "<init>", "(Ljava/lang/String;)V"), Str(packageName.c_str()));
+    Check("new Context");
+    return context;
+}
+
+jstring JavaSide::NewString(const std::string& text) { return Str(text.c_str()); }
+
 void JavaSide::Fail(const std::string& method) {
     LocalFrame frame(env_);
     jclass r = Class("casebook/testhost/Recorder");

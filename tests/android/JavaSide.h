@@ -21,6 +21,11 @@ public:
 
     // Scripts the answer of "Class.method" (nothing: a text method answers null).
     void Script(const std::string& method, const std::optional<std::string>& answer);
+    // A new stand-in of the activity, with the package name; a local reference of the main thread.
+    jobject NewContext(const std::string& packageName);
+    // A new Java string (a local reference of the main thread).
+    jstring NewString(const std::string& text);
+
     // Makes "Class.method" throw.
     void Fail(const std::string& method);
     // The calls since the last take, as "Class.method(arg|arg)".

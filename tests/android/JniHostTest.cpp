@@ -53,7 +53,16 @@ private:
 class JniHostTest : public ::testing::Test {
 protected:
     explicit JniHostTest(std::string app = "org.casebook.jnitest") : java(app) {
-        made = std::make_unique<JniHost>(casebook::test::TestVm(), casebook::test::MainEnv(), app);
+        Restart(app);
+    }
+
+    // Starts the host as the app does: with the package name of the activity it starts from.
+    void Restart(const std::string& app) {
+        made.reset();
+        JNIEnv* env = casebook::test::MainEnv();
+        std::optional<std::string> id = JniHost::PackageNameOf(env, java.NewContext(app));
+        EXPECT_EQ(id, app);
+        made = std::make_unique<JniHost>(casebook::test::TestVm(), env, id.value_or(""));
         host = made.get();
     }
 
@@ -272,6 +281,19 @@ TEST_F(JniHostTest, MessagesSentBeforeTheGameIsReadyWaitInOrderAndAreDeliveredOn
     EXPECT_EQ(received.back(), "Probe.OnWorker(after)");
 }
 
+TEST_F(JniHostTest, TheApplicationIdentifierComesFromTheStartingActivityAndNamesTheClasses) {
+    JNIEnv* env = casebook::test::MainEnv();
+    EXPECT_EQ(JniHost::PackageNameOf(env, nullptr), std::nullopt);
+    EXPECT_EQ(JniHost::PackageNameOf(env, java.NewString("not a context")), std::nullopt);  // no getPackageName
+    EXPECT_FALSE(env->ExceptionCheck());
+    StartGame();
+    EXPECT_EQ(engine->appIdentifier(), "org.casebook.jnitest");
+    EXPECT_TRUE(host->HasClass("org.casebook.jnitest.HostPlayerActivity"));
+    EXPECT_FALSE(host->HasClass("org.casebook.game.HostPlayerActivity"));  // the default identifier's class
+    java.Script("HostPlayerActivity.getRfNewMode", "3");
+    EXPECT_EQ(PlatformUtils::GetReferNewMode(), 3);
+}
+
 // A host whose analytics helper is missing, whose activity lacks a method and whose ad
 // bridge has a method of another type.
 class PartialJniHostTest : public JniHostTest {
@@ -281,10 +303,7 @@ protected:
 
 TEST_F(PartialJniHostTest, AMissingClassEmptiesItsHandleAndTheLaterOnesAndMissingMethodsAnswerNothing) {
     LogCapture log;
-    // Re-made under the capture, so the look-ups' log lines are seen.
-    made.reset();
-    made = std::make_unique<JniHost>(casebook::test::TestVm(), casebook::test::MainEnv(), "org.casebook.jnipartial");
-    host = made.get();
+    Restart("org.casebook.jnipartial");  // again under the capture, so the look-ups' log lines are seen
     StartGame();
     const std::pair<const char*, bool> classes[] = {
         {"org.casebook.jnipartial.HostPlayerActivity", true},
@@ -305,10 +324,11 @@ TEST_F(PartialJniHostTest, AMissingClassEmptiesItsHandleAndTheLaterOnesAndMissin
     PlatformUtils::ReportEventByFireBase("ev", std::string("{}"));
     PlatformUtils::LogFBEvent("fb");
     PlatformUtils::ShareApp();
+    PlatformUtils::RecordLog("kept");
     EXPECT_FALSE(ads->IsAdLoaded(3));
     EXPECT_EQ(PlatformUtils::GetReferNewMode(), 4);
     ads->LoadAd(3);
-    EXPECT_EQ(java.Take(), (std::vector<std::string>{"HostPlayerActivity.getRfNewMode()", "HostAdBridge.loadAd(3)"}));
+    EXPECT_EQ(java.Take(), (std::vector<std::string>{"Utility.log(kept)", "HostPlayerActivity.getRfNewMode()", "HostAdBridge.loadAd(3)"}));
     EXPECT_TRUE(log.Has("no host class org.casebook.jnipartial.analytics.AnalyticsHelper"));
     EXPECT_TRUE(log.Has("has no static method shareApp()V"));
     EXPECT_TRUE(log.Has("has no static method isAdLoaded(I)Z"));
