@@ -1,7 +1,6 @@
 #include "engine/res/Resources.h"
 
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,11 +32,16 @@ std::string Stem(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// The whole file in one read (its size first), not a byte at a time.
 bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return false;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
+    out = std::move(bytes);
+    return true;
 }
 
 // The first existing file "<root>/<path><extension>", or empty.

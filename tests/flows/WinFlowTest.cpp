@@ -26,14 +26,14 @@ void FindEverything(Game& game, const Game::Answer& level) {
     for (const auto& d : level["differences"]) game.TapAt(d["x"].get<float>(), d["y"].get<float>());
 }
 
+// An install with progress (free-hint economy) on the home screen, about to play chapter 1
+// level 3. The rating prompt was answered at an earlier win, so the win dialog shows uncovered.
+Game AboutToPlayLevelThree() {
+    return Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).WithPref("is_rate_us", 1).AtScene("Home");
+}
+
 TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel) {
-    // An install with progress (free-hint economy) about to play chapter 1 level 3.
-    // The rating prompt was answered at an earlier win, so the win dialog shows uncovered.
-    Game game = Game::FreshPlayer()
-                    .WithPref("current_lvl", 3)
-                    .WithPref("passed_lvl", 2)
-                    .WithPref("is_rate_us", 1)
-                    .AtScene("Home");
+    Game game = AboutToPlayLevelThree();
     game.Tap("HomeCanvas/PlayArea/PlayButton");
     Game::Answer level = game.WaitForLevel();
     ASSERT_EQ(level["present"], true) << level.dump();
@@ -63,11 +63,7 @@ TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel)
 // the thumbnail and the template of the level before it are gone, and the new level's photo
 // is the one its pack shares.
 TEST(WinFlow, TheNextLevelsScreenLetsTheFinishedLevelsPicturesGo) {
-    Game game = Game::FreshPlayer()
-                    .WithPref("current_lvl", 3)
-                    .WithPref("passed_lvl", 2)
-                    .WithPref("is_rate_us", 1)
-                    .AtScene("Home");
+    Game game = AboutToPlayLevelThree();
     game.Tap("HomeCanvas/PlayArea/PlayButton");
     Game::Answer level = game.WaitForLevel();
     ASSERT_EQ(level["present"], true) << level.dump();
