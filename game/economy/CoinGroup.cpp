@@ -9,6 +9,7 @@
 #include "game/economy/WalletManager.h"
 #include "game/foundation/CurrentEngine.h"
 #include "game/foundation/GameEvents.h"
+#include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
 #include "game/ads/ShopDialogRequest.h"
 
@@ -62,7 +63,7 @@ void CoinGroup::OnClick() {
     if (!onClickEnabled) return;
     if (!logTag.empty()) FirebaseAnalyticsUtil::recordUserBehavior(logTag);
     // The level screen's counter pauses the level under the shop, which resumes it.
-    const bool fromLevel = logTag == "Play_coins";
+    const bool fromLevel = logTag == FireBaseEventName::PLAY_COINS;
     if (fromLevel) GameEvents::GamePauseEvent().Invoke();
     ShopDialogRequest::Open(fromLevel);
 }

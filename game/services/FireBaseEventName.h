@@ -39,6 +39,16 @@ struct FireBaseEventName {
     // shop
     static constexpr const char* STORE_SUPER_BUNDLE = "Store_superbundle";
     static constexpr const char* STORE_CLOSE = "Store_close";
+    static constexpr const char* STORE_20_HINT = "Store_20_hint";
+    static constexpr const char* STORE_60_HINT = "Store_60_hint";
+    static constexpr const char* STORE_99 = "Store_99";
+    static constexpr const char* STORE_499 = "Store_499";
+    static constexpr const char* STORE_999 = "Store_999";
+    static constexpr const char* STORE_1999 = "Store_1999";
+    static constexpr const char* STORE_99_NEW = "Store_99_new";
+    static constexpr const char* STORE_499_NEW = "Store_499_new";
+    static constexpr const char* STORE_999_NEW = "Store_999_new";
+    static constexpr const char* STORE_1999_NEW = "Store_1999_new";
     static constexpr const char* STORE_SHOW = "Store_show";
     static constexpr const char* STORE_BEGINNER_BUNDLE = "Store_beginerbundle";
     static constexpr const char* STORE_NO_ADS = "Store_noads";
@@ -129,6 +139,21 @@ struct FireBaseEventName {
     static constexpr const char* TRFAD_INTS_SHOW = "trfad_ints_show";
     static constexpr const char* TRFAD_INTS_CLK = "trfad_ints_clk";
     static constexpr const char* TRFAD_INTS_PKG_INSTALL = "trfad_ints_pkg_install";
+
+    // head counters and leave buttons (tags passed to the counters and dialogs)
+    static constexpr const char* PLAY_COINS = "Play_coins";
+    static constexpr const char* TIMEISUP_HEAD_LIVE = "Timeisup_head_live";
+    static constexpr const char* TIMEISUP_HEAD_COINS = "Timeisup_head_coins";
+    static constexpr const char* RETRY_INTERSTITIAL_AD_SHOW = "Retry_interstitial_ad_show";
+    static constexpr const char* FINISH_HEAD_COIN = "Finish_head_coin";
+    static constexpr const char* FINISH_HEAD_LIVE = "Finish_head_live";
+    static constexpr const char* FINISH_NEXT_CLICK = "Finish_next_click";
+    static constexpr const char* FINISH_LIST_CLICK = "Finish_list_click";
+    static constexpr const char* FINISH_HEAD_BACK = "Finish_head_back";
+    static constexpr const char* HOME_HEAD_COINS = "Home_head_coins";
+    static constexpr const char* HOME_HEAD_LIVE = "Home_head_live";
+    static constexpr const char* LIST_HEAD_COIN = "List_head_coin";
+    static constexpr const char* LIST_HEAD_LIVE = "List_head_live";
 
     // named events (with their parameters)
     static constexpr const char* GAME_OVER = "game_over";

@@ -45,11 +45,16 @@ struct BehaviourRule {
     const char* event;
 };
 constexpr BehaviourRule BEHAVIOUR_RULES[] = {
-    {false, "small_hints_pack", "Store_20_hint"}, {false, "big_hints_pack", "Store_60_hint"},
-    {false, "_coin_1", "Store_99"},               {false, "_coin_5", "Store_499"},
-    {false, "_coin_10", "Store_999"},             {false, "_coin_20", "Store_1999"},
-    {true, "coin_1", "Store_99_new"},             {false, "coin_5", "Store_499_new"},
-    {false, "coin_10", "Store_999_new"},          {false, "coin_20", "Store_1999_new"},
+    {false, "small_hints_pack", FireBaseEventName::STORE_20_HINT},
+    {false, "big_hints_pack", FireBaseEventName::STORE_60_HINT},
+    {false, "_coin_1", FireBaseEventName::STORE_99},
+    {false, "_coin_5", FireBaseEventName::STORE_499},
+    {false, "_coin_10", FireBaseEventName::STORE_999},
+    {false, "_coin_20", FireBaseEventName::STORE_1999},
+    {true, "coin_1", FireBaseEventName::STORE_99_NEW},
+    {false, "coin_5", FireBaseEventName::STORE_499_NEW},
+    {false, "coin_10", FireBaseEventName::STORE_999_NEW},
+    {false, "coin_20", FireBaseEventName::STORE_1999_NEW},
 };
 }  // namespace
 

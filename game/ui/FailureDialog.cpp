@@ -76,8 +76,8 @@ void FailureDialog::Show() {
     CountFailure();
 
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_SHOW);
-    if (auto* lives = gameObject()->GetComponentInChildren<EnergyGroup>(true)) lives->SetLogTag("Timeisup_head_live");
-    if (auto* coins = gameObject()->GetComponentInChildren<CoinGroup>(true)) coins->SetLogTag("Timeisup_head_coins");
+    if (auto* lives = gameObject()->GetComponentInChildren<EnergyGroup>(true)) lives->SetLogTag(FireBaseEventName::TIMEISUP_HEAD_LIVE);
+    if (auto* coins = gameObject()->GetComponentInChildren<CoinGroup>(true)) coins->SetLogTag(FireBaseEventName::TIMEISUP_HEAD_COINS);
 }
 
 void FailureDialog::CountFailure() {

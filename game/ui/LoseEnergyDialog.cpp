@@ -75,7 +75,7 @@ void LoseEnergyDialog::OnRetryClick() {
             LevelManager& levels = LevelManager::Instance();
             SceneNavigator::GotoLevel(levels.CurrentChapter(), levels.CurrentLevel());
         },
-        this, "Retry_interstitial_ad_show");
+        this, FireBaseEventName::RETRY_INTERSTITIAL_AD_SHOW);
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_RETRY);
 }
 

@@ -279,9 +279,9 @@ void SpinRewardDialog::Leave(const char* behaviour) {
     FirebaseAnalyticsUtil::recordUserBehavior(behaviour);
 }
 
-void SpinRewardDialog::OnOkClicked() { Leave("Luckyspin_ok"); }
+void SpinRewardDialog::OnOkClicked() { Leave(FireBaseEventName::LUCKYSPIN_OK); }
 
-void SpinRewardDialog::OnCloseBtnClicked() { Leave("Luckyspin_close"); }
+void SpinRewardDialog::OnCloseBtnClicked() { Leave(FireBaseEventName::LUCKYSPIN_CLOSE); }
 
 void SpinRewardDialog::OnDestroy() {
     if (video_) video_->Stop();

@@ -172,8 +172,8 @@ void WinDialog::Show() {
     if (dialogContext.IsVideoAdCheat()) Timer::ScheduleRealtime(CHEAT_DELAY, [this] { OnVideoCheatInvoke(); }, this);
 
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_SHOW);
-    if (CoinGroup* coins = coinGroupButton.Get()) coins->SetLogTag("Finish_head_coin");
-    if (EnergyGroup* hearts = energyGroupButton.Get()) hearts->SetLogTag("Finish_head_live");
+    if (CoinGroup* coins = coinGroupButton.Get()) coins->SetLogTag(FireBaseEventName::FINISH_HEAD_COIN);
+    if (EnergyGroup* hearts = energyGroupButton.Get()) hearts->SetLogTag(FireBaseEventName::FINISH_HEAD_LIVE);
 }
 
 engine::Vec3 WinDialog::AdButtonPosition() const {
@@ -373,7 +373,7 @@ void WinDialog::OnNextClick() {
     LevelManager& levels = LevelManager::Instance();
     const bool toQuiz = dialogContext.IsChapterEnd() && !AppStartBridge::ReferKeyword().empty() &&
                         UserStrategy::IsReferNewMode() && HasHiddenLevel(dialogContext.Chapter());
-    Leave("Finish_next_click", false);
+    Leave(FireBaseEventName::FINISH_NEXT_CLICK, false);
     if (toQuiz) {
         levels.RecordNewModeLevel(dialogContext.Chapter());
         SceneNavigator::GotoHiddenLevel();
@@ -393,9 +393,9 @@ void WinDialog::ShowHiddenLevel() {
 
 void WinDialog::OnLevelListClicked() { Leave(nullptr, true); }
 
-void WinDialog::OnLevelListBtnClicked() { Leave("Finish_list_click", true); }
+void WinDialog::OnLevelListBtnClicked() { Leave(FireBaseEventName::FINISH_LIST_CLICK, true); }
 
-void WinDialog::OnBackBtnClicked() { Leave("Finish_head_back", true); }
+void WinDialog::OnBackBtnClicked() { Leave(FireBaseEventName::FINISH_HEAD_BACK, true); }
 
 bool WinDialog::HandleBackEvent() {
     Leave(nullptr, true);

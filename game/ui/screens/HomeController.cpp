@@ -60,9 +60,9 @@ void HomeController::Awake() {
 void HomeController::Start() {
     // The counters open the shop and the lives dialog themselves; they record the screen's tags.
     if (coinGroupButton)
-        if (auto* counter = coinGroupButton->GetComponent<CoinGroup>()) counter->SetLogTag("Home_head_coins");
+        if (auto* counter = coinGroupButton->GetComponent<CoinGroup>()) counter->SetLogTag(FireBaseEventName::HOME_HEAD_COINS);
     if (energyGroupButton)
-        if (auto* counter = energyGroupButton->GetComponent<EnergyGroup>()) counter->SetLogTag("Home_head_live");
+        if (auto* counter = energyGroupButton->GetComponent<EnergyGroup>()) counter->SetLogTag(FireBaseEventName::HOME_HEAD_LIVE);
     if (OnHandleNotification() == LaunchRoute::Level) {
         WalletManager& wallet = WalletManager::Instance();
         if (wallet.Hearts() <= 0) wallet.RefillHearts();

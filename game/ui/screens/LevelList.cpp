@@ -44,9 +44,9 @@ void LevelList::Awake() {
     if (auto* b = btnRight.Get()) b->onClick.AddListener([this] { BtnRightGo(); });
     if (auto* b = btnBack.Get()) b->onClick.AddListener([this] { OnBackClick(); });
     if (coinGroupBtn)
-        if (auto* counter = coinGroupBtn->GetComponent<CoinGroup>()) counter->SetLogTag("List_head_coin");
+        if (auto* counter = coinGroupBtn->GetComponent<CoinGroup>()) counter->SetLogTag(FireBaseEventName::LIST_HEAD_COIN);
     if (energyGroupBtn)
-        if (auto* counter = energyGroupBtn->GetComponent<EnergyGroup>()) counter->SetLogTag("List_head_live");
+        if (auto* counter = energyGroupBtn->GetComponent<EnergyGroup>()) counter->SetLogTag(FireBaseEventName::LIST_HEAD_LIVE);
 }
 
 void LevelList::OnDestroy() {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
@@ -11,6 +13,8 @@
 #include "game/foundation/GameEvents.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/DifferencesListItem.h"
+#include "game/levelplay/LevelHandOffs.h"
+#include "game/story/StoryHandOffs.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "tests/game/levelplay/LevelWorld.h"
 
@@ -427,6 +431,34 @@ TEST(LevelFlow, PicturesDecodedBeforeTheFirstFrameAreBuiltOnceTheScreenStarts) {
     ASSERT_EQ(w.DifferenceCount(), 5);
     w.TapDifference(1);
     EXPECT_EQ(FoundText(w), "(1/5)");
+}
+
+// The level screen reaches the story and the pause dialog only through the installed
+// hand-offs: with ones that open nothing, the back key leaves the level playing; with ones
+// that open the pause, it pauses.
+TEST(LevelFlow, TheBackKeyGoesThroughTheInstalledHandOffs) {
+    struct Recording : game::LevelHandOffs {
+        bool OpenPauseDialog(bool consumesHeartIfQuit) override {
+            asked.push_back(consumesHeartIfQuit);
+            return opens;
+        }
+        bool opens = false;
+        std::vector<bool> asked;
+    };
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens);
+        LevelWorld w;
+        auto handOffs = std::make_shared<Recording>();
+        handOffs->opens = opens;
+        game::LevelHandOffs::Install(handOffs);
+        w.Open(1, 2);
+        w.engine().injector().Key(engine::Key::Back);
+        w.Flush();
+        EXPECT_EQ(handOffs->asked, (std::vector<bool>{false}));  // a fresh level costs no heart to leave
+        EXPECT_EQ(w.Snap().state, opens ? "pause" : "ready");
+        EXPECT_FALSE(game::Dialog::HasDialogShowing());  // the real pause dialog was never asked for
+        game::LevelHandOffs::Install(std::make_shared<game::StoryHandOffs>());
+    }
 }
 
 }  // namespace
