@@ -1,7 +1,10 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
+#include <utility>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "host/DevHost.h"
@@ -206,6 +209,21 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--log-level") {
+            if (!value(v)) return std::nullopt;
+            static constexpr std::pair<std::string_view, engine::LogLevel> LEVELS[] = {
+                {"debug", engine::LogLevel::Debug},
+                {"info", engine::LogLevel::Info},
+                {"warning", engine::LogLevel::Warning},
+                {"error", engine::LogLevel::Error},
+            };
+            const auto* level = std::find_if(std::begin(LEVELS), std::end(LEVELS),
+                                             [v](const auto& named) { return named.first == v; });
+            if (level == std::end(LEVELS)) {
+                error = "--log-level wants debug, info, warning or error (got '" + std::string(v) + "')";
+                return std::nullopt;
+            }
+            options.logLevel = level->second;
         } else if (arg == "--autoplay") {
             if (!value(v)) return std::nullopt;
             int levels = 0;
@@ -342,6 +360,8 @@ std::string AppOptions::Usage() {
            "  --installed PKG,...   development host: apps already installed\n"
            "  --install-after S     development host: an offer's store link installs its app S seconds later\n"
            "  --seed N              seed of every random draw\n"
+           "  --log-level LEVEL     the least log lines on standard error: debug, info (default of optimised\n"
+           "                        builds), warning or error\n"
            "  --autoplay N          headless: play N story levels from the stored progress, one line each\n"
            "  --shots DIR           with --autoplay: write a screenshot of each level into DIR\n"
            "  --level-screenshots DIR  headless: write the level screen's documentation screenshots\n"

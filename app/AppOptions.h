@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace app {
@@ -41,6 +42,9 @@ struct AppOptions {
     std::filesystem::path giftCodesFile;  // the development host's gift-code table
     std::string verifyDelay;              // the development host's gift codes: seconds before one is answered
     std::optional<uint64_t> seed;         // every random draw of the engine
+    // The least important log lines written to standard error: debug builds show every
+    // line, optimised builds start at info.
+    engine::LogLevel logLevel = DefaultLogLevel();
     bool help = false;
     std::optional<int> autoplay;          // headless: story levels to play through the real flow
     std::filesystem::path shotsDir;       // autoplay: also write a screenshot of each level here
@@ -52,6 +56,14 @@ struct AppOptions {
     static constexpr int MAX_AUTOPLAY = 10000;
 
     // Parses the arguments after the program name; empty with `error` set when they make no sense.
+    static constexpr engine::LogLevel DefaultLogLevel() {
+#ifdef NDEBUG
+        return engine::LogLevel::Info;
+#else
+        return engine::LogLevel::Debug;
+#endif
+    }
+
     static std::optional<AppOptions> Parse(std::span<const std::string_view> args, std::string& error);
     // The host the options ask for, with Default resolved.
     Host ResolvedHost() const;

@@ -10,6 +10,7 @@
 #include "app/AppPaths.h"
 #include "app/InstanceGuard.h"
 #include "app/driver/DriveMode.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     // A file-size limit then fails the write (and the store says so) instead of killing us.
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::cerr << "casebook: " << error << "\n" << app::AppOptions::Usage();
         return 2;
     }
+    engine::log::SetMinimumLevel(options->logLevel);
     if (options->help) {
         std::cout << app::AppOptions::Usage();
         return 0;

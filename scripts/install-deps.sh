@@ -1,7 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing Casebook needs.
-# As root it runs apt-get; otherwise it prints the command to run and fails only
-# when something is actually missing. Pass --levelgen to add the authoring tool's
+# It installs only what is missing, through sudo when not run as root. Pass --levelgen to add the authoring tool's
 # OpenCV packages, --art for the tools that render the UI pictures and make the sounds
 # (scripts/render-ui.sh, content/audio/, content/promo/); the build needs neither. clang-14 and its
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
@@ -36,13 +35,18 @@ if [ -z "$missing" ]; then
   exit 0
 fi
 
+# As root apt-get runs directly; otherwise through sudo when there is one (a fresh machine
+# where the user is root may have no sudo at all).
 if [ "$(id -u)" = "0" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  # shellcheck disable=SC2086
-  apt-get install -y -qq --no-install-recommends $missing
+  as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+  as_root="sudo"
 else
-  echo "install-deps: missing packages; run as root:"
-  echo "  sudo apt-get install -y --no-install-recommends$missing"
+  echo "install-deps: missing packages and no sudo; run as root:"
+  echo "  apt-get install -y --no-install-recommends$missing"
   exit 1
 fi
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

@@ -89,6 +89,8 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--refer-mode", "-1"}, "--refer-mode wants a whole number"},
         {{"--refer-mode", "1000"}, "--refer-mode wants a whole number"},
         {{"--refer-mode", "2.5"}, "--refer-mode wants a whole number"},
+        {{"--log-level", "verbose"}, "--log-level wants debug, info, warning or error"},
+        {{"--log-level"}, "needs a value"},
         {{"--seed", "-1"}, "--seed"},
         {{"--seed", "1.5"}, "--seed"},
         {{"--seed", "18446744073709551616"}, "--seed"},
@@ -166,6 +168,21 @@ TEST(AppOptions, ALinkOnItsOwnIsTheLaunchLinkAsTheDesktopPassesIt) {
     ASSERT_TRUE(dev);
     EXPECT_EQ(dev->giftCodesFile, "c.json");
     EXPECT_EQ(dev->verifyDelay, "0");
+}
+
+TEST(AppOptions, TheLogLevelIsChosenOrFollowsTheBuild) {
+    const std::pair<std::vector<std::string_view>, engine::LogLevel> cases[] = {
+        {{}, AppOptions::DefaultLogLevel()},
+        {{"--log-level", "debug"}, engine::LogLevel::Debug},
+        {{"--log-level=info"}, engine::LogLevel::Info},
+        {{"--log-level", "warning"}, engine::LogLevel::Warning},
+        {{"--log-level", "error"}, engine::LogLevel::Error},
+    };
+    for (const auto& [args, level] : cases) {
+        auto options = Parse(args);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(options->logLevel, level);
+    }
 }
 
 TEST(AppOptions, HelpIsAsked) {

@@ -110,21 +110,24 @@ Outcome KillAndRestart(const std::filesystem::path& data, bool stopAfterWin, int
     return out;
 }
 
-// What a player is owed who started fresh and won until `displayLevel` became current.
+// What a player is owed who started fresh and won `wins` levels in a row, and where that
+// left them. Counting wins (not stopping at a display level) stays right when the child wins
+// fast enough for the story to start over after its last chapter.
 struct History {
-    int wins = 0;
     int coins = 0;
+    int displayLevel = 0;
 };
 
-History ReplayUpTo(int displayLevel) {
+History ReplayWins(int wins) {
     casebook::test::TempDir scratch;
     WinWorld replay(scratch.path(), T);
     LevelManager& levels = LevelManager::Instance();
     History history;
-    for (; levels.GetDisplayLevel() != displayLevel && history.wins < 1000; ++history.wins) {
+    for (int i = 0; i < wins; ++i) {
         levels.WinWithoutReward();
         history.coins += game::RewardManager::GetLevelWinCoins(levels.GetDisplayLevel() - 1);
     }
+    history.displayLevel = levels.GetDisplayLevel();
     return history;
 }
 
@@ -153,10 +156,13 @@ TEST(WinRewardCrash, KilledAtAnyMomentOfWinsAndWinDialogsEveryRecordedWinIsPaidE
         const Outcome o = KillAndRestart(data.path(), false, winsFirst, delay);
         SCOPED_TRACE("killed " + std::to_string(delay) + " us after win " + std::to_string(winsFirst) + ", " +
                      std::to_string(o.wins) + " wins reported");
-        // A win is recorded before the child reports it, so at most one more win is stored.
-        const History owed = ReplayUpTo(o.displayLevel);
-        EXPECT_GE(owed.wins, o.wins);
-        EXPECT_LE(owed.wins, o.wins + 1);
+        // A win is recorded before the child reports it, so at most one more win is stored:
+        // the stored level is where the reported wins or one more lead.
+        const History reported = ReplayWins(o.wins), oneMore = ReplayWins(o.wins + 1);
+        ASSERT_TRUE(reported.displayLevel == o.displayLevel || oneMore.displayLevel == o.displayLevel)
+            << "stored level " << o.displayLevel << ", after the reported wins " << reported.displayLevel
+            << ", after one more " << oneMore.displayLevel;
+        const History& owed = reported.displayLevel == o.displayLevel ? reported : oneMore;
         EXPECT_EQ(o.coins, owed.coins);
         EXPECT_EQ(o.pending, 0);
     }
