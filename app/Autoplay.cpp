@@ -77,19 +77,19 @@ bool Autoplay::OpenLevel(engine::Engine& engine, int chapter, int level, std::st
         error = levels.LoadError();
         return false;
     }
-    game::GameController* before = game::GameController::Current();
+    const engine::Ref<game::GameController> before(game::GameController::Current());
     game::SceneNavigator::GotoLevel(chapter, level);
     return WaitForNewLevel(engine, before, chapter, level, error);
 }
 
-bool Autoplay::WaitForNewLevel(engine::Engine& engine, game::GameController* before, int chapter, int level,
-                               std::string& error) {
+bool Autoplay::WaitForNewLevel(engine::Engine& engine, const engine::Ref<game::GameController>& before, int chapter,
+                               int level, std::string& error) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(OPEN_TIMEOUT_SECONDS);
     for (;;) {
         engine.RunFrames(1);
         game::GameController* now = game::GameController::Current();
         // Ready once its pictures are built and the transition's layer no longer covers it.
-        if (now && now != before && now->isBuilt() && !game::TransitionHelper::IsTransitioning()) return true;
+        if (now && now != before.Get() && now->isBuilt() && !game::TransitionHelper::IsTransitioning()) return true;
         if (std::chrono::steady_clock::now() > deadline) {
             error = fmt::format("level {}-{} did not come up (see the log)", chapter, level);
             return false;
@@ -319,7 +319,7 @@ int Autoplay::Run() {
             return 1;
         }
         const bool pressed = PressPlay(engine_) &&
-                             WaitForNewLevel(engine_, nullptr, levels.CurrentChapter(), levels.CurrentLevel(), error);
+                             WaitForNewLevel(engine_, {}, levels.CurrentChapter(), levels.CurrentLevel(), error);
         if (!pressed) ++openedDirectly;
         if (!pressed && !OpenLevel(engine_, levels.CurrentChapter(), levels.CurrentLevel(), error)) {
             out_ << "autoplay: " << error << "\n";
@@ -331,6 +331,7 @@ int Autoplay::Run() {
         const int chapter = game::GameController::Current()->chapter();
         const int level = game::GameController::Current()->level();
         game::GameController* screen = game::GameController::Current();
+        const engine::Ref<game::GameController> screenHandle(screen);
         const int coinsBefore = game::WalletManager::Instance().Coins();
         ContinueCaseFile(engine_);
         DeclineOffer(engine_);
@@ -382,7 +383,7 @@ int Autoplay::Run() {
             quizLine = PlayQuizIfShown(engine_, quizWon);
             if (!quizLine.empty()) (quizWon ? quizzesWon : quizzesLost) += 1;
         }
-        if (goOn && (!pressed || !WaitForNewLevel(engine_, screen, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
+        if (goOn && (!pressed || !WaitForNewLevel(engine_, screenHandle, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
             // A chapter end that shows no win dialog: the level opens the way its button would.
             ++openedDirectly;
             if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), goOnError)) goOn = false;

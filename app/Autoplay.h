@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Engine;
@@ -41,9 +42,10 @@ public:
     // are built; false with `error` set when no level screen came up.
     static bool OpenLevel(engine::Engine& engine, int chapter, int level, std::string& error);
     // Waits until a level screen other than `before` has its pictures built and no
-    // transition covers it.
-    static bool WaitForNewLevel(engine::Engine& engine, game::GameController* before, int chapter, int level,
-                                std::string& error);
+    // transition covers it. `before` is a weak handle: a new screen may be made at the
+    // address of the one it replaced, so only the handle tells them apart.
+    static bool WaitForNewLevel(engine::Engine& engine, const engine::Ref<game::GameController>& before, int chapter,
+                                int level, std::string& error);
     // Waits for the win dialog and taps its next button; false when none came.
     static bool PressWinDialogNext(engine::Engine& engine);
     // Taps a point given in pixels from the screen's top-left corner, and lets it arrive.
