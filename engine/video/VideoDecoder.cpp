@@ -1,5 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
+#include <cstring>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -25,6 +27,9 @@ struct VideoDecoder::State {
     SwsContext* scaler = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
+    // The scaler's vector code writes past the end of a row's pixels, so it fills a padded
+    // frame of FFmpeg's own and the rows are copied into the texture from there.
+    AVFrame* rgba = nullptr;
     int stream = -1;
     int width = 0;
     int height = 0;
@@ -34,6 +39,7 @@ struct VideoDecoder::State {
 
     ~State() {
         sws_freeContext(scaler);
+        av_frame_free(&rgba);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&codec);
@@ -78,7 +84,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     if (rate.num > 0 && rate.den > 0) s->frameDuration = std::clamp(av_q2d(av_inv_q(rate)), 1.0 / 240, 1.0);
     s->packet = av_packet_alloc();
     s->frame = av_frame_alloc();
-    if (!s->packet || !s->frame) return fail("out of memory");
+    s->rgba = av_frame_alloc();
+    if (!s->packet || !s->frame || !s->rgba) return fail("out of memory");
+    s->rgba->format = AV_PIX_FMT_RGBA;
+    s->rgba->width = width;
+    s->rgba->height = height;
+    if (int rc = av_frame_get_buffer(s->rgba, 0); rc < 0) return fail(AvError(rc));
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(s)));
 }
 
@@ -93,9 +104,11 @@ bool VideoDecoder::Receive(Texture& target) {
                                     s.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) return false;
     if (target.width() != s.width || target.height() != s.height) return false;
-    uint8_t* planes[4] = {target.pixels().data(), nullptr, nullptr, nullptr};
-    int strides[4] = {s.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, f->data, f->linesize, 0, f->height, planes, strides);
+    sws_scale(s.scaler, f->data, f->linesize, 0, f->height, s.rgba->data, s.rgba->linesize);
+    const size_t row = static_cast<size_t>(s.width) * 4;
+    uint8_t* out = target.pixels().data();
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(out + row * static_cast<size_t>(y), s.rgba->data[0] + static_cast<ptrdiff_t>(s.rgba->linesize[0]) * y, row);
     target.MarkDirty();
     av_frame_unref(f);
     ++s.framesSinceRewind;
