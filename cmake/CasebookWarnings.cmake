@@ -7,6 +7,14 @@ function(casebook_warnings target)
     -Wno-unused-parameter -Wno-missing-field-initializers)
   if(CASEBOOK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12's libstdc++ warns wrongly when optimised code inlines std::string's operator+
+    # with a literal or std::vector::insert of a short range (-Wrestrict, -Wstringop-overflow:
+    # GCC bugs 105329 and 105651); they fire in whichever file inlines them, so these two stay
+    # warnings that are printed but do not fail the build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
+    endif()
   endif()
 endfunction()
 
@@ -18,24 +26,4 @@ function(casebook_glob_sources out_var)
     list(APPEND result ${found})
   endforeach()
   set(${out_var} ${result} PARENT_SCOPE)
-endfunction()
-
-# GCC 12's libstdc++ warns wrongly when optimised code inlines std::string's operator+ with a
-# literal or std::vector::insert of a short range (-Wrestrict, -Wstringop-overflow: GCC bugs
-# 105329 and 105651). The warnings stay on everywhere else; these files, where they fire in
-# release builds, keep them as warnings that do not fail the build.
-function(casebook_gcc12_false_positives)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 12
-     OR CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
-    return()
-  endif()
-  get_property(added DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
-  foreach(file IN LISTS ARGN)
-    string(REGEX MATCH "^[^/]+" top "${file}")
-    if(NOT "${PROJECT_SOURCE_DIR}/${top}" IN_LIST added)
-      continue()
-    endif()
-    set_source_files_properties("${PROJECT_SOURCE_DIR}/${file}" DIRECTORY "${PROJECT_SOURCE_DIR}/${top}"
-      PROPERTIES COMPILE_OPTIONS "-Wno-error=restrict;-Wno-error=stringop-overflow")
-  endforeach()
 endfunction()
