@@ -5,7 +5,8 @@
 # (scripts/render-ui.sh, content/audio/, content/promo/); the build needs neither. clang-14 and its
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
 # the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh. The JDK builds
-# the Android host (its jni.h) and runs its test in a real Java VM.
+# the Android host (its jni.h) and runs its test in a real Java VM; clang-format and
+# clang-tidy check the sources (scripts/lint.sh).
 set -eu
 
 packages="build-essential cmake ninja-build pkg-config git
@@ -15,7 +16,7 @@ packages="build-essential cmake ninja-build pkg-config git
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev sqlite3 time
-  openjdk-17-jdk-headless"
+  openjdk-17-jdk-headless clang-format-14 clang-tidy-14"
 if [ "${1:-}" = "--levelgen" ]; then
   packages="$packages libopencv-dev"
 fi
