@@ -197,17 +197,19 @@ void FieldTraits<PrefabRef>::Read(const Json& j, PrefabRef& out, FieldReadContex
     out.path = path;
 }
 
-#define CASEBOOK_ASSET_READER(Type, Loader, What)                                              \
-    void FieldTraits<std::shared_ptr<Type>>::Read(const Json& j, std::shared_ptr<Type>& out,   \
-                                                  FieldReadContext& ctx) {                     \
-        if (j.is_null()) {                                                                     \
-            out = nullptr;                                                                     \
-            return;                                                                            \
-        }                                                                                      \
-        std::string path = json_read::ReadString(j, ctx);                                      \
-        out = ctx.Loader(path);                                                                \
-        if (!out) ctx.Fail("no " What " \"" + path + "\"");                                    \
+// Type names a type, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define CASEBOOK_ASSET_READER(Type, Loader, What)                                                                     \
+    void FieldTraits<std::shared_ptr<Type>>::Read(const Json& j, std::shared_ptr<Type>& out, FieldReadContext& ctx) { \
+        if (j.is_null()) {                                                                                            \
+            out = nullptr;                                                                                            \
+            return;                                                                                                   \
+        }                                                                                                             \
+        std::string path = json_read::ReadString(j, ctx);                                                             \
+        out = ctx.Loader(path);                                                                                       \
+        if (!out) ctx.Fail("no " What " \"" + path + "\"");                                                           \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 CASEBOOK_ASSET_READER(Sprite, LoadSprite, "sprite")
 CASEBOOK_ASSET_READER(Texture, LoadTexture, "texture")

@@ -60,7 +60,7 @@ struct Font::Impl {
 };
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string name, std::string* error) {
-    auto fail = [&](std::string message) -> std::shared_ptr<Font> {
+    auto fail = [&](const std::string& message) -> std::shared_ptr<Font> {
         if (error) *error = name + ": " + message;
         return nullptr;
     };
@@ -68,8 +68,8 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
     if (FT_Error e = FT_Init_FreeType(&impl->library)) return fail(FreeTypeMessage("FreeType", e));
-    if (FT_Error e = FT_New_Memory_Face(impl->library, impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()),
-                                        0, &impl->face)) {
+    if (FT_Error e = FT_New_Memory_Face(impl->library, impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), 0,
+                                        &impl->face)) {
         impl->face = nullptr;
         return fail(FreeTypeMessage("not a font", e));
     }
@@ -83,7 +83,9 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
 
 Font::~Font() = default;
 
-float Font::Ascender(float pixelSize) const { return static_cast<float>(impl_->face->ascender) * impl_->Scale(pixelSize); }
+float Font::Ascender(float pixelSize) const {
+    return static_cast<float>(impl_->face->ascender) * impl_->Scale(pixelSize);
+}
 
 float Font::Descender(float pixelSize) const {
     return static_cast<float>(impl_->face->descender) * impl_->Scale(pixelSize);

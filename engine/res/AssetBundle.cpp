@@ -25,8 +25,6 @@ namespace engine {
 
 namespace {
 
-constexpr zip_uint64_t NO_ENTRY = std::numeric_limits<zip_uint64_t>::max();
-
 // The rank of an entry's extension: when two entries share a name the better-known one wins.
 size_t ExtensionRank(std::string_view extension) {
     for (size_t i = 0; i < Resources::EXTENSIONS.size(); ++i)
@@ -50,7 +48,7 @@ struct AssetBundle::Impl {
 
     mutable std::mutex mutex;  // libzip archives are not safe to share between threads
     zip_t* archive = nullptr;
-    std::unordered_map<std::string, Entry> byKey;       // path without extension
+    std::unordered_map<std::string, Entry> byKey;         // path without extension
     std::unordered_map<std::string, std::string> byStem;  // bare name -> key; empty when ambiguous
     std::unordered_map<std::string, std::string> byFileName;
 
@@ -252,7 +250,8 @@ std::shared_ptr<Sprite> AssetBundle::LoadSprite(std::string_view asset) {
     }
     auto sprite = settings.MakeSprite(texture);
     if (!sprite) {
-        if (impl_->FirstFailure("sprite", asset)) log::Error("{}/{}: the sprite's rect is outside the picture", name_, key);
+        if (impl_->FirstFailure("sprite", asset))
+            log::Error("{}/{}: the sprite's rect is outside the picture", name_, key);
         return nullptr;
     }
     sprite->name = std::string(Stem(key));

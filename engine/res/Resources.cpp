@@ -62,7 +62,7 @@ struct Resources::Impl {
     LoadedAssets loaded;
     std::unordered_map<std::string, std::string> failedPrefabs;  // path -> the error
     std::unordered_set<std::string> loadingPrefabs;
-    std::unordered_set<std::string> reported;  // kind + path of failures already logged
+    std::unordered_set<std::string> reported;         // kind + path of failures already logged
     std::vector<std::weak_ptr<AssetBundle>> bundles;  // told when these resources go away
     // Posted completions check it, so none runs after the resources are gone.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
@@ -81,8 +81,7 @@ struct Resources::Impl {
     }
 };
 
-Resources::Resources(Engine& engine)
-    : engine_(engine), root_(engine.assetsPath()), impl_(std::make_unique<Impl>()) {}
+Resources::Resources(Engine& engine) : engine_(engine), root_(engine.assetsPath()), impl_(std::make_unique<Impl>()) {}
 
 Resources::~Resources() {
     impl_->worker.Stop();
@@ -105,9 +104,7 @@ bool Resources::IsValidPath(std::string_view path) {
     return true;
 }
 
-std::filesystem::path Resources::Resolve(std::string_view path) const {
-    return ResolveAmong(root_, path, EXTENSIONS);
-}
+std::filesystem::path Resources::Resolve(std::string_view path) const { return ResolveAmong(root_, path, EXTENSIONS); }
 
 std::shared_ptr<TextAsset> Resources::ReadTextAsset(std::string_view path) {
     if (auto it = impl_->loaded.texts.find(std::string(path)); it != impl_->loaded.texts.end()) return it->second;
@@ -255,8 +252,8 @@ GameObject* Resources::LoadPrefabOrThrow(std::string_view path) {
 void Resources::LoadBundleAsync(const std::string& name, std::function<void(std::shared_ptr<AssetBundle>)> done) {
     MainThreadQueue& main = engine_.mainThread();
     std::weak_ptr<int> alive = impl_->alive;
-    auto deliver = [this, alive, done = std::move(done)](std::shared_ptr<AssetBundle> bundle, const std::string& bundleName,
-                                                         const std::string& error) {
+    auto deliver = [this, alive, done = std::move(done)](std::shared_ptr<AssetBundle> bundle,
+                                                         const std::string& bundleName, const std::string& error) {
         if (alive.expired()) return;
         if (bundle) {
             bundle->SetFallback(this);
@@ -277,7 +274,7 @@ void Resources::LoadBundleAsync(const std::string& name, std::function<void(std:
         std::string error;
         auto bundle = AssetBundle::Open(file, name, &error);
         // The bundle and the callback move to the main thread; nothing of theirs ends here.
-        main.Post([deliver = std::move(deliver), bundle = std::move(bundle), name = std::move(name),
+        main.Post([deliver = std::move(deliver), bundle = std::move(bundle), name = name,
                    error = std::move(error)]() mutable { deliver(std::move(bundle), name, error); });
     });
 }
@@ -286,17 +283,18 @@ void Resources::DecodeTextureAsync(std::vector<uint8_t> bytes, std::string name,
                                    std::function<void(std::shared_ptr<Texture>)> done) {
     MainThreadQueue& main = engine_.mainThread();
     std::weak_ptr<int> alive = impl_->alive;
-    impl_->worker.Post([&main, alive, bytes = std::move(bytes), name = std::move(name), done = std::move(done)]() mutable {
-        std::string error;
-        auto texture = Texture::Decode(bytes, &error);
-        if (texture) texture->name = name;
-        main.Post([alive, texture = std::move(texture), name = std::move(name), error = std::move(error),
-                   done = std::move(done)]() mutable {
-            if (alive.expired()) return;
-            if (!texture) log::Error("{}: {}", name, error);
-            if (done) done(std::move(texture));
+    impl_->worker.Post(
+        [&main, alive, bytes = std::move(bytes), name = std::move(name), done = std::move(done)]() mutable {
+            std::string error;
+            auto texture = Texture::Decode(bytes, &error);
+            if (texture) texture->name = name;
+            main.Post([alive, texture = std::move(texture), name = std::move(name), error = std::move(error),
+                       done = std::move(done)]() mutable {
+                if (alive.expired()) return;
+                if (!texture) log::Error("{}: {}", name, error);
+                if (done) done(std::move(texture));
+            });
         });
-    });
 }
 
 void Resources::LoadTextureAsync(std::shared_ptr<AssetBundle> bundle, std::string asset,
@@ -319,23 +317,23 @@ void Resources::LoadTextureAsync(std::shared_ptr<AssetBundle> bundle, std::strin
                    cached = std::move(cached)]() mutable { deliver(bundle, asset, std::move(cached), {}); });
         return;
     }
-    impl_->worker.Post([&main, bundle = std::move(bundle), asset = std::move(asset), deliver = std::move(deliver)]() mutable {
-        std::vector<uint8_t> bytes;
-        std::string error;
-        std::shared_ptr<Texture> texture;
-        if (bundle->ReadBytes(asset, bytes, &error)) {
-            texture = Texture::Decode(bytes, &error);
-            if (texture) {
-                texture->name = asset;
-            } else {
-                error = bundle->name() + "/" + asset + ": " + error;
+    impl_->worker.Post(
+        [&main, bundle = std::move(bundle), asset = std::move(asset), deliver = std::move(deliver)]() mutable {
+            std::vector<uint8_t> bytes;
+            std::string error;
+            std::shared_ptr<Texture> texture;
+            if (bundle->ReadBytes(asset, bytes, &error)) {
+                texture = Texture::Decode(bytes, &error);
+                if (texture) {
+                    texture->name = asset;
+                } else {
+                    error = bundle->name() + "/" + asset + ": " + error;
+                }
             }
-        }
-        main.Post([deliver = std::move(deliver), bundle = std::move(bundle), asset = std::move(asset),
-                   texture = std::move(texture), error = std::move(error)]() mutable {
-            deliver(bundle, asset, std::move(texture), error);
+            main.Post([deliver = std::move(deliver), bundle = std::move(bundle), asset = std::move(asset),
+                       texture = std::move(texture),
+                       error = std::move(error)]() mutable { deliver(bundle, asset, std::move(texture), error); });
         });
-    });
 }
 
 void Resources::UnloadPrefab(std::string_view path) {

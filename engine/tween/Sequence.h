@@ -27,20 +27,50 @@ public:
     Sequence* InsertCallback(float time, Callback callback);
 
     // The Tween options, returning the sequence so calls chain. Sequences default to a linear ease.
-    Sequence* SetDelay(float seconds) { Tween::SetDelay(seconds); return this; }
+    Sequence* SetDelay(float seconds) {
+        Tween::SetDelay(seconds);
+        return this;
+    }
     Sequence* SetEase(Ease ease, std::optional<float> overshoot = {}, std::optional<float> period = {}) {
         Tween::SetEase(ease, overshoot, period);
         return this;
     }
-    Sequence* SetLoops(int loops, LoopType type = LoopType::Restart) { Tween::SetLoops(loops, type); return this; }
-    Sequence* SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return this; }
-    Sequence* SetTarget(Ref<Object> target) { Tween::SetTarget(std::move(target)); return this; }
-    Sequence* SetAutoKill(bool autoKill) { Tween::SetAutoKill(autoKill); return this; }
-    Sequence* OnStart(Callback c) { Tween::OnStart(std::move(c)); return this; }
-    Sequence* OnUpdate(Callback c) { Tween::OnUpdate(std::move(c)); return this; }
-    Sequence* OnStepComplete(Callback c) { Tween::OnStepComplete(std::move(c)); return this; }
-    Sequence* OnComplete(Callback c) { Tween::OnComplete(std::move(c)); return this; }
-    Sequence* OnKill(Callback c) { Tween::OnKill(std::move(c)); return this; }
+    Sequence* SetLoops(int loops, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(loops, type);
+        return this;
+    }
+    Sequence* SetUpdate(bool unscaled) {
+        Tween::SetUpdate(unscaled);
+        return this;
+    }
+    Sequence* SetTarget(Ref<Object> target) {
+        Tween::SetTarget(target);
+        return this;
+    }
+    Sequence* SetAutoKill(bool autoKill) {
+        Tween::SetAutoKill(autoKill);
+        return this;
+    }
+    Sequence* OnStart(Callback c) {
+        Tween::OnStart(std::move(c));
+        return this;
+    }
+    Sequence* OnUpdate(Callback c) {
+        Tween::OnUpdate(std::move(c));
+        return this;
+    }
+    Sequence* OnStepComplete(Callback c) {
+        Tween::OnStepComplete(std::move(c));
+        return this;
+    }
+    Sequence* OnComplete(Callback c) {
+        Tween::OnComplete(std::move(c));
+        return this;
+    }
+    Sequence* OnKill(Callback c) {
+        Tween::OnKill(std::move(c));
+        return this;
+    }
 
     // Number of tweens and callbacks placed (killed ones included).
     size_t itemCount() const { return items_.size(); }
@@ -59,7 +89,7 @@ private:
         double start = 0;
         std::unique_ptr<Tween> tween;  // null for callbacks and for freed (killed) tweens
         Callback callback;
-        double length = 0;             // of callbacks (0) and freed tweens
+        double length = 0;  // of callbacks (0) and freed tweens
         double Length() const;
     };
 
@@ -68,13 +98,13 @@ private:
     void SortOrder();
     void Seek(double to, bool jump);
 
-    std::deque<Item> items_;      // in the order they were added; a deque keeps them in place while callbacks add more
-    std::vector<size_t> order_;   // indexes of items_ by start time
+    std::deque<Item> items_;     // in the order they were added; a deque keeps them in place while callbacks add more
+    std::vector<size_t> order_;  // indexes of items_ by start time
     mutable double duration_ = 0;
     mutable bool durationDirty_ = false;
     bool orderDirty_ = false;
-    double explicitEnd_ = 0;      // end set by intervals
-    double lastStart_ = 0;        // where Join places the next item
+    double explicitEnd_ = 0;  // end set by intervals
+    double lastStart_ = 0;    // where Join places the next item
     double playhead_ = BEFORE_START;
 };
 

@@ -63,7 +63,7 @@ Tween* Tween::SetUpdate(bool unscaled) {
 }
 
 Tween* Tween::SetTarget(Ref<Object> target) {
-    target_ = std::move(target);
+    target_ = target;
     return this;
 }
 

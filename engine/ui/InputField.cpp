@@ -68,7 +68,7 @@ void InputField::EnsureCaret() {
 
 void InputField::OnDisable() { DeactivateInputField(); }
 
-void InputField::SetText(std::string value) {
+void InputField::SetText(const std::string& value) {
     std::u32string chars = Decode(value);
     if (characterLimit > 0 && static_cast<int>(chars.size()) > characterLimit) chars.resize(characterLimit);
     std::string clean = Encode(chars);

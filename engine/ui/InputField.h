@@ -36,7 +36,7 @@ public:
     bool isFocused() const { return focused_; }
     // Caret position in characters from the start.
     int caretPosition() const { return caret_; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     void ActivateInputField();
     void DeactivateInputField();
 

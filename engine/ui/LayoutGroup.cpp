@@ -25,7 +25,9 @@ Vec2 LayoutGroup::size() const { return transform().size(); }
 
 float LayoutGroup::alignmentOnAxis(int axis) const {
     int a = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+    // The alignment is a 3 x 3 grid: the remainder is its column, the quotient its row.
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f
+                     : static_cast<float>(a / 3) * 0.5f;  // NOLINT(bugprone-integer-division)
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

@@ -19,8 +19,8 @@ void RecordShown() {
 }
 }  // namespace
 
-void AdHelper::ShowInterstitialAd(std::function<void()> action, engine::Component* behaviour,
-                                const std::string& eventName) {
+void AdHelper::ShowInterstitialAd(const std::function<void()>& action, engine::Component* behaviour,
+                                  const std::string& eventName) {
     const int level = LayerHooks::Get().DisplayLevel();
     auto run = [action] {
         if (action) action();

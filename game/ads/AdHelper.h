@@ -16,8 +16,8 @@ public:
     // Shows the level interstitial if the rules allow, then runs `action` (may be empty);
     // `behaviour` owns the delayed steps; `eventName` (may be empty) is the user-behaviour
     // event recorded when an interstitial was attempted.
-    static void ShowInterstitialAd(std::function<void()> action, engine::Component* behaviour,
-                                 const std::string& eventName);
+    static void ShowInterstitialAd(const std::function<void()>& action, engine::Component* behaviour,
+                                   const std::string& eventName);
 
     // Game seconds between the network interstitial's start and the action.
     static constexpr float ACTION_DELAY = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,7 @@ void CorrectChristmas::SetAngle(float degrees) {
 
 void CorrectChristmas::SetClue(std::shared_ptr<engine::Sprite> picture) {
     if (engine::SpriteRenderer* img = clueImg.Get()) {
-        img->sprite = picture;
+        img->sprite = std::move(picture);
         const engine::Rect bounds = img->localBounds();
         const float side = std::max(bounds.width, bounds.height);
         const float k = side > 0 ? imageSize / side : 1.0f;

@@ -20,13 +20,14 @@ void AppEventDispatcher::Add(std::string_view type, std::type_index recordType, 
     if (chain.listeners.empty()) {
         chain.recordType = recordType;
     } else if (chain.recordType != recordType) {
-        engine::log::Error("AppEventDispatcher: a listener of \"{}\" expects another record type than the "
-                           "listeners already registered; it is not added",
-                           type);
+        engine::log::Error(
+            "AppEventDispatcher: a listener of \"{}\" expects another record type than the "
+            "listeners already registered; it is not added",
+            type);
         return;
     }
     auto listener = std::make_shared<Listener>();
-    listener->key = std::move(key);
+    listener->key = key;
     listener->call = std::move(call);
     chain.listeners.push_back(std::move(listener));
 }

@@ -21,7 +21,7 @@ class GameEvent {
 public:
     // Adds `owner`'s member handler.
     template <class O, class B>
-        requires std::is_base_of_v<B, O>
+    requires std::is_base_of_v<B, O>
     void Add(O* owner, void (B::*method)(Args...)) {
         if (!owner || !method) return;
         Push(ListenerKey::Member(owner, method),
@@ -36,7 +36,7 @@ public:
 
     // Removes the last registration of that handler of that object.
     template <class O, class B>
-        requires std::is_base_of_v<B, O>
+    requires std::is_base_of_v<B, O>
     void Remove(O* owner, void (B::*method)(Args...)) {
         const ListenerKey key = ListenerKey::Member(owner, method);
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
@@ -85,7 +85,7 @@ private:
     };
     void Push(ListenerKey key, std::function<void(Args...)> call) {
         auto l = std::make_shared<Listener>();
-        l->key = std::move(key);
+        l->key = key;
         l->call = std::move(call);
         listeners_.push_back(std::move(l));
     }

@@ -14,7 +14,7 @@
 
 namespace game {
 
-void AddTimeAnim::Show(engine::GameObject& parent, float extraTime, std::function<void()> onComplete) {
+void AddTimeAnim::Show(engine::GameObject& parent, float extraTime, const std::function<void()>& onComplete) {
     engine::GameObject* prefab = parent.engine().Get<engine::Resources>().LoadPrefab(PREFAB);
     if (!prefab) {
         if (onComplete) onComplete();

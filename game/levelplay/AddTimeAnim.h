@@ -17,7 +17,7 @@ public:
     static constexpr float FADE_SECONDS = 1;
 
     // Makes the flight under `parent`; `onComplete` runs when it ends (also without the template).
-    static void Show(engine::GameObject& parent, float extraTime, std::function<void()> onComplete);
+    static void Show(engine::GameObject& parent, float extraTime, const std::function<void()>& onComplete);
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ LoadedBundles& Bundles() { return CurrentModule<LoadedBundles>(); }
 }  // namespace
 
 void BundleAssetsManager::LoadAssetsBundle(const std::string& name, Done onComplete) {
-    LoadBundle(name, [onComplete = std::move(onComplete)](std::shared_ptr<engine::AssetBundle> bundle) {
+    LoadBundle(name, [onComplete = std::move(onComplete)](const std::shared_ptr<engine::AssetBundle>& bundle) {
         if (bundle && onComplete) onComplete();
     });
 }
@@ -42,10 +42,10 @@ void BundleAssetsManager::LoadBundle(const std::string& name, BundleDone done) {
     }
     auto& waiting = bundles.pending[name];
     const bool started = !waiting.empty();
-    waiting.push_back(done ? std::move(done) : BundleDone([](std::shared_ptr<engine::AssetBundle>) {}));
+    waiting.push_back(done ? std::move(done) : BundleDone([](const std::shared_ptr<engine::AssetBundle>&) {}));
     if (started) return;  // one load serves every request made while it runs
     engine::Engine& engine = bundles.engine;
-    auto finish = [&engine, name](std::shared_ptr<engine::AssetBundle> bundle) {
+    auto finish = [&engine, name](const std::shared_ptr<engine::AssetBundle>& bundle) {
         LoadedBundles& b = engine.Get<LoadedBundles>();
         if (bundle) b.assetBundleDict[name] = bundle;
         auto callbacks = std::move(b.pending[name]);
@@ -77,7 +77,9 @@ bool BundleAssetsManager::IsLoading(const std::string& name) { return Bundles().
 
 int BundleAssetsManager::LoadingCount() { return static_cast<int>(Bundles().pending.size()); }
 
-std::string BundleAssetsManager::PackName(int levelId) { return fmt::format("pictures/pack_{:03}", (levelId - 1) / 10); }
+std::string BundleAssetsManager::PackName(int levelId) {
+    return fmt::format("pictures/pack_{:03}", (levelId - 1) / 10);
+}
 
 std::string BundleAssetsManager::PictureAssetName(int levelId) {
     return fmt::format("Level_{:03}a", (levelId - 1) % 10 + 1);

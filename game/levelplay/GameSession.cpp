@@ -7,8 +7,7 @@
 
 namespace game {
 
-GameSession::GameSession(GameLevel level)
-    : RawLevel(std::move(level)), Answers(std::make_shared<std::vector<PictureAnswer>>()) {
+GameSession::GameSession(GameLevel level) : RawLevel(level), Answers(std::make_shared<std::vector<PictureAnswer>>()) {
     engine::GameObject* prefab = RawLevel.PicturePrefab.Get();
     auto* area = prefab ? prefab->GetComponent<PictureArea>() : nullptr;
     if (!area) return;
@@ -26,7 +25,8 @@ GameSession::GameSession(GameLevel level)
 }
 
 int GameSession::MatchedCount() const {
-    return static_cast<int>(std::count_if(Answers->begin(), Answers->end(), [](const PictureAnswer& a) { return a.Matched; }));
+    return static_cast<int>(
+        std::count_if(Answers->begin(), Answers->end(), [](const PictureAnswer& a) { return a.Matched; }));
 }
 
 bool GameSession::AllMatched() const { return MatchedCount() == static_cast<int>(Answers->size()); }

@@ -24,7 +24,8 @@ public:
     virtual bool OpenPauseDialog(bool consumesHeartIfQuit) { return false; }
     // The opening case file of a chapter. False: not shown.
     virtual bool ShowCaseFile(int chapter, float delay) { return false; }
-    // The clue popup in the middle of the screen.
+    // The clue popup in the middle of the screen (the overrides keep the picture).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void CollectClue(engine::GameObject& canvas, std::shared_ptr<engine::Sprite> clue) {}
     // The fireworks from a found mark to its slot in the found list.
     virtual void ShowClueFireworks(engine::GameObject* from, DifferencesListItem* to) {}
@@ -35,6 +36,7 @@ public:
     virtual bool IsIapGuideDue() { return false; }
     // Opens the offer (its window, its dialog, whose closing runs `resume`, and the floating
     // offer button). Without an offer the level resumes at once.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback
     virtual void StartIapGuide(std::function<void()> resume) {
         if (resume) resume();
     }

@@ -27,17 +27,18 @@ public:
                 std::function<void(std::shared_ptr<engine::Texture>)> done) {
         engine::MainThreadQueue& main = engine_.mainThread();
         std::weak_ptr<int> alive = alive_;
-        worker_.Post([&main, alive, bytes = std::move(bytes), name = std::move(name), done = std::move(done)]() mutable {
-            std::string error;
-            auto texture = engine::Texture::Decode(bytes->bytes(), &error);
-            if (texture) texture->name = name;
-            main.Post([alive, texture = std::move(texture), name = std::move(name), error = std::move(error),
-                       done = std::move(done)]() mutable {
-                if (alive.expired()) return;
-                if (!texture) engine::log::Error("{}: {}", name, error);
-                done(std::move(texture));
+        worker_.Post(
+            [&main, alive, bytes = std::move(bytes), name = std::move(name), done = std::move(done)]() mutable {
+                std::string error;
+                auto texture = engine::Texture::Decode(bytes->bytes(), &error);
+                if (texture) texture->name = name;
+                main.Post([alive, texture = std::move(texture), name = std::move(name), error = std::move(error),
+                           done = std::move(done)]() mutable {
+                    if (alive.expired()) return;
+                    if (!texture) engine::log::Error("{}: {}", name, error);
+                    done(std::move(texture));
+                });
             });
-        });
     }
 
 private:
@@ -85,7 +86,7 @@ void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& ow
 
     const std::string pack = BundleAssetsManager::PackName(levelId);
     const std::string asset = BundleAssetsManager::PictureAssetName(levelId);
-    BundleAssetsManager::LoadBundle(pack, [job, asset, &engine](std::shared_ptr<engine::AssetBundle> bundle) {
+    BundleAssetsManager::LoadBundle(pack, [job, asset, &engine](const std::shared_ptr<engine::AssetBundle>& bundle) {
         if (!bundle || !bundle->Contains(asset)) {
             job->Answered();
             return;

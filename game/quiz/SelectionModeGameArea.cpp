@@ -1,6 +1,7 @@
 #include "game/quiz/SelectionModeGameArea.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,9 +30,11 @@ void SelectionModeOption::Cover(float scale, std::function<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    engine::TweenScaleX(cover->transform(), scale, COVER_SECONDS)->SetTarget(cover)->OnComplete([done = std::move(onComplete)] {
-        if (done) done();
-    });
+    engine::TweenScaleX(cover->transform(), scale, COVER_SECONDS)
+        ->SetTarget(cover)
+        ->OnComplete([done = std::move(onComplete)] {
+            if (done) done();
+        });
 }
 
 void SelectionModeOption::Open(std::function<void()> onComplete) { Cover(OPEN_SCALE, std::move(onComplete)); }
@@ -48,15 +51,18 @@ void SelectionModeOption::OnClick() {
         if (!o) return;
         const engine::PrefabRef& mark = o->IsTheAnswer ? o->CorrectPrefab : o->WrongPrefab;
         if (engine::GameObject* m = mark.Get()) engine::GameObject::Instantiate(*m, o->gameObject());
-        Timer::Schedule(o->IsTheAnswer ? CORRECT_DELAY : WRONG_DELAY, [self] {
-            SelectionModeOption* option = self.Get();
-            if (!option) return;
-            if (option->IsTheAnswer) {
-                GameEvents::SelectionModeCorrect().Invoke(*option);
-            } else {
-                GameEvents::SelectionModeWrong().Invoke(*option);
-            }
-        }, o);
+        Timer::Schedule(
+            o->IsTheAnswer ? CORRECT_DELAY : WRONG_DELAY,
+            [self] {
+                SelectionModeOption* option = self.Get();
+                if (!option) return;
+                if (option->IsTheAnswer) {
+                    GameEvents::SelectionModeCorrect().Invoke(*option);
+                } else {
+                    GameEvents::SelectionModeWrong().Invoke(*option);
+                }
+            },
+            o);
     });
 }
 
@@ -82,11 +88,9 @@ void SelectionModeGameArea::IntroOption(size_t index, std::function<void()> onCo
 }
 
 void SelectionModeGameArea::CloseAll(std::function<void()> onComplete) {
-    bool first = true;
+    // The first option to close reports the end; the others close silently.
     for (auto& option : options) {
-        if (!option) continue;
-        option->Close(first ? std::move(onComplete) : std::function<void()>());
-        first = false;
+        if (option) option->Close(std::exchange(onComplete, nullptr));
     }
 }
 

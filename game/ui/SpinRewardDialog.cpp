@@ -41,12 +41,14 @@ bool SpinStepSchedule::AfterStep(bool onTarget) {
     return stop;
 }
 
-std::vector<SpinRewardItemValue> SpinRewardDialog::BuildGrid(std::vector<SpinRewardItemValue> table, engine::Random& random) {
+std::vector<SpinRewardItemValue> SpinRewardDialog::BuildGrid(std::vector<SpinRewardItemValue> table,
+                                                             engine::Random& random) {
     for (int n = static_cast<int>(table.size()); n >= 2; --n) {
         const int k = random.Range(0, n);
         std::swap(table[static_cast<size_t>(n - 1)], table[static_cast<size_t>(k)]);
     }
-    const auto centre = table.begin() + std::min<std::ptrdiff_t>(CenterIndex, static_cast<std::ptrdiff_t>(table.size()));
+    const auto centre =
+        table.begin() + std::min<std::ptrdiff_t>(CenterIndex, static_cast<std::ptrdiff_t>(table.size()));
     table.insert(centre, SpinRewardItemValue{SpinRewardItemType::Empty, 0, 0});
     return table;
 }
@@ -94,7 +96,10 @@ void SpinRewardDialog::Show() {
     BuildItems();
     if (engine::GameObject* grid = contentTransform.Get(); grid && dialogContext.PopupWithAnimation) {
         grid->transform().localScale = {0, 0};
-        engine::TweenScale(grid->transform(), 1, POPUP_SECONDS)->SetEase(engine::Ease::OutBack)->SetUpdate(true)->SetTarget(grid);
+        engine::TweenScale(grid->transform(), 1, POPUP_SECONDS)
+            ->SetEase(engine::Ease::OutBack)
+            ->SetUpdate(true)
+            ->SetTarget(grid);
     }
     if (spinOK) spinOK->gameObject()->SetActive(false);
     // The level under the win page stays still; the spin itself runs on real time.
@@ -118,6 +123,7 @@ void SpinRewardDialog::BuildItems() {
     for (size_t i = 0; i < itemValues_.size(); ++i) {
         engine::GameObject* cell = engine::GameObject::Instantiate(*itemPrefab.Get(), grid);
         cell->SetName("Item" + std::to_string(i));
+        // NOLINTNEXTLINE(bugprone-integer-division): the prize grid's row
         const float col = static_cast<float>(i % 3) - 1, row = static_cast<float>(i / 3) - 1;
         cell->transform().anchoredPosition = {col * CELL_STEP, -row * CELL_STEP};
         SpinRewardItem* item = cell->GetComponent<SpinRewardItem>();
@@ -146,7 +152,8 @@ void SpinRewardDialog::ReservePrize() {
     const SpinRewardItemValue& prize = itemValues_[static_cast<size_t>(spinTargetIndex_)];
     std::optional<Reserved> reserve;
     if (prize.itemType == SpinRewardItemType::Coin) reserve = Reserved{RewardKind::Coins, prize.itemValue};
-    if (prize.itemType == SpinRewardItemType::Heart && prize.itemValue > 0) reserve = Reserved{RewardKind::Hearts, prize.itemValue};
+    if (prize.itemType == SpinRewardItemType::Heart && prize.itemValue > 0)
+        reserve = Reserved{RewardKind::Hearts, prize.itemValue};
     if (!reserve || reserve->amount <= 0) return;
     WalletManager::Instance().ReserveCredit(reserve->kind, reserve->amount);
     reserved_ = reserve;
@@ -158,7 +165,8 @@ void SpinRewardDialog::SettleUnpaidPrize() {
     reserved_.reset();
     // Without a wallet (the engine is shutting down) the stored reservation is paid at the next start.
     engine::Engine* current = engine::Engine::Current();
-    if (WalletManager* wallet = current ? current->Find<WalletManager>() : nullptr) wallet->SettleCredit(prize.kind, prize.amount);
+    if (WalletManager* wallet = current ? current->Find<WalletManager>() : nullptr)
+        wallet->SettleCredit(prize.kind, prize.amount);
 }
 
 void SpinRewardDialog::Update() {
@@ -178,7 +186,8 @@ void SpinRewardDialog::Step() {
     selectedSortItemIndex_ = (selectedSortItemIndex_ + 1) % static_cast<int>(indexSortList.size());
     selectedItemIndex_ = indexSortList[static_cast<size_t>(selectedSortItemIndex_)];
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (SpinRewardItem* item = items_[i].Get()) item->SetBackgroundSelected(static_cast<int>(i) == selectedItemIndex_);
+        if (SpinRewardItem* item = items_[i].Get())
+            item->SetBackgroundSelected(static_cast<int>(i) == selectedItemIndex_);
     }
     SoundManager::SpinSound();
     if (schedule_.AfterStep(selectedItemIndex_ == spinTargetIndex_)) OnSpinStopped();
@@ -190,7 +199,8 @@ void SpinRewardDialog::OnSpinStopped() {
         if (SpinRewardItem* item = items_[static_cast<size_t>(selectedItemIndex_)].Get()) item->SetSelected();
     }
     SoundManager::SpinFinishSound();
-    Timer::ScheduleRealtime(PAY_DELAY, [this] { GetReward(); }, this);
+    Timer::ScheduleRealtime(
+        PAY_DELAY, [this] { GetReward(); }, this);
 }
 
 void SpinRewardDialog::GetReward() {
@@ -199,7 +209,9 @@ void SpinRewardDialog::GetReward() {
     // The next spin cannot land here again.
     prize.chance = 0;
     const bool canSpinAgain = !dialogContext.DisableSpinAgain && spinTimes_ < 2;
-    SpinRewardItem* cell = selectedItemIndex_ < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(selectedItemIndex_)].Get() : nullptr;
+    SpinRewardItem* cell = selectedItemIndex_ < static_cast<int>(items_.size())
+                               ? items_[static_cast<size_t>(selectedItemIndex_)].Get()
+                               : nullptr;
     const engine::Vec3 from = cell ? cell->transform().position() : transform().position();
     // The fly-ins take the reservation over from here.
     reserved_.reset();
@@ -234,8 +246,7 @@ void SpinRewardDialog::GetReward() {
             }
             return;
         case SpinRewardItemType::Random:
-        case SpinRewardItemType::Empty:
-            return;
+        case SpinRewardItemType::Empty: return;
     }
 }
 

@@ -54,7 +54,7 @@ public:
     bool OpenURL(std::string_view url) override;
 
     // Raw events delivered with the next poll (for backend-level tests).
-    void Push(InputEvent e) { queued_.push_back(e); }
+    void Push(const InputEvent& e) { queued_.push_back(e); }
     int vibrations() const { return vibrations_; }
     const std::vector<std::string>& openedUrls() const { return urls_; }
     int renderedFrames() const { return renderedFrames_; }

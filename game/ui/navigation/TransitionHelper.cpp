@@ -93,10 +93,10 @@ void TransitionHelper::CrossFade(const std::string& sceneName, bool forLevel) {
         });
 }
 
-void TransitionHelper::OnFadedIn(std::string sceneName, engine::Ref<engine::GameObject> overlay,
+void TransitionHelper::OnFadedIn(const std::string& sceneName, engine::Ref<engine::GameObject> overlay,
                                  engine::Ref<engine::Graphic> image, bool forLevel) {
     std::shared_ptr<engine::AsyncOperation> load = engine().scenes().LoadSceneAsync(sceneName);
-    StartRoutine(FinishWhenLoaded(std::move(load), std::move(overlay), std::move(image), forLevel));
+    StartRoutine(FinishWhenLoaded(std::move(load), overlay, image, forLevel));
 }
 
 engine::Routine TransitionHelper::FinishWhenLoaded(std::shared_ptr<engine::AsyncOperation> load,

@@ -46,8 +46,8 @@ public:
 
 private:
     void CrossFade(const std::string& sceneName, bool forLevel);
-    void OnFadedIn(std::string sceneName, engine::Ref<engine::GameObject> overlay, engine::Ref<engine::Graphic> image,
-                   bool forLevel);
+    void OnFadedIn(const std::string& sceneName, engine::Ref<engine::GameObject> overlay,
+                   engine::Ref<engine::Graphic> image, bool forLevel);
     engine::Routine FinishWhenLoaded(std::shared_ptr<engine::AsyncOperation> load,
                                      engine::Ref<engine::GameObject> overlay, engine::Ref<engine::Graphic> image,
                                      bool forLevel);
