@@ -15,7 +15,7 @@
 namespace engine {
 class Button;
 class Text;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -99,13 +99,9 @@ private:
     // first frame; Start builds them once they are there.
     void StartPictureLoad();
     void OnPicturesLoaded(LevelPictureLoader::Pictures pictures);
-<<<<<<< Updated upstream
     void Build(LevelPictureLoader::Pictures pictures);
     // The level cannot be played: the player is told why and taken home, instead of a dead screen.
     void LeaveUnplayable(const std::string& problem);
-=======
-    void Build(const LevelPictureLoader::Pictures& pictures);
->>>>>>> Stashed changes
     void Subscribe();
     void Unsubscribe();
     void ShowSynopsisAndCaseFile();
