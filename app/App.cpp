@@ -118,7 +118,8 @@ int App::RunHeadless(bool demo) {
     const fs::path file = demo ? session->dataDir() / DEMO_SCREENSHOT : options_.screenshot;
     engine::Texture frame(1, 1);
     ScreenshotRenderer renderer;
-    if (!renderer.Capture(engine, frame, error)) return Fail("the scene '" + options_.scene + "' drew no frame: " + error);
+    if (!renderer.Capture(engine, frame, error))
+        return Fail("the scene '" + options_.scene + "' drew no frame: " + error);
     if (!ScreenshotRenderer::WritePng(frame, file, error)) return Fail(error);
     out_ << "screenshot: " << file.string() << "\n";
     return 0;

@@ -25,7 +25,8 @@ bool ParseSeed(std::string_view text, uint64_t& value) {
 // A link as the desktop passes it: a URL scheme ("casebook:") in front.
 bool LooksLikeLink(std::string_view arg) {
     const size_t colon = arg.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(arg[0]))) return false;
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(arg[0])))
+        return false;
     for (char c : arg.substr(0, colon))
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
     return true;
@@ -217,8 +218,8 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
                 {"warning", engine::LogLevel::Warning},
                 {"error", engine::LogLevel::Error},
             };
-            const auto* level = std::find_if(std::begin(LEVELS), std::end(LEVELS),
-                                             [v](const auto& named) { return named.first == v; });
+            const auto* level =
+                std::find_if(std::begin(LEVELS), std::end(LEVELS), [v](const auto& named) { return named.first == v; });
             if (level == std::end(LEVELS)) {
                 error = "--log-level wants debug, info, warning or error (got '" + std::string(v) + "')";
                 return std::nullopt;
@@ -247,7 +248,8 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (!arg.starts_with("-") && LooksLikeLink(arg)) {
             // `casebook casebook://giftcode?code=ABC`, as the desktop opens a link.
             if (!options.launchUrl.empty()) {
-                error = "only one link can open the game (got '" + options.launchUrl + "' and '" + std::string(arg) + "')";
+                error =
+                    "only one link can open the game (got '" + options.launchUrl + "' and '" + std::string(arg) + "')";
                 return std::nullopt;
             }
             options.launchUrl = std::string(arg);
@@ -267,11 +269,12 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         }
         options.mode = Mode::Headless;
     }
-    if (options.host == Host::None && (!options.configFile.empty() || !options.launchUrl.empty() ||
-                                       !options.referKeyword.empty() || options.referNewMode ||
-                                       !options.notify.empty() || options.welcomeGift)) {
-        error = "--config, --url, --refer, --refer-mode, --notify and --welcome-gift are answered by a host; they cannot "
-                "go with --host none";
+    if (options.host == Host::None &&
+        (!options.configFile.empty() || !options.launchUrl.empty() || !options.referKeyword.empty() ||
+         options.referNewMode || !options.notify.empty() || options.welcomeGift)) {
+        error =
+            "--config, --url, --refer, --refer-mode, --notify and --welcome-gift are answered by a host; they cannot "
+            "go with --host none";
         return std::nullopt;
     }
     if (!options.adsDelay.empty() && options.ResolvedHost() != Host::Dev) {
@@ -307,12 +310,14 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         return std::nullopt;
     }
     if (options.christmas && !options.shotsDir.empty()) {
-        error = "--shots writes the story levels' screenshots; Christmas autoplay takes none (see --christmas-screenshots)";
+        error =
+            "--shots writes the story levels' screenshots; Christmas autoplay takes none (see --christmas-screenshots)";
         return std::nullopt;
     }
     if (options.autoplay || !options.levelShotsDir.empty() || !options.christmasShotsDir.empty()) {
         if (options.mode == Mode::Window || options.drive) {
-            error = "autoplay and the level screenshots run headless on their own; they cannot go with --window or --drive";
+            error =
+                "autoplay and the level screenshots run headless on their own; they cannot go with --window or --drive";
             return std::nullopt;
         }
         options.mode = Mode::Headless;
@@ -356,7 +361,8 @@ std::string AppOptions::Usage() {
            "  --purchase-delay S    development host: seconds before a test purchase answers (default 1)\n"
            "  --gift-codes FILE     development host: the gift codes it accepts (JSON; sample: host/gift_codes.json)\n"
            "  --verify-delay S      development host: seconds before a gift code is answered (default 1)\n"
-           "  --offers FILE         development host: the cross-promotion offers it answers (JSON; host/offers/sample.json)\n"
+           "  --offers FILE         development host: the cross-promotion offers it answers (JSON; "
+           "host/offers/sample.json)\n"
            "  --installed PKG,...   development host: apps already installed\n"
            "  --install-after S     development host: an offer's store link installs its app S seconds later\n"
            "  --seed N              seed of every random draw\n"

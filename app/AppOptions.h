@@ -18,14 +18,14 @@ struct AppOptions {
     // The native host: Default is the scripted host for the driver and the development host otherwise.
     enum class Host { Default, None, Dev, Scripted };
 
-    Mode mode = Mode::Auto;               // Auto: a window when a display exists
-    bool drive = false;                   // headless, commands on standard input (docs/driver.md)
-    std::filesystem::path screenshot;     // headless: where the PNG of the last frame goes
-    std::optional<engine::Vec2i> size;    // window points or headless pixels
+    Mode mode = Mode::Auto;             // Auto: a window when a display exists
+    bool drive = false;                 // headless, commands on standard input (docs/driver.md)
+    std::filesystem::path screenshot;   // headless: where the PNG of the last frame goes
+    std::optional<engine::Vec2i> size;  // window points or headless pixels
     std::string scene = "Home";
-    std::optional<int> frames;            // headless: frames to run before the screenshot
-    std::filesystem::path assetsDir;      // empty: found next to the program or the sources
-    std::filesystem::path dataDir;        // empty: the user's data folder
+    std::optional<int> frames;        // headless: frames to run before the screenshot
+    std::filesystem::path assetsDir;  // empty: found next to the program or the sources
+    std::filesystem::path dataDir;    // empty: the user's data folder
     Host host = Host::Default;
     std::filesystem::path configFile;     // the remote configuration the host answers
     std::string launchUrl;                // the link that opened the app
@@ -46,10 +46,10 @@ struct AppOptions {
     // line, optimised builds start at info.
     engine::LogLevel logLevel = DefaultLogLevel();
     bool help = false;
-    std::optional<int> autoplay;          // headless: story levels to play through the real flow
-    std::filesystem::path shotsDir;       // autoplay: also write a screenshot of each level here
-    std::filesystem::path levelShotsDir;  // headless: the level screen's documentation screenshots
-    bool christmas = false;               // autoplay: play Christmas levels instead of story levels
+    std::optional<int> autoplay;              // headless: story levels to play through the real flow
+    std::filesystem::path shotsDir;           // autoplay: also write a screenshot of each level here
+    std::filesystem::path levelShotsDir;      // headless: the level screen's documentation screenshots
+    bool christmas = false;                   // autoplay: play Christmas levels instead of story levels
     std::filesystem::path christmasShotsDir;  // headless: the Christmas level's documentation screenshots
 
     static constexpr int MAX_FRAMES = 1000000;

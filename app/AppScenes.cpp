@@ -46,7 +46,8 @@ bool AppScenes::Start(engine::Engine& engine, const std::string& name, std::stri
         if (!CheckTemplate(engine, DEMO_TEMPLATE, error)) return false;
         engine.scenes().Register(name, [](engine::Engine& e) {
             std::vector<std::unique_ptr<engine::GameObject>> roots;
-            roots.push_back(engine::GameObject::CloneDormant(*e.Get<engine::Resources>().LoadPrefabOrThrow(DEMO_TEMPLATE)));
+            roots.push_back(
+                engine::GameObject::CloneDormant(*e.Get<engine::Resources>().LoadPrefabOrThrow(DEMO_TEMPLATE)));
             return roots;
         });
         return LoadNow(engine, name, error);

@@ -51,9 +51,8 @@ void AppSession::ReceiveLinksFrom(InstanceGuard& guard) {
     links_ = &guard;
     engine::Engine* engine = engine_.get();
     guard.SetReceiver([engine](std::string link) {
-        engine->mainThread().Post([engine, link = std::move(link)] {
-            engine->Get<game::AppStartBridge>().HandleOpenURL(link);
-        });
+        engine->mainThread().Post(
+            [engine, link = std::move(link)] { engine->Get<game::AppStartBridge>().HandleOpenURL(link); });
     });
 }
 
@@ -131,7 +130,9 @@ bool AppSession::InstallHost(const AppOptions& options, std::string& error) {
     return true;
 }
 
-bool AppSession::StartScene(const std::string& name, std::string& error) { return AppScenes::Start(*engine_, name, error); }
+bool AppSession::StartScene(const std::string& name, std::string& error) {
+    return AppScenes::Start(*engine_, name, error);
+}
 
 host::ScriptedHost* AppSession::scriptedHost() const {
     auto* bridge = engine_->Find<game::HostBridge>();

@@ -139,7 +139,7 @@ bool Autoplay::DeclineRating(engine::Engine& engine) {
 bool Autoplay::DeclineOffer(engine::Engine& engine) {
     if (game::LevelQuery::Take(engine).state != "pause") return false;
     // The level pauses for the offer, which opens a second later.
-    const auto openOffer = [] () -> game::Dialog* {
+    const auto openOffer = []() -> game::Dialog* {
         for (game::Dialog* dialog : game::Dialog::OpenDialogs())
             if (dialog->gameObject()->name() == "IapGuideDialog" && !dialog->isClosing()) return dialog;
         return nullptr;
@@ -206,7 +206,8 @@ std::string Autoplay::PlayQuizIfShown(engine::Engine& engine, bool& won) {
         q = game::NewModeGameController::Query();
     }
     const auto centre = [](const nlohmann::json& r) {
-        return engine::Vec2{r["x"].get<float>() + r["width"].get<float>() / 2, r["y"].get<float>() + r["height"].get<float>() / 2};
+        return engine::Vec2{r["x"].get<float>() + r["width"].get<float>() / 2,
+                            r["y"].get<float>() + r["height"].get<float>() / 2};
     };
     if (type == "selection") {
         for (const auto& o : q["options"])
@@ -297,7 +298,8 @@ int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir,
 
 void Autoplay::StartFirstScene(engine::Engine& engine) {
     // The home screen is where a run starts: its loader makes the long-lived services.
-    if (engine.scenes().activeName() != game::SceneNavigator::HOME) engine.scenes().LoadSceneNow(game::SceneNavigator::HOME);
+    if (engine.scenes().activeName() != game::SceneNavigator::HOME)
+        engine.scenes().LoadSceneNow(game::SceneNavigator::HOME);
     engine.RunFrames(1);
 }
 
@@ -318,8 +320,8 @@ int Autoplay::Run() {
             out_ << "autoplay: played=0 won=0 lost=0\n";
             return 1;
         }
-        const bool pressed = PressPlay(engine_) &&
-                             WaitForNewLevel(engine_, {}, levels.CurrentChapter(), levels.CurrentLevel(), error);
+        const bool pressed =
+            PressPlay(engine_) && WaitForNewLevel(engine_, {}, levels.CurrentChapter(), levels.CurrentLevel(), error);
         if (!pressed) ++openedDirectly;
         if (!pressed && !OpenLevel(engine_, levels.CurrentChapter(), levels.CurrentLevel(), error)) {
             out_ << "autoplay: " << error << "\n";
@@ -371,7 +373,8 @@ int Autoplay::Run() {
         const auto chapterInfo = next.GetChapter(chapter);
         if (goOn && chapterInfo && level == static_cast<int>(chapterInfo->LevelList.size())) {
             // The post-win advertisement may come first.
-            for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES && !IsDialogOpen("CaseInfoDialog") && !IsDialogOpen("WinDialog"); ++i)
+            for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES && !IsDialogOpen("CaseInfoDialog") && !IsDialogOpen("WinDialog");
+                 ++i)
                 if (!CloseTestAd(engine_)) engine_.RunFrames(1);
             ContinueCaseFile(engine_);
         }
@@ -383,7 +386,8 @@ int Autoplay::Run() {
             quizLine = PlayQuizIfShown(engine_, quizWon);
             if (!quizLine.empty()) (quizWon ? quizzesWon : quizzesLost) += 1;
         }
-        if (goOn && (!pressed || !WaitForNewLevel(engine_, screenHandle, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
+        if (goOn && (!pressed ||
+                     !WaitForNewLevel(engine_, screenHandle, next.CurrentChapter(), next.CurrentLevel(), goOnError))) {
             // A chapter end that shows no win dialog: the level opens the way its button would.
             ++openedDirectly;
             if (!OpenLevel(engine_, next.CurrentChapter(), next.CurrentLevel(), goOnError)) goOn = false;

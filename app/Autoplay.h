@@ -11,7 +11,7 @@
 namespace engine {
 class Engine;
 class GameObject;
-}
+}  // namespace engine
 namespace game {
 class GameController;
 }

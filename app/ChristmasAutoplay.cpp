@@ -30,20 +30,21 @@ namespace fs = std::filesystem;
 namespace {
 constexpr double OPEN_TIMEOUT_SECONDS = 30;
 constexpr double TAP_GAP_SECONDS = 0.15;
-constexpr double GLIDE_SECONDS = 1.2;      // the camera's glide after a drag
+constexpr double GLIDE_SECONDS = 1.2;  // the camera's glide after a drag
 constexpr double DIALOG_SLIDE_SECONDS = 0.7;
-constexpr double WIN_WAIT_SECONDS = 2.3;   // the win dialog opens 2 s after the last find
+constexpr double WIN_WAIT_SECONDS = 2.3;  // the win dialog opens 2 s after the last find
 constexpr int PAN_ATTEMPTS = 12;
-constexpr float FREE_RADIUS = 170;         // pixels a drag's start keeps from every object
+constexpr float FREE_RADIUS = 170;  // pixels a drag's start keeps from every object
 
 // A point near `wanted` (top-left pixels) that no object covers, so a drag from it presses nothing.
 engine::Vec2 FreeSpot(const nlohmann::json& objects, engine::Vec2 wanted, engine::Vec2 screen) {
     for (int ring = 0; ring < 12; ++ring) {
         for (int k = 0; k < 8; ++k) {
             const float a = static_cast<float>(k) * 0.785f;
-            const engine::Vec2 p{std::clamp(wanted.x + 60.0f * static_cast<float>(ring) * std::cos(a), 20.0f, screen.x - 20),
-                                 std::clamp(wanted.y + 60.0f * static_cast<float>(ring) * std::sin(a), screen.y * 0.1f,
-                                            screen.y * 0.86f)};
+            const engine::Vec2 p{
+                std::clamp(wanted.x + 60.0f * static_cast<float>(ring) * std::cos(a), 20.0f, screen.x - 20),
+                std::clamp(wanted.y + 60.0f * static_cast<float>(ring) * std::sin(a), screen.y * 0.1f,
+                           screen.y * 0.86f)};
             bool clear = true;
             for (const auto& o : objects)
                 clear = clear && std::hypot(o["x"].get<float>() - p.x, o["y"].get<float>() - p.y) > FREE_RADIUS;
@@ -66,9 +67,11 @@ bool ChristmasAutoplay::WaitForLevel(int chapterBefore, int levelBefore, bool fr
     for (;;) {
         engine_.RunFrames(1);
         game::ChristmasController* now = game::ChristmasController::Current();
-        if (now && (fresh || now != before) && now->levelInfo() && !game::TransitionHelper::IsTransitioning()) return true;
+        if (now && (fresh || now != before) && now->levelInfo() && !game::TransitionHelper::IsTransitioning())
+            return true;
         if (std::chrono::steady_clock::now() > deadline) {
-            error = fmt::format("the Christmas level after {}-{} did not come up (see the log)", chapterBefore, levelBefore);
+            error = fmt::format("the Christmas level after {}-{} did not come up (see the log)", chapterBefore,
+                                levelBefore);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -80,7 +83,8 @@ bool ChristmasAutoplay::OpenFromHome(std::string& error) {
     engine_.scenes().LoadSceneNow(game::SceneNavigator::HOME);
     engine_.RunFrames(1);
     game::SceneNavigator::GoChristmasHome();
-    for (int i = 0; i < 600 && engine_.scenes().activeName() != game::SceneNavigator::CHRISTMAS_HOME; ++i) engine_.RunFrames(1);
+    for (int i = 0; i < 600 && engine_.scenes().activeName() != game::SceneNavigator::CHRISTMAS_HOME; ++i)
+        engine_.RunFrames(1);
     engine_.Advance(0.5);
     engine::GameObject* start = engine_.scenes().active().FindByPath("Canvas/Panel/StartButton");
     if (!start) {
@@ -157,7 +161,8 @@ int ChristmasAutoplay::Run(int levels) {
     std::string error;
     int won = 0, played = 0;
     if (!OpenFromHome(error)) {
-        out_ << "autoplay: " << error << "\n" << "autoplay: christmas played=0 won=0\n";
+        out_ << "autoplay: " << error << "\n"
+             << "autoplay: christmas played=0 won=0\n";
         return 1;
     }
     for (int n = 0; n < levels; ++n) {

@@ -52,7 +52,8 @@ bool ScreenshotRenderer::WritePng(const engine::Texture& picture, const fs::path
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (png.empty() || !stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
+    if (png.empty() ||
+        !stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
         !stream.flush()) {
         error = "cannot write the screenshot '" + file.string() + "'";
         return false;

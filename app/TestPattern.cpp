@@ -40,8 +40,12 @@ std::shared_ptr<engine::Texture> RenderText(const engine::Font& font, std::strin
             for (int x = 0; x < glyph.width; ++x) {
                 int tx = x0 + x, ty = y0 + y;
                 if (!texture->Contains(tx, ty)) continue;
-                uint8_t& a = pixels[(static_cast<size_t>(ty) * static_cast<size_t>(texture->width()) + static_cast<size_t>(tx)) * 4 + 3];
-                a = std::max(a, glyph.alpha[static_cast<size_t>(y) * static_cast<size_t>(glyph.width) + static_cast<size_t>(x)]);
+                uint8_t& a =
+                    pixels[(static_cast<size_t>(ty) * static_cast<size_t>(texture->width()) + static_cast<size_t>(tx)) *
+                               4 +
+                           3];
+                a = std::max(
+                    a, glyph.alpha[static_cast<size_t>(y) * static_cast<size_t>(glyph.width) + static_cast<size_t>(x)]);
             }
         }
         pen += glyph.advance;
@@ -78,7 +82,8 @@ void BeginBatch(DrawList& list, const engine::Texture* texture, const engine::Re
 void AddImage(DrawList& list, const engine::Texture& texture, float centreX, float top, uint32_t color) {
     BeginBatch(list, &texture);
     float left = std::round(centreX - static_cast<float>(texture.width()) * 0.5f);
-    AddQuad(list, left, top, left + static_cast<float>(texture.width()), top + static_cast<float>(texture.height()), color);
+    AddQuad(list, left, top, left + static_cast<float>(texture.width()), top + static_cast<float>(texture.height()),
+            color);
 }
 }  // namespace
 

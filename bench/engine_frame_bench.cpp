@@ -61,9 +61,14 @@ Scene Build(bool withTweens) {
             RectTransform& r = s.nodes[static_cast<size_t>(i * 7 % NODES)]->transform();
             if (i % 5 == 0) {
                 Sequence* seq = tweens.NewSequence();
-                seq->Append(TweenScale(r, 1.1f, 0.2f))->Append(TweenScale(r, 1, 0.2f))->AppendInterval(0.5f)->SetLoops(-1);
+                seq->Append(TweenScale(r, 1.1f, 0.2f))
+                    ->Append(TweenScale(r, 1, 0.2f))
+                    ->AppendInterval(0.5f)
+                    ->SetLoops(-1);
             } else if (i % 2 == 0) {
-                TweenAnchorPosY(r, 50, 1.0f + 0.01f * static_cast<float>(i))->SetRelative()->SetLoops(-1, LoopType::Yoyo);
+                TweenAnchorPosY(r, 50, 1.0f + 0.01f * static_cast<float>(i))
+                    ->SetRelative()
+                    ->SetLoops(-1, LoopType::Yoyo);
             } else {
                 TweenScale(r, 1.2f, 0.7f)->SetEase(Ease::OutBack)->SetLoops(-1, LoopType::Yoyo)->SetUpdate(true);
             }

@@ -88,9 +88,9 @@ int LevelId(World& world) {
 void DecodeLevelPhoto(benchmark::State& state) {
     World world;
     const int id = LevelId(world);
-    auto bundle = engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" /
-                                                game::BundleAssetsManager::PackName(id),
-                                            game::BundleAssetsManager::PackName(id));
+    auto bundle = engine::AssetBundle::Open(
+        fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / game::BundleAssetsManager::PackName(id),
+        game::BundleAssetsManager::PackName(id));
     std::vector<uint8_t> bytes;
     for (auto _ : state) {
         bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
@@ -136,7 +136,8 @@ void OpenLevelPerPhotoDecode(benchmark::State& state) {
     levels.SetCurrentLevel(CHAPTER, LEVEL);
     const int id = LevelId(world);
     const std::string pack = game::BundleAssetsManager::PackName(id);
-    auto bundle = engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+    auto bundle =
+        engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
     world.engine().scenes().LoadSceneNow("Game");
     world.WaitUntilBuilt();
     std::vector<uint8_t> bytes;
@@ -241,7 +242,8 @@ void TapMatchFrame(benchmark::State& state) {
         ratios.push_back(taps.back() / idles.back());
     }
     const game::LevelSnapshot after = game::LevelQuery::Take(world.engine());
-    if (after.wrongCount != snap.wrongCount) state.SkipWithError("a repeated tap on a found difference counted as a miss");
+    if (after.wrongCount != snap.wrongCount)
+        state.SkipWithError("a repeated tap on a found difference counted as a miss");
     state.counters["idle_frame_us"] = Median(idles);
     state.counters["tap_frame_us"] = Median(taps);
     state.counters["tap_frame_per_idle"] = Median(ratios);
@@ -295,8 +297,11 @@ void ChristmasFramePerStoryFrame(benchmark::State& state) {
     }
     state.counters["story_frame_us"] = Median(stories);
     state.counters["christmas_frame_us"] = Median(christmases);
-    state.counters["christmas_objects"] = static_cast<double>(
-        game::ChristmasController::Current()->levelScene()->gameObject()->GetComponentsInChildren<game::BaseClue>().size());
+    state.counters["christmas_objects"] = static_cast<double>(game::ChristmasController::Current()
+                                                                  ->levelScene()
+                                                                  ->gameObject()
+                                                                  ->GetComponentsInChildren<game::BaseClue>()
+                                                                  .size());
     state.counters["christmas_per_story"] = Median(ratios);
 }
 BENCHMARK(ChristmasFramePerStoryFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();

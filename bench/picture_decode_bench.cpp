@@ -20,9 +20,7 @@ engine::Texture PhotoLike(int w, int h) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             double v = 0.5 + 0.25 * std::sin(x * 0.013) * std::cos(y * 0.021) + 0.2 * std::sin((x + y) * 0.004);
-            auto channel = [&](double k) {
-                return uint32_t(std::clamp(int(255 * v * k) + grain(rng), 0, 255));
-            };
+            auto channel = [&](double k) { return uint32_t(std::clamp(int(255 * v * k) + grain(rng), 0, 255)); };
             t.SetPixel(x, y, channel(1.0) << 24 | channel(0.8) << 16 | channel(0.6) << 8 | 0xFF);
         }
     }

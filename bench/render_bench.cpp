@@ -93,7 +93,8 @@ DrawList BusyScreen(const SceneTextures& t, int width) {
     b.Batch(t.sprites.get());
     for (int i = 0; i < 120; ++i) {
         float x = static_cast<float>((i * 97) % 1000), y = static_cast<float>(200 + (i * 53) % 1480);
-        b.Quad(x, y, 64, 64, 0xFFFFFFC0, {0.125f * static_cast<float>(i % 8), 0}, {0.125f * static_cast<float>(i % 8 + 1), 0.125f});
+        b.Quad(x, y, 64, 64, 0xFFFFFFC0, {0.125f * static_cast<float>(i % 8), 0},
+               {0.125f * static_cast<float>(i % 8 + 1), 0.125f});
     }
     // A clipped scrolling list of flat panels.
     engine::Rect clip{40, 1700, 1000, 200};
@@ -143,8 +144,8 @@ void BM_500Quads(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     SceneTextures textures;
     DrawList list = BusyScreen(textures, width);
-    auto backend = Offscreen(Portrait(width), state.range(1) == 0 ? engine::SoftwareDrawing::Fast
-                                                                  : engine::SoftwareDrawing::Pieces);
+    auto backend = Offscreen(Portrait(width),
+                             state.range(1) == 0 ? engine::SoftwareDrawing::Fast : engine::SoftwareDrawing::Pieces);
     backend->Render(list);
     for (auto _ : state) backend->Render(list);
     state.counters["quads"] = 500;
@@ -163,7 +164,6 @@ void BM_500QuadsWithGlyphUpload(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_500QuadsWithGlyphUpload)->Unit(benchmark::kMillisecond);
-
 
 // A real screen of the game at 1080 x 1920: the home screen settled after its entrance, or
 // a story level's screen with its photos built; the engine stays alive for the textures.
@@ -209,8 +209,8 @@ private:
 // pieces); the aim is 8.33 ms (120 Hz) for the fast way.
 void BM_Screen(benchmark::State& state, GameScreen::Which which) {
     GameScreen screen(which);
-    auto backend = Offscreen(Portrait(1080), state.range(0) == 0 ? engine::SoftwareDrawing::Fast
-                                                                  : engine::SoftwareDrawing::Pieces);
+    auto backend = Offscreen(Portrait(1080),
+                             state.range(0) == 0 ? engine::SoftwareDrawing::Fast : engine::SoftwareDrawing::Pieces);
     backend->Render(screen.list());
     for (auto _ : state) backend->Render(screen.list());
     const auto& stats = backend->drawer().stats();

@@ -21,7 +21,8 @@ void BM_DurableWriteFloor(benchmark::State& state) {
     int fd = ::open((scratch.path / "floor").c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     std::vector<char> page(4096, 'x');
     for (auto _ : state) {
-        if (::pwrite(fd, page.data(), page.size(), 0) != static_cast<ssize_t>(page.size())) state.SkipWithError("write");
+        if (::pwrite(fd, page.data(), page.size(), 0) != static_cast<ssize_t>(page.size()))
+            state.SkipWithError("write");
         ::fdatasync(fd);
     }
     ::close(fd);

@@ -32,8 +32,10 @@ engine::DrawList VideoQuad(const engine::Texture* texture) {
     batch.texture = texture;
     list.batches.push_back(batch);
     const float x = 160, y = 420, w = 760, h = 760;
-    list.vertices = {{{x, y}, {0, 0}, 0xFFFFFFFF}, {{x + w, y}, {1, 0}, 0xFFFFFFFF},
-                     {{x + w, y + h}, {1, 1}, 0xFFFFFFFF}, {{x, y + h}, {0, 1}, 0xFFFFFFFF}};
+    list.vertices = {{{x, y}, {0, 0}, 0xFFFFFFFF},
+                     {{x + w, y}, {1, 0}, 0xFFFFFFFF},
+                     {{x + w, y + h}, {1, 1}, 0xFFFFFFFF},
+                     {{x, y + h}, {0, 1}, 0xFFFFFFFF}};
     list.indices = {0, 1, 2, 0, 2, 3};
     list.batches.back().indexCount = 6;
     return list;

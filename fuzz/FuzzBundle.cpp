@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bundle) return 0;
     std::vector<uint8_t> bytes;
     for (const std::string& name : bundle->AssetNames()) {
-        if (bundle->ReadBytes(name, bytes, &error) && bytes.size() > engine::AssetBundle::MAX_ENTRY_BYTES)
-            std::abort();
+        if (bundle->ReadBytes(name, bytes, &error) && bytes.size() > engine::AssetBundle::MAX_ENTRY_BYTES) std::abort();
     }
     return 0;
 }

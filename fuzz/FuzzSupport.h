@@ -10,8 +10,6 @@ namespace casebook::fuzz {
 // slow the run to a crawl. Call once from LLVMFuzzerInitialize.
 void QuietLog();
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 }  // namespace casebook::fuzz

@@ -14,7 +14,7 @@
 namespace {
 // Never destroyed: libFuzzer ends with exit(), after the engine's own statics are gone.
 engine::Engine* engineForRun = nullptr;
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     casebook::fuzz::QuietLog();

@@ -38,7 +38,9 @@ void SetupGame(engine::Engine& engine) {
     hooks.setChristmasLevel = [&engine](int chapter, int level) {
         engine.Get<ChristmasLevelManager>().SetCurrentLevel(chapter, level);
     };
-    hooks.setPlayMode = [&engine](GamePlayMode mode) { engine.Get<ChristmasLevelManager>().playMode = static_cast<int>(mode); };
+    hooks.setPlayMode = [&engine](GamePlayMode mode) {
+        engine.Get<ChristmasLevelManager>().playMode = static_cast<int>(mode);
+    };
     hooks.christmasCard = [&engine]() -> std::pair<std::string, int> {
         ChristmasLevelManager& levels = engine.Get<ChristmasLevelManager>();
         auto chapter = levels.GetChapter(levels.CurrentChapter());

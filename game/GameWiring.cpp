@@ -39,8 +39,9 @@ void ConnectGameLayers() {
     hooks.setUpAdBridge = [](AndroidAdBridge& bridge) {
         VideoController::Instance().Setup(bridge);
         // The host's install reports go to the offer records, which then announce them.
-        bridge.newPkgInstalledEvent.Add(&bridge, std::function<void(const std::string&)>(
-                                                     [](const std::string& pkg) { TransferFlowAdManager::OnNewPkgInstalled(pkg); }));
+        bridge.newPkgInstalledEvent.Add(&bridge, std::function<void(const std::string&)>([](const std::string& pkg) {
+            TransferFlowAdManager::OnNewPkgInstalled(pkg);
+        }));
     };
     hooks.displayLevel = [] { return LevelManager::Instance().GetDisplayLevel(); };
     hooks.chapterClueCount = CurrentChapterClueCount;

@@ -210,7 +210,7 @@ void DevHost::InstallHandlers() {
     // The desktop has no mail program, store page or share sheet to open: it says what a phone would do.
     SetHandler(activity, "sendFeedback", [this](const game::HostArgs&) {
         return ShowToast(game::HostArgs{"Would write to " + options_.feedbackAddress + " with the subject \"" +
-                          options_.feedbackSubject + "\""});
+                                        options_.feedbackSubject + "\""});
     });
     SetHandler(activity, "gotoGooglePlayPage", [this](const game::HostArgs&) {
         return ShowToast(game::HostArgs{"Would open the store page of " + engine_->appIdentifier()});
@@ -219,9 +219,12 @@ void DevHost::InstallHandlers() {
         return ShowToast(game::HostArgs{"Would share a link to " + engine_->appIdentifier()});
     });
     SetHandler(activity, "getStoreName", [this](const game::HostArgs&) { return game::HostValue(options_.storeName); });
-    SetHandler(activity, "getLaunchURLString", [this](const game::HostArgs&) { return game::HostValue(options_.launchUrl); });
-    SetHandler(activity, "getReferKeyword", [this](const game::HostArgs&) { return game::HostValue(options_.referKeyword); });
-    SetHandler(activity, "getRfNewMode", [this](const game::HostArgs&) { return game::HostValue(options_.referNewMode); });
+    SetHandler(activity, "getLaunchURLString",
+               [this](const game::HostArgs&) { return game::HostValue(options_.launchUrl); });
+    SetHandler(activity, "getReferKeyword",
+               [this](const game::HostArgs&) { return game::HostValue(options_.referKeyword); });
+    SetHandler(activity, "getRfNewMode",
+               [this](const game::HostArgs&) { return game::HostValue(options_.referNewMode); });
     SetHandler(activity, "isUserBehaviorLogEnable", [](const game::HostArgs&) { return game::HostValue(true); });
     SetHandler(activity, "isNotificationOn", [](const game::HostArgs&) { return game::HostValue(true); });
     // A launch from a notification, as --notify says; every other kind answers false.
@@ -249,9 +252,10 @@ void DevHost::InstallHandlers() {
         {"util.AppEventsUtil", "logEvent"},
     };
     for (const auto& [cls, method] : analytics) {
-        SetHandler(cls, method, [this, cls = std::string(cls), method = std::string(method)](const game::HostArgs& args) {
-            return RecordAnalytics(cls, method, args);
-        });
+        SetHandler(cls, method,
+                   [this, cls = std::string(cls), method = std::string(method)](const game::HostArgs& args) {
+                       return RecordAnalytics(cls, method, args);
+                   });
     }
     InstallAdHandlers();
     InstallPurchaseHandlers();
@@ -265,7 +269,8 @@ void DevHost::InstallOfferHandlers() {
         const std::string pkg = TextArg(args, 0);
         return game::HostValue(std::find(installed_.begin(), installed_.end(), pkg) != installed_.end());
     });
-    SetHandler("util.Utility", "openInMarketWithUrl", [this](const game::HostArgs& args) { return OpenInMarket(args); });
+    SetHandler("util.Utility", "openInMarketWithUrl",
+               [this](const game::HostArgs& args) { return OpenInMarket(args); });
 }
 
 game::HostValue DevHost::ReadOffers() {
@@ -297,7 +302,8 @@ game::HostValue DevHost::OpenInMarket(const game::HostArgs& args) {
     // The app the link belongs to, from the offers this host hands out.
     const game::HostValue offers = ReadOffers();
     nlohmann::json document = nlohmann::json::parse(offers.Text().value_or(""), nullptr, false);
-    if (!document.is_object() || !document.contains("offers") || !document["offers"].is_array()) return game::HostValue(true);
+    if (!document.is_object() || !document.contains("offers") || !document["offers"].is_array())
+        return game::HostValue(true);
     for (const auto& offer : document["offers"]) {
         if (!offer.is_object() || offer.value("link", std::string()) != link) continue;
         const std::string pkg = offer.value("pkg", std::string());
@@ -516,8 +522,7 @@ game::HostValue DevHost::CallStatic(std::string_view className, std::string_view
     return {};
 }
 
-void DevHost::SendLater(double delay, std::string receiver, std::string method,
-                        std::function<std::string()> makeText) {
+void DevHost::SendLater(double delay, std::string receiver, std::string method, std::function<std::string()> makeText) {
     Later(delay, [this, receiver = std::move(receiver), method = std::move(method), makeText = std::move(makeText)] {
         sink_->Send(receiver, method, makeText ? makeText() : "");
     });
@@ -568,8 +573,8 @@ std::filesystem::path DevHost::analyticsFile() const {
 
 game::HostValue DevHost::RecordAnalytics(std::string_view className, std::string_view method,
                                          const game::HostArgs& args) {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(
-        engine_->Get<game::DeviceClock>().Now().time_since_epoch());
+    const auto seconds =
+        std::chrono::floor<std::chrono::seconds>(engine_->Get<game::DeviceClock>().Now().time_since_epoch());
     nlohmann::json line = {
         {"time", seconds.count()},
         {"class", std::string(className)},

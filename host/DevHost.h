@@ -21,18 +21,18 @@ class TestAdView;
 // What the desktop host simulates, from the command line.
 struct DevHostOptions {
     std::optional<std::filesystem::path> configFile;  // --config FILE: the remote configuration
-    std::string launchUrl;                           // --url URL: the link that opened the app
-    std::string referKeyword;                        // --refer KEYWORD: the install referral
-    int referNewMode = 0;                            // --refer-mode N: the referral path (2: the quiz path)
-    double syncDelaySeconds = 0.2;                   // real time before the server time answers
-    double adsDelaySeconds = 1.0;                    // --ads-delay SECONDS: real time before a requested ad loads
-    bool adsNeverLoad = false;                       // --ads-delay never: no ad ever loads
-    std::string notify;                              // --notify KIND: the notification that opened the app
-    bool welcomeGift = false;                        // --welcome-gift: the host says the welcome gift is due
-    double purchaseDelaySeconds = 1.0;               // --purchase-delay SECONDS: real time before a purchase answers
-    std::string purchase = "succeed";                // --purchase OUTCOME: how every test purchase ends
+    std::string launchUrl;                            // --url URL: the link that opened the app
+    std::string referKeyword;                         // --refer KEYWORD: the install referral
+    int referNewMode = 0;                             // --refer-mode N: the referral path (2: the quiz path)
+    double syncDelaySeconds = 0.2;                    // real time before the server time answers
+    double adsDelaySeconds = 1.0;                     // --ads-delay SECONDS: real time before a requested ad loads
+    bool adsNeverLoad = false;                        // --ads-delay never: no ad ever loads
+    std::string notify;                               // --notify KIND: the notification that opened the app
+    bool welcomeGift = false;                         // --welcome-gift: the host says the welcome gift is due
+    double purchaseDelaySeconds = 1.0;                // --purchase-delay SECONDS: real time before a purchase answers
+    std::string purchase = "succeed";                 // --purchase OUTCOME: how every test purchase ends
     std::optional<std::filesystem::path> giftCodesFile;  // --gift-codes FILE: the codes verifyGiftCode knows
-    double verifyDelaySeconds = 1.0;                 // --verify-delay SECONDS: real time before a code is answered
+    double verifyDelaySeconds = 1.0;                     // --verify-delay SECONDS: real time before a code is answered
     // Where the feedback channel writes to; the desktop shows it instead of opening a mail program.
     std::string feedbackAddress = "feedback@casebook.example";
     std::string feedbackSubject = "Casebook feedback";
@@ -106,7 +106,8 @@ public:
 
     void Attach(engine::Engine& engine, game::HostMessageSink& sink) override;
     bool HasClass(std::string_view className) const override;
-    game::HostValue CallStatic(std::string_view className, std::string_view method, const game::HostArgs& args) override;
+    game::HostValue CallStatic(std::string_view className, std::string_view method,
+                               const game::HostArgs& args) override;
     void OnFramePhase(engine::FramePhase phase) override;
 
     // Serves a method; `className` is relative to the application identifier ("HostPlayerActivity").

@@ -13,8 +13,8 @@ void ScriptedHost::Attach(engine::Engine& engine, game::HostMessageSink& sink) {
 }
 
 std::string_view ScriptedHost::Relative(std::string_view className) const {
-    if (!appIdentifier_.empty() && className.size() > appIdentifier_.size() &&
-        className.starts_with(appIdentifier_) && className[appIdentifier_.size()] == '.')
+    if (!appIdentifier_.empty() && className.size() > appIdentifier_.size() && className.starts_with(appIdentifier_) &&
+        className[appIdentifier_.size()] == '.')
         className.remove_prefix(appIdentifier_.size() + 1);
     return className;
 }

@@ -26,7 +26,8 @@ public:
 
     void Attach(engine::Engine& engine, game::HostMessageSink& sink) override;
     bool HasClass(std::string_view className) const override;
-    game::HostValue CallStatic(std::string_view className, std::string_view method, const game::HostArgs& args) override;
+    game::HostValue CallStatic(std::string_view className, std::string_view method,
+                               const game::HostArgs& args) override;
 
     // Computes an answer from the call's arguments.
     using Responder = std::function<game::HostValue(const game::HostArgs& args)>;

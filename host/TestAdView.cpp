@@ -43,8 +43,7 @@ engine::Text* AddText(engine::GameObject* node, engine::Engine& engine, const ch
 }
 }  // namespace
 
-TestAdView* TestAdView::Show(engine::Engine& engine, int viewId, bool rewarded, Finished onFinished,
-                             Closed onClosed) {
+TestAdView* TestAdView::Show(engine::Engine& engine, int viewId, bool rewarded, Finished onFinished, Closed onClosed) {
     for (engine::GameObject* old : engine.scenes().persistent().FindAllByName(NODE_NAME))
         if (!old->isDestroying()) engine::GameObject::Destroy(old);
     engine::GameObject* root = engine::GameObject::Create(NODE_NAME);

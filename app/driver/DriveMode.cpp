@@ -55,7 +55,8 @@ int DriveMode::Run(const AppOptions& options, const std::filesystem::path& execu
                    std::ostream& out, std::ostream& err, InstanceGuard* links) {
     std::string error;
     auto backend = std::make_unique<engine::HeadlessBackend>(options.size.value_or(SCREEN_SIZE));
-    auto session = AppSession::Create(options, executable, std::move(backend), std::make_shared<engine::ManualClock>(), error);
+    auto session =
+        AppSession::Create(options, executable, std::move(backend), std::make_shared<engine::ManualClock>(), error);
     if (!session || !session->StartScene(options.scene, error)) {
         err << "casebook: " << error << "\n";
         return 1;

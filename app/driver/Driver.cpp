@@ -110,7 +110,8 @@ Answer HostArgsJson(const game::HostArgs& args) {
 
 bool HasPngExtension(const fs::path& file) {
     std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".png";
 }
 
@@ -155,7 +156,9 @@ struct Driver::Call {
         }
     }
     // The arguments from word k to the end of the line, as written.
-    std::string_view Rest(size_t k) const { return k < words.size() ? Trim(line.substr(starts[k])) : std::string_view{}; }
+    std::string_view Rest(size_t k) const {
+        return k < words.size() ? Trim(line.substr(starts[k])) : std::string_view{};
+    }
 };
 
 // What the first finger of a gesture pressed, read in the frame it went down.
@@ -370,7 +373,8 @@ std::vector<std::string> Driver::Unsettled() {
         const nlohmann::json loads = automation.Run("loads", {});
         if (loads.is_object())
             for (auto it = loads.begin(); it != loads.end(); ++it)
-                if (it.value().is_number_integer() && it.value().get<int64_t>() > 0) busy.push_back(it.key() + " loading");
+                if (it.value().is_number_integer() && it.value().get<int64_t>() > 0)
+                    busy.push_back(it.key() + " loading");
     }
     return busy;
 }
@@ -501,12 +505,13 @@ Answer Driver::Wheel(const Call& call) {
 
 Answer Driver::Key(const Call& call) {
     static const std::map<std::string_view, engine::Key> keys = {
-        {"back", engine::Key::Back},           {"enter", engine::Key::Enter}, {"space", engine::Key::Space},
+        {"back", engine::Key::Back},           {"enter", engine::Key::Enter},   {"space", engine::Key::Space},
         {"backspace", engine::Key::Backspace}, {"delete", engine::Key::Delete}, {"left", engine::Key::Left},
         {"right", engine::Key::Right},
     };
     auto it = keys.find(call.words[0]);
-    if (it == keys.end()) throw DriverError("no key " + Quote(call.words[0]) + "; keys: back enter space backspace delete left right");
+    if (it == keys.end())
+        throw DriverError("no key " + Quote(call.words[0]) + "; keys: back enter space backspace delete left right");
     engine_.injector().Key(it->second);
     const int before = static_cast<int>(engine_.time().frameCount());
     PlayGestures(nullptr);
@@ -556,11 +561,15 @@ Answer Driver::Find(const Call& call) {
 Answer Driver::Scene(const Call&) {
     auto& scenes = engine_.scenes();
     Answer persistent = Answer::array();
-    for (size_t i = 0; i < scenes.persistent().rootCount(); ++i) persistent.push_back(scenes.persistent().GetRoot(i)->name());
-    Answer out = {{"scene", scenes.activeName()}, {"loading", scenes.isLoading()}, {"transition", false},
+    for (size_t i = 0; i < scenes.persistent().rootCount(); ++i)
+        persistent.push_back(scenes.persistent().GetRoot(i)->name());
+    Answer out = {{"scene", scenes.activeName()},
+                  {"loading", scenes.isLoading()},
+                  {"transition", false},
                   {"persistent", std::move(persistent)}};
     // The game's navigation tells whether a transition runs.
-    if (auto& automation = engine_.Get<engine::Automation>(); automation.Has("scene")) Merge(out, automation.Run("scene", {}));
+    if (auto& automation = engine_.Get<engine::Automation>(); automation.Has("scene"))
+        Merge(out, automation.Run("scene", {}));
     return out;
 }
 
@@ -667,7 +676,8 @@ Answer Driver::HostAnswer(const Call& call) {
         kind = fits ? "int" : "long";
     } else if (parsed.is_number_unsigned() && parsed.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max())) {
         const auto v = static_cast<int64_t>(parsed.get<uint64_t>());
-        value = v <= std::numeric_limits<int32_t>::max() ? game::HostValue(static_cast<int32_t>(v)) : game::HostValue::Long(v);
+        value = v <= std::numeric_limits<int32_t>::max() ? game::HostValue(static_cast<int32_t>(v))
+                                                         : game::HostValue::Long(v);
         kind = v <= std::numeric_limits<int32_t>::max() ? "int" : "long";
     } else if (parsed.is_string()) {
         value = game::HostValue(parsed.get<std::string>());
@@ -677,10 +687,14 @@ Answer Driver::HostAnswer(const Call& call) {
     }
     scripted->Answer(className, method, value);
     Answer out = {{"class", className}, {"method", method}, {"kind", kind}};
-    if (auto t = value.Text()) out["value"] = *t;
-    else if (kind == "bool") out["value"] = value.BoolOr(false);
-    else if (kind == "int" || kind == "long") out["value"] = value.LongOr(0);
-    else out["value"] = nullptr;
+    if (auto t = value.Text())
+        out["value"] = *t;
+    else if (kind == "bool")
+        out["value"] = value.BoolOr(false);
+    else if (kind == "int" || kind == "long")
+        out["value"] = value.LongOr(0);
+    else
+        out["value"] = nullptr;
     return out;
 }
 

@@ -19,9 +19,7 @@ int JsonNestingDepth(std::string_view text, int stopAt) {
             continue;
         }
         switch (c) {
-            case '"':
-                inString = true;
-                break;
+            case '"': inString = true; break;
             case '[':
             case '{':
                 if (++depth > deepest) {
@@ -33,8 +31,7 @@ int JsonNestingDepth(std::string_view text, int stopAt) {
             case '}':
                 if (depth > 0) --depth;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return deepest;

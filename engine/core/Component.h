@@ -65,7 +65,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    int updateSlot_ = -1;        // index in the engine's update list while enabled
+    int updateSlot_ = -1;  // index in the engine's update list while enabled
 };
 
 }  // namespace engine

@@ -146,7 +146,8 @@ void Engine::Frame() {
     mainThread_.Drain();
     RunPhase(FramePhase::PointerEvents);
     RunStarts();
-    for (int steps = time_.TakeFixedSteps(); steps > 0; --steps) ForEachUpdatable([](Component& c) { c.FixedUpdate(); });
+    for (int steps = time_.TakeFixedSteps(); steps > 0; --steps)
+        ForEachUpdatable([](Component& c) { c.FixedUpdate(); });
     ForEachUpdatable([](Component& c) { c.Update(); });
     routines_.Tick();
     RunPhase(FramePhase::Tweens);

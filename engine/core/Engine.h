@@ -34,7 +34,7 @@ enum class FramePhase {
     Layout,
     DrawList,
     Render,
-    EndOfFrame,     // after end-of-frame routines, before deferred destroys
+    EndOfFrame,  // after end-of-frame routines, before deferred destroys
 };
 
 // A facility that lives as long as its engine (resources, store, tweens, audio...).
@@ -56,10 +56,10 @@ public:
 };
 
 struct EngineOptions {
-    std::unique_ptr<Backend> backend;     // required
-    std::shared_ptr<Clock> clock;         // default: a manual clock
-    std::filesystem::path assetsPath;     // root of shipped content
-    std::filesystem::path dataPath;       // the user's data folder
+    std::unique_ptr<Backend> backend;  // required
+    std::shared_ptr<Clock> clock;      // default: a manual clock
+    std::filesystem::path assetsPath;  // root of shipped content
+    std::filesystem::path dataPath;    // the user's data folder
     uint64_t seed = 1;
     std::string appIdentifier = "org.casebook.game";
 };

@@ -14,8 +14,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 // belongs to the driver protocol) and to an optional sink that tests can capture.
 namespace log {
 using Sink = std::function<void(LogLevel, std::string_view)>;
-void SetSink(Sink sink);          // replaces the capture sink; empty: none
-void SetStderr(bool enabled);     // mirror lines on standard error (default on)
+void SetSink(Sink sink);       // replaces the capture sink; empty: none
+void SetStderr(bool enabled);  // mirror lines on standard error (default on)
 void SetMinimumLevel(LogLevel level);
 void Write(LogLevel level, std::string_view message);
 

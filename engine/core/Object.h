@@ -51,8 +51,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
     T* Get() const { return ptr_ && detail::ObjectTable::Lookup(index_, generation_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
@@ -64,7 +63,9 @@ public:
     void Reset() { *this = Ref(); }
 
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
 
     // Identity comparison: two handles are equal when they were made for the same object.
     template <class U>

@@ -89,7 +89,7 @@ struct EnumNames {
     }
 };
 
-#define CASEBOOK_ENUM_NAMES(E, ...)                                         \
+#define CASEBOOK_ENUM_NAMES(E, ...)                                        \
     template <>                                                            \
     struct engine::EnumNames<E> {                                          \
         static const std::vector<std::string_view>& Get() {                \
@@ -244,8 +244,7 @@ public:
 
     // Declares a serialized field; the member may belong to T or one of its bases.
     template <class B, class M>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Field(std::string name, M B::*member) {
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Field(std::string name, M B::*member) {
         FieldDesc f;
         f.name = std::move(name);
         f.read = [member](Component& c, const Json& j, FieldReadContext& ctx) {
@@ -261,16 +260,15 @@ public:
 
     // Declares a method that animation events may call by name.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Method(std::string name, void (B::*method)()) {
-        type_.methods.push_back({std::move(name), [method](Component& c) { (static_cast<B&>(static_cast<T&>(c)).*method)(); }});
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Method(std::string name, void (B::*method)()) {
+        type_.methods.push_back(
+            {std::move(name), [method](Component& c) { (static_cast<B&>(static_cast<T&>(c)).*method)(); }});
         return *this;
     }
 
     // Inherits the fields of an already registered base type.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Base();
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Base();
 
 private:
     ComponentType& type_;
@@ -308,8 +306,8 @@ private:
 
 template <class T>
 template <class B>
-    requires std::is_base_of_v<B, T>
-ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Base() {
+requires std::is_base_of_v<B, T> ComponentTypeBuilder<T>
+&ComponentTypeBuilder<T>::Base() {
     const ComponentType* base = registry_.Find(std::type_index(typeid(B)));
     if (!base) throw std::logic_error("base component type registered after its subclass");
     for (const FieldDesc& f : base->fields) type_.fields.push_back(f);

@@ -27,8 +27,7 @@ class Font {
 public:
     // Null (with `error` set when given) when the bytes are not a scalable font. The
     // font keeps the bytes, as the face reads from them.
-    static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string name,
-                                           std::string* error = nullptr);
+    static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string name, std::string* error = nullptr);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -29,9 +29,7 @@ bool SizeAllowed(uint64_t width, uint64_t height) {
            height <= static_cast<uint64_t>(Texture::MAX_DIMENSION) && width * height <= Texture::MAX_PIXELS;
 }
 
-bool IsPng(std::span<const uint8_t> bytes) {
-    return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
-}
+bool IsPng(std::span<const uint8_t> bytes) { return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0; }
 
 bool IsJpeg(std::span<const uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
@@ -48,8 +46,8 @@ std::shared_ptr<Texture> DecodePng(std::span<const uint8_t> bytes, std::string* 
         return nullptr;
     }
     if (!SizeAllowed(image.width, image.height)) {
-        SetError(error, "PNG: image too large (" + std::to_string(image.width) + " x " +
-                            std::to_string(image.height) + ")");
+        SetError(error,
+                 "PNG: image too large (" + std::to_string(image.width) + " x " + std::to_string(image.height) + ")");
         png_image_free(&image);
         return nullptr;
     }
@@ -110,8 +108,7 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixe
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     if (!SizeAllowed(cinfo.image_width, cinfo.image_height)) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "image too large (%u x %u)", cinfo.image_width,
-                      cinfo.image_height);
+        std::snprintf(message, JMSG_LENGTH_MAX, "image too large (%u x %u)", cinfo.image_width, cinfo.image_height);
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -144,8 +141,7 @@ bool DecodeJpegInto(const uint8_t* data, size_t size, std::vector<uint8_t>& pixe
 }
 
 // Like the decoder: nothing with a destructor lives between setjmp and libjpeg's calls.
-bool EncodeJpegInto(const uint8_t* rgba, int width, int height, int quality, unsigned char** out,
-                    unsigned long* size) {
+bool EncodeJpegInto(const uint8_t* rgba, int width, int height, int quality, unsigned char** out, unsigned long* size) {
     jpeg_compress_struct cinfo;
     JpegErrorManager err;
     cinfo.err = InstallJpegErrors(err);
@@ -163,7 +159,8 @@ bool EncodeJpegInto(const uint8_t* rgba, int width, int height, int quality, uns
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        auto* row = const_cast<JSAMPROW>(rgba + static_cast<size_t>(cinfo.next_scanline) * static_cast<size_t>(width) * 4);
+        auto* row =
+            const_cast<JSAMPROW>(rgba + static_cast<size_t>(cinfo.next_scanline) * static_cast<size_t>(width) * 4);
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

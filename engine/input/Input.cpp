@@ -15,9 +15,7 @@ bool Input::GetMouseButton(int button) const { return button == 0 && mouseHeld_;
 bool Input::GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
 bool Input::GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
 
-bool Input::GetKeyDown(Key key) const {
-    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
-}
+bool Input::GetKeyDown(Key key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
 bool Input::GetKey(Key key) const { return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end(); }
 
 void Input::BeginFrame(const std::vector<InputEvent>& incoming) {
@@ -150,8 +148,8 @@ void InputInjector::Pinch(Vec2 center, float fromDistance, float toDistance, int
         float d = fromDistance + (toDistance - fromDistance) * static_cast<float>(i) / static_cast<float>(frames);
         g.frames.push_back({{InputEvent::Type::FingerMove, 0, at(d, 0)}, {InputEvent::Type::FingerMove, 1, at(d, 1)}});
     }
-    g.frames.push_back({{InputEvent::Type::FingerUp, 0, at(toDistance, 0)},
-                        {InputEvent::Type::FingerUp, 1, at(toDistance, 1)}});
+    g.frames.push_back(
+        {{InputEvent::Type::FingerUp, 0, at(toDistance, 0)}, {InputEvent::Type::FingerUp, 1, at(toDistance, 1)}});
     gestures_.push_back(std::move(g));
 }
 

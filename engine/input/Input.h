@@ -70,9 +70,9 @@ private:
         Vec2 start;
         bool downThisFrame;
     };
-    std::vector<Finger> fingers_;          // fingers currently down
-    std::vector<Touch> touches_;           // this frame's touches, including ended ones
-    std::deque<InputEvent> deferred_;      // ups that arrived in the same frame as their down
+    std::vector<Finger> fingers_;      // fingers currently down
+    std::vector<Touch> touches_;       // this frame's touches, including ended ones
+    std::deque<InputEvent> deferred_;  // ups that arrived in the same frame as their down
     std::vector<Key> keysDown_, keysHeld_;
     Vec2 mousePosition_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;

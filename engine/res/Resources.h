@@ -40,8 +40,8 @@ private:
 class Resources final : public EngineModule, public AssetSource {
 public:
     // The order in which Resolve tries extensions.
-    static constexpr std::array<std::string_view, 10> EXTENSIONS = {
-        ".json", ".png", ".jpg", ".jpeg", ".txt", ".bytes", ".ttf", ".otf", ".wav", ".ogg"};
+    static constexpr std::array<std::string_view, 10> EXTENSIONS = {".json",  ".png", ".jpg", ".jpeg", ".txt",
+                                                                    ".bytes", ".ttf", ".otf", ".wav",  ".ogg"};
 
     explicit Resources(Engine& engine);
     ~Resources() override;

@@ -21,14 +21,22 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset ANCHOR_PRESETS[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},     {"top", {0.5f, 1}, {0.5f, 1}},
-    {"bottom", {0.5f, 0}, {0.5f, 0}},           {"left", {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}},            {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},              {"bottom-left", {0, 0}, {0, 0}},
-    {"bottom-right", {1, 0}, {1, 0}},           {"stretch", {0, 0}, {1, 1}},
-    {"top-stretch", {0, 1}, {1, 1}},            {"bottom-stretch", {0, 0}, {1, 0}},
-    {"left-stretch", {0, 0}, {0, 1}},           {"right-stretch", {1, 0}, {1, 1}},
-    {"middle-stretch", {0, 0.5f}, {1, 0.5f}},   {"center-stretch", {0.5f, 0}, {0.5f, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},
+    {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},
+    {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},
+    {"stretch", {0, 0}, {1, 1}},
+    {"top-stretch", {0, 1}, {1, 1}},
+    {"bottom-stretch", {0, 0}, {1, 0}},
+    {"left-stretch", {0, 0}, {0, 1}},
+    {"right-stretch", {1, 0}, {1, 1}},
+    {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
+    {"center-stretch", {0.5f, 0}, {0.5f, 1}},
 };
 
 class Loader final : public FieldReadContext {

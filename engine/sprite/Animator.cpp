@@ -53,7 +53,8 @@ void FieldTraits<AnimatorState>::Read(const Json& j, AnimatorState& out, FieldRe
     CheckMembers(j, {"name", "frames", "frameRate", "loop", "events"}, ctx);
     out = {};
     if (const Json* m = Member(j, "name")) json_read::Read(*m, out.name, ctx);
-    if (const Json* m = Member(j, "frames")) FieldTraits<std::vector<std::shared_ptr<Sprite>>>::Read(*m, out.frames, ctx);
+    if (const Json* m = Member(j, "frames"))
+        FieldTraits<std::vector<std::shared_ptr<Sprite>>>::Read(*m, out.frames, ctx);
     if (const Json* m = Member(j, "frameRate")) json_read::Read(*m, out.frameRate, ctx);
     if (const Json* m = Member(j, "loop")) json_read::Read(*m, out.loop, ctx);
     if (const Json* m = Member(j, "events")) {

@@ -49,8 +49,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec2i s = screenSize();
     float k = worldPerPixel();
     Vec2 c = worldPosition();
-    return {c.x + (screen.x - static_cast<float>(s.x) * 0.5f) * k, c.y + (screen.y - static_cast<float>(s.y) * 0.5f) * k,
-            0};
+    return {c.x + (screen.x - static_cast<float>(s.x) * 0.5f) * k,
+            c.y + (screen.y - static_cast<float>(s.y) * 0.5f) * k, 0};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {

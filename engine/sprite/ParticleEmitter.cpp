@@ -39,7 +39,9 @@ void ParticleEmitter::Emit(int count) {
     }
 }
 
-Color ParticleEmitter::ColorAt(const Particle& p) const { return Color::Lerp(startColor, endColor, p.age / p.lifetime); }
+Color ParticleEmitter::ColorAt(const Particle& p) const {
+    return Color::Lerp(startColor, endColor, p.age / p.lifetime);
+}
 
 float ParticleEmitter::SizeAt(const Particle& p) const { return math::Lerp(startSize, endSize, p.age / p.lifetime); }
 

@@ -20,10 +20,10 @@ public:
     float emissionRate = 0;  // particles per second while playing, besides the burst
     float duration = 1;      // seconds of emission after Play (with emissionRate)
     float lifetime = 1;
-    float speed = 3;         // world units per second
+    float speed = 3;              // world units per second
     float speedVariation = 0.5f;  // fraction of the speed chosen at random
-    float direction = 90;    // degrees, counter-clockwise from the right
-    float spread = 360;      // degrees around the direction
+    float direction = 90;         // degrees, counter-clockwise from the right
+    float spread = 360;           // degrees around the direction
     Vec2 gravity{0, -5};
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);

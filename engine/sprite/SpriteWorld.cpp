@@ -58,8 +58,9 @@ void SpriteWorld::Remove(ParticleEmitter* emitter) { RemoveItem(emitters_, emitt
 
 const std::vector<SpriteRenderer*>& SpriteWorld::SortedRenderers() {
     sorted_.assign(renderers_.begin(), renderers_.end());
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return sorted_;
 }
 

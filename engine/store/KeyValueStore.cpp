@@ -38,10 +38,8 @@ bool IsDamage(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
-            return true;
-        default:
-            return false;
+        case SQLITE_FORMAT: return true;
+        default: return false;
     }
 }
 
@@ -291,10 +289,10 @@ struct KeyValueStore::Impl {
         }
 
         if ((rc = begin.Prepare(db, "BEGIN IMMEDIATE")) != SQLITE_OK ||
-            (rc = commit.Prepare(db, "COMMIT")) != SQLITE_OK ||
-            (rc = rollback.Prepare(db, "ROLLBACK")) != SQLITE_OK ||
-            (rc = upsert.Prepare(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                                     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")) !=
+            (rc = commit.Prepare(db, "COMMIT")) != SQLITE_OK || (rc = rollback.Prepare(db, "ROLLBACK")) != SQLITE_OK ||
+            (rc = upsert.Prepare(db,
+                                 "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                                 "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")) !=
                 SQLITE_OK ||
             (rc = erase.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) != SQLITE_OK ||
             (rc = eraseAll.Prepare(db, "DELETE FROM prefs")) != SQLITE_OK) {
@@ -345,9 +343,7 @@ struct KeyValueStore::Impl {
                     values[key] = text ? std::string(text, sqlite3_column_bytes(raw, 2)) : std::string();
                     break;
                 }
-                default:
-                    log::Warning("Preferences: skipping key '{}' of unknown kind", key);
-                    break;
+                default: log::Warning("Preferences: skipping key '{}' of unknown kind", key); break;
             }
         }
         sqlite3_finalize(raw);
@@ -419,8 +415,9 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
     }
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
-        notSaving(fmt::format("the data folder cannot be made ({})", Describe(SQLITE_CANTOPEN, ec.value(), ec.message())),
-                  !existed, !existed);
+        notSaving(
+            fmt::format("the data folder cannot be made ({})", Describe(SQLITE_CANTOPEN, ec.value(), ec.message())),
+            !existed, !existed);
         return;
     }
     // What lay there before the first open: only those go aside, the rest was our attempt.

@@ -84,9 +84,7 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Waits the given seconds of game time (stops while the time scale is 0).
-inline detail::WaitAwaiter WaitForSeconds(double seconds) {
-    return {{RoutineWait::Kind::GameSeconds, seconds, {}}};
-}
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {{RoutineWait::Kind::GameSeconds, seconds, {}}}; }
 // Waits the given seconds of real time (runs while game time is frozen).
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {{RoutineWait::Kind::RealSeconds, seconds, {}}};

@@ -45,7 +45,8 @@ void PathTweener::Begin(bool from, bool relative) {
         points_ = std::move(knots);
     }
     lengths_.assign(points_.size(), 0.0f);
-    for (size_t i = 1; i < points_.size(); ++i) lengths_[i] = lengths_[i - 1] + Vec3::Distance(points_[i - 1], points_[i]);
+    for (size_t i = 1; i < points_.size(); ++i)
+        lengths_[i] = lengths_[i - 1] + Vec3::Distance(points_[i - 1], points_[i]);
 }
 
 Vec3 PathTweener::PointAt(float t) const {

@@ -37,7 +37,7 @@ private:
     std::vector<Vec3> waypoints_;
     PathType type_;
     int resolution_;
-    std::vector<Vec3> points_;   // the path as straight pieces
+    std::vector<Vec3> points_;    // the path as straight pieces
     std::vector<float> lengths_;  // arc length at each point
 };
 

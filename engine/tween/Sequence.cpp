@@ -38,7 +38,9 @@ Sequence* Sequence::PrependInterval(float seconds) {
     return this;
 }
 
-Sequence* Sequence::AppendCallback(Callback callback) { return InsertCallback(static_cast<float>(CycleDuration()), std::move(callback)); }
+Sequence* Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(static_cast<float>(CycleDuration()), std::move(callback));
+}
 
 Sequence* Sequence::InsertCallback(float time, Callback callback) {
     if (!callback) return this;
@@ -99,7 +101,8 @@ double Sequence::CycleDuration() const {
 void Sequence::SortOrder() {
     order_.resize(items_.size());
     std::iota(order_.begin(), order_.end(), size_t{0});
-    std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) { return items_[a].start < items_[b].start; });
+    std::stable_sort(order_.begin(), order_.end(),
+                     [this](size_t a, size_t b) { return items_[a].start < items_[b].start; });
     orderDirty_ = false;
 }
 

@@ -30,7 +30,8 @@ void ShakeTweener::Begin(bool from, bool relative) {
             // Each shake heads roughly back the way the last one came.
             if (i > 1) angle += 180.0f + random_.Range(-randomness, randomness);
             const float r = angle * DEG2RAD;
-            offsets_[i] = {std::cos(r) * s.x * weight, std::sin(r) * s.y * weight, random_.Range(-1.0f, 1.0f) * s.z * weight};
+            offsets_[i] = {std::cos(r) * s.x * weight, std::sin(r) * s.y * weight,
+                           random_.Range(-1.0f, 1.0f) * s.z * weight};
         }
     }
 }

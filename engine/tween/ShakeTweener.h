@@ -13,12 +13,12 @@ class Random;
 // How a shake moves.
 struct ShakeSettings {
     float duration = 1;
-    Vec3 strength{1, 1, 0};  // largest offset along each axis
-    int vibrato = 10;        // shakes per second
-    float randomness = 90;   // degrees a shake may turn away from going straight back
-    bool snapping = false;   // whole-number values only
-    bool fadeOut = true;     // shakes weaken to nothing towards the end
-    bool singleAxis = false; // shakes one value (a rotation) along x only
+    Vec3 strength{1, 1, 0};   // largest offset along each axis
+    int vibrato = 10;         // shakes per second
+    float randomness = 90;    // degrees a shake may turn away from going straight back
+    bool snapping = false;    // whole-number values only
+    bool fadeOut = true;      // shakes weaken to nothing towards the end
+    bool singleAxis = false;  // shakes one value (a rotation) along x only
 };
 
 // Shakes a value around the one it has when the tween starts and ends exactly there.
@@ -26,7 +26,8 @@ struct ShakeSettings {
 // a seeded engine shakes the same way every run.
 class ShakeTweener final : public Tweener {
 public:
-    ShakeTweener(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Random& random, ShakeSettings settings);
+    ShakeTweener(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Random& random,
+                 ShakeSettings settings);
 
     void Begin(bool from, bool relative) override;
     void Step(float t, int cycle) override;

@@ -29,61 +29,64 @@ Vec3 LocalPoint(const RectTransform& r) {
 
 Tween* TweenAnchorPos(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;
-    return Property<Vec2>(rect, [r] { return r->anchoredPosition; }, [r](Vec2 v) { r->anchoredPosition = v; }, end,
-                          duration);
+    return Property<Vec2>(
+        rect, [r] { return r->anchoredPosition; }, [r](Vec2 v) { r->anchoredPosition = v; }, end, duration);
 }
 
 Tween* TweenAnchorPosX(RectTransform& rect, float end, float duration) {
     RectTransform* r = &rect;
-    return Property<float>(rect, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; },
-                           end, duration);
+    return Property<float>(
+        rect, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; }, end, duration);
 }
 
 Tween* TweenAnchorPosY(RectTransform& rect, float end, float duration) {
     RectTransform* r = &rect;
-    return Property<float>(rect, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; },
-                           end, duration);
+    return Property<float>(
+        rect, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; }, end, duration);
 }
 
 Tween* TweenSize(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;
-    return Property<Vec2>(rect, [r] { return r->sizeDelta; }, [r](Vec2 v) { r->sizeDelta = v; }, end, duration);
+    return Property<Vec2>(
+        rect, [r] { return r->sizeDelta; }, [r](Vec2 v) { r->sizeDelta = v; }, end, duration);
 }
 
 Tween* TweenScale(RectTransform& rect, float end, float duration) { return TweenScale(rect, Vec2{end, end}, duration); }
 
 Tween* TweenScale(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;
-    return Property<Vec2>(rect, [r] { return r->localScale; }, [r](Vec2 v) { r->localScale = v; }, end, duration);
+    return Property<Vec2>(
+        rect, [r] { return r->localScale; }, [r](Vec2 v) { r->localScale = v; }, end, duration);
 }
 
 Tween* TweenScaleX(RectTransform& rect, float end, float duration) {
     RectTransform* r = &rect;
-    return Property<float>(rect, [r] { return r->localScale.x; }, [r](float v) { r->localScale.x = v; }, end,
-                           duration);
+    return Property<float>(
+        rect, [r] { return r->localScale.x; }, [r](float v) { r->localScale.x = v; }, end, duration);
 }
 
 Tween* TweenScaleY(RectTransform& rect, float end, float duration) {
     RectTransform* r = &rect;
-    return Property<float>(rect, [r] { return r->localScale.y; }, [r](float v) { r->localScale.y = v; }, end,
-                           duration);
+    return Property<float>(
+        rect, [r] { return r->localScale.y; }, [r](float v) { r->localScale.y = v; }, end, duration);
 }
 
 Tween* TweenRotation(RectTransform& rect, float end, float duration) {
     RectTransform* r = &rect;
-    return Property<float>(rect, [r] { return r->localRotation; }, [r](float v) { r->localRotation = v; }, end,
-                           duration);
+    return Property<float>(
+        rect, [r] { return r->localRotation; }, [r](float v) { r->localRotation = v; }, end, duration);
 }
 
 Tween* TweenPosition(RectTransform& rect, Vec3 end, float duration) {
     RectTransform* r = &rect;
-    return Property<Vec3>(rect, [r] { return r->position(); }, [r](Vec3 v) { r->SetPosition(v); }, end, duration);
+    return Property<Vec3>(
+        rect, [r] { return r->position(); }, [r](Vec3 v) { r->SetPosition(v); }, end, duration);
 }
 
 Tween* TweenLocalPosition(RectTransform& rect, Vec2 end, float duration) {
     RectTransform* r = &rect;
-    return Property<Vec2>(rect, [r] { return r->localPosition(); }, [r](Vec2 v) { r->SetLocalPosition(v); }, end,
-                          duration);
+    return Property<Vec2>(
+        rect, [r] { return r->localPosition(); }, [r](Vec2 v) { r->SetLocalPosition(v); }, end, duration);
 }
 
 Tween* TweenPath(RectTransform& rect, std::vector<Vec3> waypoints, float duration, PathType type, int resolution) {
@@ -93,16 +96,14 @@ Tween* TweenPath(RectTransform& rect, std::vector<Vec3> waypoints, float duratio
     return Bound(rect, ManagerOf(rect).Add(std::move(path), duration));
 }
 
-Tween* TweenLocalPath(RectTransform& rect, std::vector<Vec3> waypoints, float duration, PathType type,
-                      int resolution) {
+Tween* TweenLocalPath(RectTransform& rect, std::vector<Vec3> waypoints, float duration, PathType type, int resolution) {
     RectTransform* r = &rect;
-    auto path = std::make_unique<PathTweener>(
-        [r] { return LocalPoint(*r); },
-        [r](Vec3 v) {
-            r->SetLocalPosition(v.xy());
-            r->localZ = v.z;
-        },
-        std::move(waypoints), type, resolution);
+    auto path = std::make_unique<PathTweener>([r] { return LocalPoint(*r); },
+                                              [r](Vec3 v) {
+                                                  r->SetLocalPosition(v.xy());
+                                                  r->localZ = v.z;
+                                              },
+                                              std::move(waypoints), type, resolution);
     return Bound(rect, ManagerOf(rect).Add(std::move(path), duration));
 }
 
@@ -112,7 +113,9 @@ Tween* ShakePosition(RectTransform& rect, float duration, Vec3 strength, int vib
     ShakeSettings settings{duration, strength, vibrato, randomness, snapping, fadeOut, false};
     TweenManager& manager = ManagerOf(rect);
     auto shake = std::make_unique<ShakeTweener>(
-        [r] { return Vec3{r->anchoredPosition.x, r->anchoredPosition.y, r->localZ}; },
+        [r] {
+            return Vec3{r->anchoredPosition.x, r->anchoredPosition.y, r->localZ};
+        },
         [r](Vec3 v) {
             r->anchoredPosition = v.xy();
             r->localZ = v.z;
@@ -121,14 +124,15 @@ Tween* ShakePosition(RectTransform& rect, float duration, Vec3 strength, int vib
     return Bound(rect, manager.Add(std::move(shake), duration))->SetEase(Ease::Linear);
 }
 
-Tween* ShakeRotation(RectTransform& rect, float duration, float strength, int vibrato, float randomness,
-                     bool fadeOut) {
+Tween* ShakeRotation(RectTransform& rect, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     RectTransform* r = &rect;
     ShakeSettings settings{duration, {strength, 0, 0}, vibrato, randomness, false, fadeOut, true};
     TweenManager& manager = ManagerOf(rect);
-    auto shake = std::make_unique<ShakeTweener>([r] { return Vec3{r->localRotation, 0, 0}; },
-                                                [r](Vec3 v) { r->localRotation = v.x; }, manager.engine().random(),
-                                                settings);
+    auto shake = std::make_unique<ShakeTweener>(
+        [r] {
+            return Vec3{r->localRotation, 0, 0};
+        },
+        [r](Vec3 v) { r->localRotation = v.x; }, manager.engine().random(), settings);
     return Bound(rect, manager.Add(std::move(shake), duration))->SetEase(Ease::Linear);
 }
 

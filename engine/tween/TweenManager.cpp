@@ -79,9 +79,7 @@ Tween* TweenManager::Add(std::unique_ptr<Tweener> tweener, float duration) {
     return Register(std::make_unique<Tween>(*this, std::move(tweener), duration));
 }
 
-Sequence* TweenManager::NewSequence() {
-    return static_cast<Sequence*>(Register(std::make_unique<Sequence>(*this)));
-}
+Sequence* TweenManager::NewSequence() { return static_cast<Sequence*>(Register(std::make_unique<Sequence>(*this))); }
 
 int TweenManager::KillTweensOf(Ref<Object> target, bool complete) {
     if (target.IsEmpty()) return 0;
@@ -100,9 +98,8 @@ int TweenManager::KillTweensOf(Ref<Object> target, bool complete) {
 
 bool TweenManager::IsTweening(Ref<Object> target) const {
     if (target.IsEmpty()) return false;
-    return std::any_of(roots_.begin(), roots_.end(), [&](const std::unique_ptr<Tween>& t) {
-        return t && !t->killed_ && t->target_ == target;
-    });
+    return std::any_of(roots_.begin(), roots_.end(),
+                       [&](const std::unique_ptr<Tween>& t) { return t && !t->killed_ && t->target_ == target; });
 }
 
 void TweenManager::KillAll(bool complete) {
@@ -113,8 +110,8 @@ void TweenManager::KillAll(bool complete) {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(roots_.begin(), roots_.end(),
-                                             [](const std::unique_ptr<Tween>& t) { return t && !t->killed_; }));
+    return static_cast<size_t>(
+        std::count_if(roots_.begin(), roots_.end(), [](const std::unique_ptr<Tween>& t) { return t && !t->killed_; }));
 }
 
 void TweenManager::Sweep() {

@@ -35,7 +35,8 @@ void TypewriterTweener::Step(float t, int cycle) {
     if (!setter_) return;
     const float progress = std::clamp(from_ ? 1.0f - t : t, 0.0f, 1.0f);
     // A small allowance keeps 0.3 of 10 characters from rounding down to 2.
-    const size_t count = std::min(ends_.size(), static_cast<size_t>(std::floor(progress * static_cast<float>(ends_.size()) + 1e-4f)));
+    const size_t count =
+        std::min(ends_.size(), static_cast<size_t>(std::floor(progress * static_cast<float>(ends_.size()) + 1e-4f)));
     if (hasShown_ && count == shown_) return;
     hasShown_ = true;
     shown_ = count;

@@ -37,7 +37,8 @@ public:
 
     void Step(float t, int cycle) override {
         // Only the exact end snaps: an overshooting ease passes 1 on its way and must be seen.
-        if (setter_) setter_(t == 1 && cycle == 0 ? end_ : detail::TweenMix(start_, end_, t + static_cast<float>(cycle)));
+        if (setter_)
+            setter_(t == 1 && cycle == 0 ? end_ : detail::TweenMix(start_, end_, t + static_cast<float>(cycle)));
     }
 
     // The values read at Begin.

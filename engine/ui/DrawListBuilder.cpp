@@ -62,9 +62,9 @@ void DrawListBuilder::Rectangle(const Rect& original, Vec2 uvTL, Vec2 uvBR, uint
         const Rect bounds = clipped_ ? clip_.Intersect(screen) : screen;
         const float x0 = (bounds.x - matrix_.tx) / matrix_.a, x1 = (bounds.x + bounds.width - matrix_.tx) / matrix_.a;
         const float y0 = (bounds.y - matrix_.ty) / matrix_.d, y1 = (bounds.y + bounds.height - matrix_.ty) / matrix_.d;
-        const Rect visible = Rect::MinMax({std::max(r.x, std::min(x0, x1)), std::max(r.y, std::min(y0, y1))},
-                                          {std::min(r.x + r.width, std::max(x0, x1)),
-                                           std::min(r.y + r.height, std::max(y0, y1))});
+        const Rect visible =
+            Rect::MinMax({std::max(r.x, std::min(x0, x1)), std::max(r.y, std::min(y0, y1))},
+                         {std::min(r.x + r.width, std::max(x0, x1)), std::min(r.y + r.height, std::max(y0, y1))});
         if (!(visible.width > 0) || !(visible.height > 0)) return;
         // An edge that is not cut keeps its corner's coordinate exactly, and a cut one stays
         // between the corners': (x - x0) / width is not exactly 1 at the far edge in floats,

@@ -145,8 +145,8 @@ void EventSystem::Process() {
     // A pointer whose finger vanished without an end is released quietly.
     for (Pointer& p : pointers_) {
         if (p.released) continue;
-        bool present = std::any_of(touches.begin(), touches.end(),
-                                   [&](const Touch& t) { return t.fingerId == p.data.pointerId; });
+        bool present =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == p.data.pointerId; });
         if (!present) {
             ProcessRelease(p.data);
             p.released = true;
@@ -165,7 +165,8 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     HandleEnterExit(data, hit);
     hit = data.pointerCurrentRaycast.gameObject.Get();  // an enter handler may have destroyed it
 
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
     double now = engine_.time().unscaledTime();
     if (pressed && data.lastPress.Get() == pressed && now - data.clickTime < DOUBLE_CLICK_SECONDS) {
@@ -178,9 +179,8 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     data.rawPointerPress = data.pointerCurrentRaycast.gameObject;
     data.pointerDrag = GetEventHandler<IDragHandler>(data.pointerCurrentRaycast.gameObject.Get());
     if (GameObject* drag = data.pointerDrag.Get()) {
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-            h.OnInitializePotentialDrag(data);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     }
 }
 
@@ -240,7 +240,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     std::vector<Ref<GameObject>> chain;
     for (GameObject* g = old; g && g != common; g = g->parent()) chain.emplace_back(g);
     for (auto& ref : chain) {
-        if (GameObject* g = ref.Get()) Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        if (GameObject* g = ref.Get())
+            Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
         std::erase(data.hovered, ref);
     }
     data.pointerEnter = newEnter;

@@ -16,8 +16,8 @@ class Texture;
 struct GraphicDrawContext {
     DrawListBuilder& mesh;
     GlyphAtlas& glyphs;
-    float groupAlpha = 1;           // product of the canvas groups above
-    float pixelsPerUnit = 1;        // screen pixels per canvas unit of the canvas
+    float groupAlpha = 1;     // product of the canvas groups above
+    float pixelsPerUnit = 1;  // screen pixels per canvas unit of the canvas
 };
 
 // Something visible on a canvas: a colour, whether it catches the pointer, and the

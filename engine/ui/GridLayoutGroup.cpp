@@ -37,8 +37,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         float width = size().x;
-        int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                                 (cellSize.x + spacing.x))));
         minRows = CeilDiv(n, cellCountX);
     }
     float h = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
@@ -68,11 +68,11 @@ void GridLayoutGroup::SetLayoutVertical() {
         cellCountX = cellSize.x + spacing.x <= 0
                          ? INT_MAX
                          : std::max(1, static_cast<int>(std::floor((s.x - padding.horizontal() + spacing.x + 0.001f) /
-                                                                    (cellSize.x + spacing.x))));
+                                                                   (cellSize.x + spacing.x))));
         cellCountY = cellSize.y + spacing.y <= 0
                          ? INT_MAX
                          : std::max(1, static_cast<int>(std::floor((s.y - padding.vertical() + spacing.y + 0.001f) /
-                                                                    (cellSize.y + spacing.y))));
+                                                                   (cellSize.y + spacing.y))));
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;

@@ -11,7 +11,17 @@ namespace engine {
 class RectTransform;
 
 // Nine reference points of a rectangle, for aligning children and text.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // Space kept free inside a rectangle's edges, in canvas units.
 struct RectOffset {
@@ -30,7 +40,8 @@ struct FieldTraits<RectOffset> {
             out = {v, v, v, v};
             return;
         }
-        if (!json_read::IsArray(j) || json_read::ArraySize(j) != 4) ctx.Fail("expected a number or [left, right, top, bottom]");
+        if (!json_read::IsArray(j) || json_read::ArraySize(j) != 4)
+            ctx.Fail("expected a number or [left, right, top, bottom]");
         float v[4];
         for (size_t i = 0; i < 4; ++i) json_read::Read(json_read::ArrayAt(j, i), v[i], ctx);
         out = {v[0], v[1], v[2], v[3]};
@@ -73,5 +84,5 @@ protected:
 
 }  // namespace engine
 
-CASEBOOK_ENUM_NAMES(engine::TextAnchor, "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom",
-                    "bottom-right");
+CASEBOOK_ENUM_NAMES(engine::TextAnchor, "top-left", "top", "top-right", "left", "center", "right", "bottom-left",
+                    "bottom", "bottom-right");

@@ -15,8 +15,8 @@ void RawImage::Populate(GraphicDrawContext& ctx, const Rect& rect) {
 
 void RawImage::SetNativeSize() {
     if (!texture) return;
-    transform().SetSize({static_cast<float>(texture->width()) * uvRect.width,
-                         static_cast<float>(texture->height()) * uvRect.height});
+    transform().SetSize(
+        {static_cast<float>(texture->width()) * uvRect.width, static_cast<float>(texture->height()) * uvRect.height});
 }
 
 }  // namespace engine

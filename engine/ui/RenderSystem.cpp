@@ -85,13 +85,14 @@ void RenderSystem::DrawSprites() {
     builder_.SetClip(false, {});
     const auto& sprites = world->SortedRenderers();
     emitters_.assign(world->emitters().begin(), world->emitters().end());
-    std::stable_sort(emitters_.begin(), emitters_.end(),
-                     [](const ParticleEmitter* a, const ParticleEmitter* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(emitters_.begin(), emitters_.end(), [](const ParticleEmitter* a, const ParticleEmitter* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     // Sprites and particle emitters interleave by sorting order; at equal orders sprites go first.
     size_t si = 0, ei = 0;
     while (si < sprites.size() || ei < emitters_.size()) {
-        bool takeSprite = ei >= emitters_.size() ||
-                          (si < sprites.size() && sprites[si]->sortingOrder <= emitters_[ei]->sortingOrder);
+        bool takeSprite =
+            ei >= emitters_.size() || (si < sprites.size() && sprites[si]->sortingOrder <= emitters_[ei]->sortingOrder);
         if (takeSprite) {
             DrawSprite(*sprites[si++]);
         } else {

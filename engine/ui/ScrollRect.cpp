@@ -168,8 +168,10 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
         float pageFloat = PageOffset() / std::max(1.0f, PageLength());
         // A swipe moves on in its direction; a slow release goes to the nearest page.
         if (std::fabs(v) > 200.0f) {
-            page = axis() == 0 ? (v < 0 ? static_cast<int>(std::ceil(pageFloat - 0.01f)) : static_cast<int>(std::floor(pageFloat + 0.01f)))
-                               : (v > 0 ? static_cast<int>(std::ceil(pageFloat - 0.01f)) : static_cast<int>(std::floor(pageFloat + 0.01f)));
+            page = axis() == 0 ? (v < 0 ? static_cast<int>(std::ceil(pageFloat - 0.01f))
+                                        : static_cast<int>(std::floor(pageFloat + 0.01f)))
+                               : (v > 0 ? static_cast<int>(std::ceil(pageFloat - 0.01f))
+                                        : static_cast<int>(std::floor(pageFloat + 0.01f)));
         }
         SnapToPage(page, snapDuration);
     }
@@ -257,7 +259,8 @@ float ScrollRect::PageLength() {
 float ScrollRect::PageOffset() {
     UpdateBounds();
     // Horizontal pages run to the right, vertical pages downwards.
-    return axis() == 0 ? viewBounds_.x - contentBounds_.x : contentBounds_.y + contentBounds_.height - (viewBounds_.y + viewBounds_.height);
+    return axis() == 0 ? viewBounds_.x - contentBounds_.x
+                       : contentBounds_.y + contentBounds_.height - (viewBounds_.y + viewBounds_.height);
 }
 
 int ScrollRect::pageCount() {

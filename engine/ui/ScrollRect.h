@@ -24,7 +24,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds the content takes to spring back
+    float elasticity = 0.1f;  // seconds the content takes to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // fraction of the speed kept after one second
     // Size of one page along the scrolling axis; zero: the viewport's size.

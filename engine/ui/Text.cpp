@@ -30,8 +30,9 @@ TextSettings Text::Settings() const {
 void Text::EnsureLayout(const Rect& rect) const {
     TextSettings s = Settings();
     float fit[3] = {bestFit ? 1.0f : 0.0f, minSize, maxSize};
-    bool same = cachedFont_ == font.get() && cachedText_ == text && SameSettings(cachedSettings_, s) && cachedRect_ == rect &&
-                fit[0] == cachedBestFit_[0] && fit[1] == cachedBestFit_[1] && fit[2] == cachedBestFit_[2];
+    bool same = cachedFont_ == font.get() && cachedText_ == text && SameSettings(cachedSettings_, s) &&
+                cachedRect_ == rect && fit[0] == cachedBestFit_[0] && fit[1] == cachedBestFit_[1] &&
+                fit[2] == cachedBestFit_[2];
     if (same) return;
     cachedFont_ = font.get();
     cachedText_ = text;
@@ -74,7 +75,8 @@ void Text::EnsureLayout(const Rect& rect) const {
 void Text::EnsureMeasured() const {
     TextSettings s = Settings();
     s.firstLine = 0;  // the whole text is measured, scrolled or not
-    if (measuredValid_ && measuredFont_ == font.get() && measuredText_ == text && SameSettings(measuredSettings_, s)) return;
+    if (measuredValid_ && measuredFont_ == font.get() && measuredText_ == text && SameSettings(measuredSettings_, s))
+        return;
     measuredValid_ = true;
     measuredFont_ = font.get();
     measuredText_ = text;

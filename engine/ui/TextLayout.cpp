@@ -67,7 +67,8 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-void TextLayout::Parse(std::string_view s, const TextSettings& settings, float sizeScale, std::vector<StyledChar>& out) {
+void TextLayout::Parse(std::string_view s, const TextSettings& settings, float sizeScale,
+                       std::vector<StyledChar>& out) {
     out.clear();
     StyleState st;
     float base = settings.fontSize * sizeScale;
@@ -156,7 +157,8 @@ void TextLayout::Run(const Font& font, const std::vector<StyledChar>& chars, con
     const size_t first = std::min(settings.firstLine, lines_.size());
     size_t shown = lines_.size();
     float shownHeight = 0;
-    for (size_t li = first; li < lines_.size(); ++li) shownHeight += font.LineHeight(lines_[li].size) * settings.lineSpacing;
+    for (size_t li = first; li < lines_.size(); ++li)
+        shownHeight += font.LineHeight(lines_[li].size) * settings.lineSpacing;
     fits_ = height_ <= rect.height + 1e-3f;
     if (settings.truncate && shownHeight > rect.height + 1e-3f) {
         shownHeight = 0;

@@ -38,9 +38,9 @@ struct PlacedLine {
 // What a text asks of the layout.
 struct TextSettings {
     float fontSize = 40;
-    int alignment = 0;  // TextAnchor: 0 upper-left … 8 lower-right
-    bool wrap = true;         // horizontal: wrap at the rectangle's width, else overflow
-    bool truncate = true;     // vertical: drop lines that do not fit, else overflow
+    int alignment = 0;     // TextAnchor: 0 upper-left … 8 lower-right
+    bool wrap = true;      // horizontal: wrap at the rectangle's width, else overflow
+    bool truncate = true;  // vertical: drop lines that do not fit, else overflow
     float lineSpacing = 1;
     bool richText = true;
     size_t firstLine = 0;  // laid-out lines above this one are scrolled out and not shown
@@ -51,7 +51,8 @@ struct TextSettings {
 class TextLayout {
 public:
     // Decodes UTF-8 and applies <b>, <color=#RRGGBB[AA]> and <size=N> (when rich).
-    static void Parse(std::string_view utf8, const TextSettings& settings, float sizeScale, std::vector<StyledChar>& out);
+    static void Parse(std::string_view utf8, const TextSettings& settings, float sizeScale,
+                      std::vector<StyledChar>& out);
 
     // Lays out `chars` in `rect`; `lines` gets each line's width.
     void Run(const Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings, const Rect& rect);
@@ -75,9 +76,10 @@ private:
     struct Line {
         size_t begin, end;  // range in the chars
         float width;
-        float size;         // largest character size on the line
+        float size;  // largest character size on the line
     };
-    void BreakLines(const Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings, float maxWidth);
+    void BreakLines(const Font& font, const std::vector<StyledChar>& chars, const TextSettings& settings,
+                    float maxWidth);
     float Advance(const Font& font, const std::vector<StyledChar>& chars, size_t i) const;
 
     std::vector<Line> lines_;

@@ -103,7 +103,9 @@ void RegisterUiComponents() {
         .Field("flexibleWidth", &LayoutElement::flexibleWidthValue)
         .Field("flexibleHeight", &LayoutElement::flexibleHeightValue)
         .Field("layoutPriority", &LayoutElement::priority);
-    r.Add<LayoutGroup>("LayoutGroup").Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
+    r.Add<LayoutGroup>("LayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment);
     r.Add<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
         .Base<LayoutGroup>()
         .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)

@@ -108,7 +108,8 @@ bool VideoDecoder::Receive(Texture& target) {
     const size_t row = static_cast<size_t>(s.width) * 4;
     uint8_t* out = target.pixels().data();
     for (int y = 0; y < s.height; ++y)
-        std::memcpy(out + row * static_cast<size_t>(y), s.rgba->data[0] + static_cast<ptrdiff_t>(s.rgba->linesize[0]) * y, row);
+        std::memcpy(out + row * static_cast<size_t>(y),
+                    s.rgba->data[0] + static_cast<ptrdiff_t>(s.rgba->linesize[0]) * y, row);
     target.MarkDirty();
     av_frame_unref(f);
     ++s.framesSinceRewind;

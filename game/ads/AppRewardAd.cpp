@@ -11,8 +11,7 @@ void Run(const AppRewardAd::Action& action) {
 }
 }  // namespace
 
-AppRewardAd::AppRewardAd(int viewId, std::string loaded, std::string rewarded, std::string closed,
-                         std::string clicked)
+AppRewardAd::AppRewardAd(int viewId, std::string loaded, std::string rewarded, std::string closed, std::string clicked)
     : ViewId(viewId),
       EventLoaded(std::move(loaded)),
       EventRewarded(std::move(rewarded)),

@@ -15,8 +15,8 @@ class RewardedVideo {
 public:
     // Which videos of the placement it pays for.
     enum class Counts {
-        OwnShow,      // only one it showed (or was told it showed) since the last close
-        AnyShow,      // every video of the placement that plays while it is started
+        OwnShow,  // only one it showed (or was told it showed) since the last close
+        AnyShow,  // every video of the placement that plays while it is started
     };
     struct Handlers {
         std::function<void()> loaded;    // the placement has a video ready

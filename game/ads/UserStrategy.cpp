@@ -94,9 +94,7 @@ void UserStrategy::ConsumeFreeHint() {
 
 int UserStrategy::GetInfiniteLifeEndTime() { return CPlayerPrefs::GetInt(INFINITE_LIFE_END_TIME_KEY, 0); }
 
-bool UserStrategy::IsInfiniteLifeTime() {
-    return TimeUtil::GetCurrentServerUnixTimeStamp() < GetInfiniteLifeEndTime();
-}
+bool UserStrategy::IsInfiniteLifeTime() { return TimeUtil::GetCurrentServerUnixTimeStamp() < GetInfiniteLifeEndTime(); }
 
 void UserStrategy::AddInfiniteLifeEndTime() {
     const int64_t from = std::max(GetInfiniteLifeEndTime(), TimeUtil::GetCurrentServerUnixTimeStamp());
@@ -107,9 +105,7 @@ void UserStrategy::AddInfiniteLifeEndTime() {
 
 bool UserStrategy::IsReferNewMode() { return PlatformUtils::GetReferNewMode() == 2; }
 
-void UserStrategy::RecordCurPlayLevel() {
-    PlatformUtils::RecordCurPlayLevel(LayerHooks::Get().DisplayLevel());
-}
+void UserStrategy::RecordCurPlayLevel() { PlatformUtils::RecordCurPlayLevel(LayerHooks::Get().DisplayLevel()); }
 
 bool UserStrategy::ShouldShowInterstitialAd(int level) {
     if (CPlayerPrefs::IsInNoAdsTime()) return false;

@@ -163,7 +163,8 @@ void ChristmasBottomBar::ShowHintAt(engine::Vec2 screenPoint) {
     if (o.right > 0) MoveRowBy(-o.right * CanvasUnitsPerPixel());
     if (o.left > 0) MoveRowBy(o.left * CanvasUnitsPerPixel());
     const ChristmasClue* clue = levelInfo_->FindClue(item->clueId);
-    if (GameHintInfo* hint = gameHintInfo.Get(); hint && clue) hint->SetHintInfo(clue->Text, item->transform().position());
+    if (GameHintInfo* hint = gameHintInfo.Get(); hint && clue)
+        hint->SetHintInfo(clue->Text, item->transform().position());
 }
 
 }  // namespace game

@@ -38,9 +38,13 @@ void AddClueKind(engine::ComponentRegistry& registry, const char* name) {
 
 void RegisterChristmasComponents(engine::ComponentRegistry& registry) {
     registry.Add<MouseDispatcher>("MouseDispatcher").Field("camera", &MouseDispatcher::camera);
-    registry.Add<PinchAndDrag>("PinchAndDrag").Field("Bg", &PinchAndDrag::Bg).Field("zoomSpeed", &PinchAndDrag::zoomSpeed);
+    registry.Add<PinchAndDrag>("PinchAndDrag")
+        .Field("Bg", &PinchAndDrag::Bg)
+        .Field("zoomSpeed", &PinchAndDrag::zoomSpeed);
     registry.Add<PinchGesture>("PinchGesture");
-    registry.Add<PinchZoom>("PinchZoom").Field("orthoZoomSpeed", &PinchZoom::orthoZoomSpeed).Field("scale", &PinchZoom::scale);
+    registry.Add<PinchZoom>("PinchZoom")
+        .Field("orthoZoomSpeed", &PinchZoom::orthoZoomSpeed)
+        .Field("scale", &PinchZoom::scale);
 
     registry.Add<BaseClue>("BaseClue")
         .Field("isClickable", &BaseClue::isClickable)

@@ -100,7 +100,8 @@ void ChristmasController::OnWin() {
     if (won_) return;
     won_ = true;
     ChristmasLevelManager::Instance().Win();
-    Timer::Schedule(WIN_DELAY, [this] { Win(); }, this);
+    Timer::Schedule(
+        WIN_DELAY, [this] { Win(); }, this);
 }
 
 void ChristmasController::Win() {
@@ -113,7 +114,8 @@ bool ChristmasController::HandleBackEvent() {
     return true;
 }
 
-void ChristmasController::ShowFeedback(engine::Ref<engine::GameObject>& slot, engine::GameObject* prefab, engine::Vec3 at) {
+void ChristmasController::ShowFeedback(engine::Ref<engine::GameObject>& slot, engine::GameObject* prefab,
+                                       engine::Vec3 at) {
     if (!slot) slot = engine::Ref<engine::GameObject>(engine::GameObject::Instantiate(*prefab, gameContainer.Get()));
     engine::GameObject* node = slot.Get();
     node->SetActive(false);
@@ -133,8 +135,10 @@ void ChristmasController::OnBgClicked(engine::Vec3 worldPoint) {
     };
     static const Kind KINDS[] = {
         {TAG_TREE, &SoundManager::ClickTree, &ChristmasGameArea::clickedTreePrefab, &ChristmasController::clickedTree_},
-        {TAG_PERSON, &SoundManager::ClickPerson, &ChristmasGameArea::clickedPersonPrefab, &ChristmasController::clickedPerson_},
-        {TAG_WATER, &SoundManager::ClickWater, &ChristmasGameArea::clickedWaterPrefab, &ChristmasController::clickedWater_},
+        {TAG_PERSON, &SoundManager::ClickPerson, &ChristmasGameArea::clickedPersonPrefab,
+         &ChristmasController::clickedPerson_},
+        {TAG_WATER, &SoundManager::ClickWater, &ChristmasGameArea::clickedWaterPrefab,
+         &ChristmasController::clickedWater_},
     };
     for (const Kind& kind : KINDS) {
         if (ClickedTag != kind.tag) continue;

@@ -26,6 +26,8 @@ const ChristmasClue* ChristmasLevelInfo::FindClue(int clueId) const {
     return nullptr;
 }
 
-std::string ChristmasGameLevel::TemplatePath(int levelId) { return fmt::format("Christmas/Levels/Level_{:03}", levelId); }
+std::string ChristmasGameLevel::TemplatePath(int levelId) {
+    return fmt::format("Christmas/Levels/Level_{:03}", levelId);
+}
 
 }  // namespace game

@@ -14,10 +14,10 @@ namespace game {
 
 // One kind of object to find in a Christmas level; a kind may be present several times.
 struct ChristmasClue {
-    int Id = 0;           // number inside the level; names its picture
+    int Id = 0;  // number inside the level; names its picture
     std::string Key;
-    std::string Text;     // the hint shown when the player presses the clue in the list
-    int Count = 1;        // how many objects of this kind the level holds
+    std::string Text;  // the hint shown when the player presses the clue in the list
+    int Count = 1;     // how many objects of this kind the level holds
     bool IsFound = false;
     std::string ResId;
 

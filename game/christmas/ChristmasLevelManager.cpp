@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "game/foundation/CPlayerPrefs.h"
@@ -83,7 +82,8 @@ void ChristmasLevelManager::LoadLevelConfig() {
                 if (!levelId.is_number_integer()) throw CatalogueError(where + ": level ids must be integers");
                 auto it = levelInfos_.find(levelId.get<int>());
                 if (it == levelInfos_.end())
-                    throw CatalogueError(fmt::format("{}: level {} is not in {}.json", where, levelId.get<int>(), LEVELS_RESOURCE));
+                    throw CatalogueError(
+                        fmt::format("{}: level {} is not in {}.json", where, levelId.get<int>(), LEVELS_RESOURCE));
                 it->second->Order = ++order;
                 chapter->LevelList.push_back(it->second);
             }
@@ -103,7 +103,7 @@ std::shared_ptr<const ChristmasChapterInfo> ChristmasLevelManager::GetChapter(in
 }
 
 std::shared_ptr<const ChristmasLevelInfo> ChristmasLevelManager::GetLevelInfo(const ChristmasChapterInfo& chapterInfo,
-                                                                            int levelOrder) {
+                                                                              int levelOrder) {
     if (levelOrder < 1 || levelOrder > static_cast<int>(chapterInfo.LevelList.size())) return nullptr;
     return chapterInfo.LevelList[static_cast<size_t>(levelOrder - 1)];
 }
@@ -133,7 +133,8 @@ std::shared_ptr<ChristmasGameSession> ChristmasLevelManager::CreateSession(const
     auto session = std::make_shared<ChristmasGameSession>();
     session->RawLevel.Id = levelInfo.Id;
     session->RawLevel.LevelOrder = levelInfo.Order;
-    if (engine::GameObject* prefab = engine_.Get<engine::Resources>().LoadPrefab(ChristmasGameLevel::TemplatePath(levelInfo.Id)))
+    if (engine::GameObject* prefab =
+            engine_.Get<engine::Resources>().LoadPrefab(ChristmasGameLevel::TemplatePath(levelInfo.Id)))
         session->RawLevel.PicturePrefab = engine::Ref<engine::GameObject>(prefab);
     return session;
 }

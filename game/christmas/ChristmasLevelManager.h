@@ -38,7 +38,8 @@ public:
     // The chapter with that id, or null.
     std::shared_ptr<const ChristmasChapterInfo> GetChapter(int chapter) const;
     // Level `levelOrder` (1-based) of the chapter, or null outside the chapter.
-    static std::shared_ptr<const ChristmasLevelInfo> GetLevelInfo(const ChristmasChapterInfo& chapterInfo, int levelOrder);
+    static std::shared_ptr<const ChristmasLevelInfo> GetLevelInfo(const ChristmasChapterInfo& chapterInfo,
+                                                                  int levelOrder);
     // The level the player is on, or null.
     std::shared_ptr<const ChristmasLevelInfo> GetCurrentLevelInfo() const;
     void SetCurrentChapter(int chapterOrder);

@@ -46,7 +46,8 @@ nlohmann::json ChristmasQuery::Take(engine::Engine& engine) {
         const engine::Vec2i size = cam->screenSize();
         for (BaseClue* clue : area->gameObject()->GetComponentsInChildren<BaseClue>()) {
             const engine::Vec2 s = cam->WorldToScreenPoint({WorldCentre(*clue).x, WorldCentre(*clue).y, 0});
-            const bool inside = s.x >= 0 && s.y >= 0 && s.x < static_cast<float>(size.x) && s.y < static_cast<float>(size.y);
+            const bool inside =
+                s.x >= 0 && s.y >= 0 && s.x < static_cast<float>(size.x) && s.y < static_cast<float>(size.y);
             const bool covered = inside && events.Raycast(s).valid();
             objects.push_back({{"clueId", clue->clueId},
                                {"kind", clue->kindName()},

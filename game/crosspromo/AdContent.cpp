@@ -30,10 +30,12 @@ public:
         const json* v = Member(name);
         if (!v) return 0;
         if (v->is_number_integer()) {
-            const int64_t n = v->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(
-                                                            v->get<uint64_t>(), std::numeric_limits<int>::max()))
-                                                      : v->get<int64_t>();
-            return static_cast<int>(std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            const int64_t n =
+                v->is_number_unsigned()
+                    ? static_cast<int64_t>(std::min<uint64_t>(v->get<uint64_t>(), std::numeric_limits<int>::max()))
+                    : v->get<int64_t>();
+            return static_cast<int>(
+                std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         }
         return Wrong(name, "an integer"), 0;
     }
@@ -81,8 +83,9 @@ private:
     }
     void Wrong(const char* name, const char* expected) const {
         const std::string shown = offer_.at(name).dump();
-        OnceLog::Report("offer member", std::string(name) + "=" + shown, "{}: \"{}\" is {} where {} is expected; it reads as absent",
-                        what_, name, OnceLog::Clip(shown), expected);
+        OnceLog::Report("offer member", std::string(name) + "=" + shown,
+                        "{}: \"{}\" is {} where {} is expected; it reads as absent", what_, name, OnceLog::Clip(shown),
+                        expected);
     }
 
     const json& offer_;
@@ -146,7 +149,7 @@ nlohmann::ordered_json WriteOffer(const AdContent& c) {
 
 bool IsFetchableMediaUrl(std::string_view url) {
     if (url.size() > TransferFlowAd::MAX_URL_LENGTH) return false;
-    size_t rest = StartsWithNoCase(url, "https://") ? 8
+    size_t rest = StartsWithNoCase(url, "https://")  ? 8
                   : StartsWithNoCase(url, "http://") ? 7
                   : StartsWithNoCase(url, "file://") ? 7
                                                      : 0;
@@ -159,13 +162,15 @@ bool IsFetchableMediaUrl(std::string_view url) {
 std::optional<TransferFlowAd> TransferFlowAd::Parse(std::string_view text, std::string_view what) {
     if (text.empty()) return std::nullopt;
     if (text.size() > MAX_DOCUMENT_BYTES) {
-        OnceLog::Report("offer document", std::to_string(text.size()), "{}: the offer document has {} bytes, more than {}; ignored",
-                        what, text.size(), MAX_DOCUMENT_BYTES);
+        OnceLog::Report("offer document", std::to_string(text.size()),
+                        "{}: the offer document has {} bytes, more than {}; ignored", what, text.size(),
+                        MAX_DOCUMENT_BYTES);
         return std::nullopt;
     }
     std::optional<json> parsed = engine::ParseBoundedJson(text, nullptr, {MAX_DOCUMENT_BYTES, MAX_DEPTH});
     if (!parsed || !parsed->is_object()) {
-        OnceLog::Report("offer document", text, "{}: the offer document is not a JSON object (or nests too deep); ignored: {}", what,
+        OnceLog::Report("offer document", text,
+                        "{}: the offer document is not a JSON object (or nests too deep); ignored: {}", what,
                         OnceLog::Clip(text));
         return std::nullopt;
     }
@@ -173,7 +178,8 @@ std::optional<TransferFlowAd> TransferFlowAd::Parse(std::string_view text, std::
     auto offers = document.find("offers");
     if (offers == document.end() || offers->is_null()) return std::nullopt;
     if (!offers->is_array()) {
-        OnceLog::Report("offer document", text, "{}: \"offers\" is not an array; ignored: {}", what, OnceLog::Clip(text));
+        OnceLog::Report("offer document", text, "{}: \"offers\" is not an array; ignored: {}", what,
+                        OnceLog::Clip(text));
         return std::nullopt;
     }
     if (offers->size() > MAX_OFFERS) {

@@ -35,13 +35,13 @@ void Cover(engine::RawImage& image, const engine::Texture& texture) {
 
 }  // namespace
 
-void TransFlowAdItem::Awake() {
-    TrfEvent::TransFlowAdInstalled().Add(this, &TransFlowAdItem::OnInstallEventReceived);
-}
+void TransFlowAdItem::Awake() { TrfEvent::TransFlowAdInstalled().Add(this, &TransFlowAdItem::OnInstallEventReceived); }
 
 void TransFlowAdItem::OnDestroy() { TrfEvent::TransFlowAdInstalled().RemoveAll(this); }
 
-std::string TransFlowAdItem::GetImageUrl(const std::string& url) { return "file://" + DownloadManager::GetLocalFile(url); }
+std::string TransFlowAdItem::GetImageUrl(const std::string& url) {
+    return "file://" + DownloadManager::GetLocalFile(url);
+}
 
 void TransFlowAdItem::SetContent(const AdContent& adContent, std::function<void()> rewardAction) {
     mAdContent = adContent;
@@ -64,14 +64,15 @@ void TransFlowAdItem::SetContent(const AdContent& adContent, std::function<void(
 
 void TransFlowAdItem::LoadPicture() {
     engine::Ref<TransFlowAdItem> self(this);
-    engine().Get<engine::Downloader>().FetchImage(GetImageUrl(mAdContent.img), [self](std::shared_ptr<engine::Texture> texture) {
-        if (!self || !texture) return;  // the placeholder picture stays
-        engine::RawImage* image = self->iconImg.Get();
-        if (!image) return;
-        image->texture = texture;
-        image->color = engine::Color::White();
-        Cover(*image, *texture);
-    });
+    engine().Get<engine::Downloader>().FetchImage(GetImageUrl(mAdContent.img),
+                                                  [self](std::shared_ptr<engine::Texture> texture) {
+                                                      if (!self || !texture) return;  // the placeholder picture stays
+                                                      engine::RawImage* image = self->iconImg.Get();
+                                                      if (!image) return;
+                                                      image->texture = texture;
+                                                      image->color = engine::Color::White();
+                                                      Cover(*image, *texture);
+                                                  });
 }
 
 // Each mode binds only its own button, replacing whatever the other mode bound.

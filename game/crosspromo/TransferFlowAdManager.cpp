@@ -86,7 +86,7 @@ std::optional<AdContent> TransferFlowAdManager::GetLoadedInterstitialAd() {
 }
 
 void TransferFlowAdManager::ShowTrfInterstitialAd(const std::optional<AdContent>& adContent,
-                                                std::function<void()> closeAction) {
+                                                  std::function<void()> closeAction) {
     if (!adContent) return;
     TrfInterstitialAd::ShowDialog(*adContent, std::move(closeAction));
 }

@@ -32,7 +32,9 @@ void TrfAdLog::LogTrfRwdAdInstallClick(const AdContent& c) {
     PlatformUtils::SendTrfMtLog(LOG_CLICK, PLACE_LIST, std::to_string(c.id), c.pkg);
 }
 
-void TrfAdLog::LogTrfAdPkgInstall(const AdContent& c) { Log(FireBaseEventName::TRFAD_ITEM_PKG_INSTALL, ACT_AD_ITEM_INSTALL, c); }
+void TrfAdLog::LogTrfAdPkgInstall(const AdContent& c) {
+    Log(FireBaseEventName::TRFAD_ITEM_PKG_INSTALL, ACT_AD_ITEM_INSTALL, c);
+}
 
 void TrfAdLog::LogTrfRwdAdRewardClaim(const AdContent& c) {
     // The claim is reported under the shop-entry behaviour name, which the dashboards already count.

@@ -92,12 +92,12 @@ void TrfInterstitialAd::LoadIcon() {
     const std::string url = dialogContext.mAdContent->iconUrl;
     DownloadManager().DownloadFile(url, [self, url](bool) {
         if (!self) return;
-        self->engine().Get<engine::Downloader>().FetchImage(
-            "file://" + DownloadManager::GetLocalFile(url), [self](std::shared_ptr<engine::Texture> texture) {
-                if (!self || !texture || !self->icon) return;
-                self->icon->texture = std::move(texture);
-                self->icon->color = engine::Color::White();
-            });
+        self->engine().Get<engine::Downloader>().FetchImage("file://" + DownloadManager::GetLocalFile(url),
+                                                            [self](std::shared_ptr<engine::Texture> texture) {
+                                                                if (!self || !texture || !self->icon) return;
+                                                                self->icon->texture = std::move(texture);
+                                                                self->icon->color = engine::Color::White();
+                                                            });
     });
 }
 

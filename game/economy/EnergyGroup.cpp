@@ -67,7 +67,8 @@ void EnergyGroup::Refresh() {
         if (sprite) bg->sprite = sprite;
     }
     if (engine::GameObject* icon = unlimitedIcon.Get()) icon->SetActive(unlimited);
-    if (engine::Text* status = statusText.Get()) status->fontSize = permanent ? PERMANENT_STATUS_SIZE : layoutStatusSize_;
+    if (engine::Text* status = statusText.Get())
+        status->fontSize = permanent ? PERMANENT_STATUS_SIZE : layoutStatusSize_;
     if (permanent) {
         SetLabel(countText, "", WHITE);
         SetLabel(statusText, "", WHITE);

@@ -22,12 +22,12 @@ public:
     // point on the `type` side, as 100 points that begin one step after the start and end
     // at the end point. Draws from the current engine's random source.
     static std::vector<engine::Vec3> GetDiamondMovePath(engine::Vec3 startPos, engine::Vec3 endPos,
-                                                       ParticleMoveType type);
+                                                        ParticleMoveType type);
     // The same with the control point and the step count drawn from `random`; `control`
     // receives the control point when given.
     static std::vector<engine::Vec3> GetDiamondMovePath(engine::Vec3 startPos, engine::Vec3 endPos,
-                                                       ParticleMoveType type, engine::Random& random,
-                                                       engine::Vec2* control = nullptr);
+                                                        ParticleMoveType type, engine::Random& random,
+                                                        engine::Vec2* control = nullptr);
 };
 
 }  // namespace game

@@ -105,7 +105,8 @@ void LuckySpinButton::Update() {
             return;
         }
     }
-    if (engine::GameObject* w = wheel.Get()) w->transform().localRotation -= dt * duration * DEGREES_PER_SECOND_PER_SECOND;
+    if (engine::GameObject* w = wheel.Get())
+        w->transform().localRotation -= dt * duration * DEGREES_PER_SECOND_PER_SECOND;
 }
 
 }  // namespace game

@@ -81,8 +81,9 @@ void WalletManager::RecoverPendingCredits() {
     pendingCoins_ = pendingHearts_ = pendingHints_ = 0;
     if (hints > 0) {
         // Written before Save so the hints and the cleared reservation share one flush.
-        CPlayerPrefs::SetInt(UserStrategy::FREE_HINT_COUNT_KEY,
-                             std::max(0, TimeUtil::ClampToInt(static_cast<int64_t>(UserStrategy::GetFreeHint()) + hints)));
+        CPlayerPrefs::SetInt(
+            UserStrategy::FREE_HINT_COUNT_KEY,
+            std::max(0, TimeUtil::ClampToInt(static_cast<int64_t>(UserStrategy::GetFreeHint()) + hints)));
     }
     Save(before);
 }
@@ -207,9 +208,7 @@ void WalletManager::SettleCredit(RewardKind kind, int amount) {
     pending = std::max(0, pending - amount);
     const Before before = Snapshot();
     switch (kind) {
-        case RewardKind::Coins:
-            coins_ = TimeUtil::ClampToInt(static_cast<int64_t>(coins_) + amount);
-            break;
+        case RewardKind::Coins: coins_ = TimeUtil::ClampToInt(static_cast<int64_t>(coins_) + amount); break;
         case RewardKind::Hearts:
             ApplyHearts(static_cast<long long>(hearts_) + amount);
             RestartCountDown();

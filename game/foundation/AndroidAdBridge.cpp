@@ -63,8 +63,10 @@ void AndroidAdBridge::logMsg(const std::string& msg) { Call("logMsg", {msg}); }
 void AndroidAdBridge::RunAction(const ActionTable& table, const std::string& viewId, const char* callback) {
     const auto id = DecimalText::ParseInt(viewId);
     if (!id) {
-        OnceLog::Report("placement id", viewId, "AndroidAdBridge: {} with the placement id \"{}\", not a decimal "
-                        "integer; ignored", callback, OnceLog::Clip(viewId));
+        OnceLog::Report("placement id", viewId,
+                        "AndroidAdBridge: {} with the placement id \"{}\", not a decimal "
+                        "integer; ignored",
+                        callback, OnceLog::Clip(viewId));
         return;
     }
     auto it = table.find(*id);

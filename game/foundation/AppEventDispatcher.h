@@ -52,15 +52,14 @@ public:
 
     // Adds `owner`'s member handler to the chain of `type`.
     template <class T, class O, class B>
-        requires std::is_base_of_v<AppEvent<>, T> && std::is_base_of_v<B, O>
+    requires std::is_base_of_v<AppEvent<>, T> && std::is_base_of_v<B, O>
     void AddEventListener(std::string_view type, O* owner, void (B::*method)(const T&)) {
-        Add(type, typeid(T), ListenerKey::Member(owner, method), [owner, method](const AppEvent<>& e) {
-            (static_cast<B*>(owner)->*method)(static_cast<const T&>(e));
-        });
+        Add(type, typeid(T), ListenerKey::Member(owner, method),
+            [owner, method](const AppEvent<>& e) { (static_cast<B*>(owner)->*method)(static_cast<const T&>(e)); });
     }
     // Adds a callback owned by `owner`; removing by owner alone takes it off again.
     template <class T, class O>
-        requires std::is_base_of_v<AppEvent<>, T>
+    requires std::is_base_of_v<AppEvent<>, T>
     void AddEventListener(std::string_view type, O* owner, std::function<void(const T&)> callback) {
         if (!callback) return;
         Add(type, typeid(T), ListenerKey::Owner(owner),
@@ -69,7 +68,7 @@ public:
 
     // Removes the last registration of that handler of that object from the chain of `type`.
     template <class T, class O, class B>
-        requires std::is_base_of_v<AppEvent<>, T> && std::is_base_of_v<B, O>
+    requires std::is_base_of_v<AppEvent<>, T> && std::is_base_of_v<B, O>
     void RemoveEventListener(std::string_view type, O* owner, void (B::*method)(const T&)) {
         Remove(type, ListenerKey::Member(owner, method));
     }
@@ -83,10 +82,8 @@ public:
 
     // Calls the chain registered under `evt.type()` when it was registered for record type T.
     template <class T>
-        requires std::is_base_of_v<AppEvent<>, T>
-    void DispatchEvent(const T& evt) {
-        Dispatch(typeid(T), evt);
-    }
+    requires std::is_base_of_v<AppEvent<>, T>
+    void DispatchEvent(const T& evt) { Dispatch(typeid(T), evt); }
     void DispatchEvent(std::string_view type) { DispatchEvent(AppEvent<>(std::string(type))); }
     template <class T>
     void DispatchEventWith(std::string_view type, T&& data) {

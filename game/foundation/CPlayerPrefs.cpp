@@ -82,9 +82,7 @@ bool CPlayerPrefs::IsOverInterstitialInterval() {
     return now - last > ConfigController::GetInterstitialInterval();
 }
 
-void CPlayerPrefs::AddRewardTimes() {
-    Increment(PrefKeys::APPEVENT_REWARD_VIDEO);
-}
+void CPlayerPrefs::AddRewardTimes() { Increment(PrefKeys::APPEVENT_REWARD_VIDEO); }
 
 void CPlayerPrefs::SetRecordLog(const std::string& key) {
     SetInt(key, 1);

@@ -24,7 +24,9 @@ public:
     static GameEvent<>& GamePauseEvent() { return Instance().gamePauseEvent; }
     static GameEvent<int>& FindClueEvent() { return Instance().findClueEvent; }
     static GameEvent<int>& ClickMatchedEvent() { return Instance().clickMatchedEvent; }
-    static GameEvent<const AnswerPosition&>& ClickMatchedPositionEvent() { return Instance().clickMatchedPositionEvent; }
+    static GameEvent<const AnswerPosition&>& ClickMatchedPositionEvent() {
+        return Instance().clickMatchedPositionEvent;
+    }
     static GameEvent<>& ClickWrongEvent() { return Instance().clickWrongEvent; }
     static GameEvent<float>& GameAddTimeEvent() { return Instance().gameAddTimeEvent; }
     static GameEvent<engine::Vec2>& ImagePivotEvent() { return Instance().imagePivotEvent; }
@@ -48,22 +50,22 @@ public:
     GameEvent<> gameWinEvent;
     GameEvent<> gameResumeEvent;
     GameEvent<> gamePauseEvent;
-    GameEvent<int> findClueEvent;                  // clue id
-    GameEvent<int> clickMatchedEvent;              // 1-based order of the found difference
+    GameEvent<int> findClueEvent;      // clue id
+    GameEvent<int> clickMatchedEvent;  // 1-based order of the found difference
     GameEvent<const AnswerPosition&> clickMatchedPositionEvent;
     GameEvent<> clickWrongEvent;
-    GameEvent<float> gameAddTimeEvent;             // seconds to add
-    GameEvent<engine::Vec2> imagePivotEvent;       // pivot as fractions of the picture
-    GameEvent<float> imageScaleEvent;              // zoom factor
-    GameEvent<engine::Vec2> imageAnchorEvent;      // picture position
-    GameEvent<int> coinChangeEvent;                // new coin balance
+    GameEvent<float> gameAddTimeEvent;         // seconds to add
+    GameEvent<engine::Vec2> imagePivotEvent;   // pivot as fractions of the picture
+    GameEvent<float> imageScaleEvent;          // zoom factor
+    GameEvent<engine::Vec2> imageAnchorEvent;  // picture position
+    GameEvent<int> coinChangeEvent;            // new coin balance
     GameEvent<bool> reliveTimerDialogResume;
-    GameEvent<int> energyChangeEvent;              // heart count
-    GameEvent<int> energyCountDownChangeEvent;     // seconds until the next heart
+    GameEvent<int> energyChangeEvent;           // heart count
+    GameEvent<int> energyCountDownChangeEvent;  // seconds until the next heart
     GameEvent<> gameAnswerRightEvent;
     GameEvent<engine::Vec2, int, const LevelInfo&> gameAnswerRightEffectEvent;
     GameEvent<> gameFailEvent;
-    GameEvent<int> gameCountDownEvent;             // seconds left
+    GameEvent<int> gameCountDownEvent;  // seconds left
     GameEvent<SelectionModeOption&> selectionModeCorrect;
     GameEvent<SelectionModeOption&> selectionModeWrong;
     GameEvent<> gameStartEvent;

@@ -19,7 +19,7 @@ using HostArgs = std::vector<HostArg>;
 class HostValue {
 public:
     HostValue() = default;
-    HostValue(std::string text) : value_(std::move(text)) {}  // NOLINT: results read like values
+    HostValue(std::string text) : value_(std::move(text)) {}    // NOLINT: results read like values
     HostValue(const char* text) : value_(std::string(text)) {}  // NOLINT
     HostValue(bool flag) : value_(flag) {}                      // NOLINT
     HostValue(int32_t number) : value_(number) {}               // NOLINT

@@ -16,7 +16,7 @@ class ListenerKey {
 public:
     // The handler `method` of `owner`.
     template <class O, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static ListenerKey Member(O* owner, M method) {
         static_assert(sizeof(M) <= METHOD_BYTES, "member pointer larger than expected");
         ListenerKey key = Owner(owner);

@@ -22,8 +22,7 @@ public:
 
     // Logs the message unless (category, key) was reported before in this engine.
     template <class... Args>
-    static void Report(std::string_view category, std::string_view key, fmt::format_string<Args...> f,
-                       Args&&... args) {
+    static void Report(std::string_view category, std::string_view key, fmt::format_string<Args...> f, Args&&... args) {
         OnceLog* self = Current();
         if (self && !self->FirstTime(category, key)) return;
         engine::log::Warning(f, std::forward<Args>(args)...);

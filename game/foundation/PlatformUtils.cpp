@@ -76,19 +76,24 @@ std::string PlatformUtils::GetStoreName() {
     while (!name.empty() && blank(name.front())) name.erase(name.begin());
     // Shown inside a sentence of rich text: a short plain name or nothing.
     constexpr size_t LONGEST_NAME = 40;
-    const bool plain = std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '<' || c == '>'; });
+    const bool plain = std::none_of(name.begin(), name.end(),
+                                    [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '<' || c == '>'; });
     return plain && name.size() <= LONGEST_NAME ? name : std::string();
 }
 std::string PlatformUtils::GetReferKeyword() { return HostCall(ACTIVITY, "getReferKeyword").TextOr(""); }
 bool PlatformUtils::IsFromHintNotify() { return HostCall(ACTIVITY, "isFromHintNotify").BoolOr(false); }
-bool PlatformUtils::IsFromUnlimitedEnergyNotify() { return HostCall(ACTIVITY, "isFromUnlimitedEnergyNotify").BoolOr(false); }
+bool PlatformUtils::IsFromUnlimitedEnergyNotify() {
+    return HostCall(ACTIVITY, "isFromUnlimitedEnergyNotify").BoolOr(false);
+}
 bool PlatformUtils::IsFromNewChapterNotify() { return HostCall(ACTIVITY, "isFromNewChapterNotify").BoolOr(false); }
 bool PlatformUtils::IsFromClueNotify() { return HostCall(ACTIVITY, "isFromClueNotify").BoolOr(false); }
 bool PlatformUtils::IsUserBehaviorLogEnable() { return HostCall(ACTIVITY, "isUserBehaviorLogEnable").BoolOr(false); }
 int PlatformUtils::GetReferNewMode() { return HostCall(ACTIVITY, "getRfNewMode").IntOr(0); }
 void PlatformUtils::RecordHearts(int heart) { HostCall(ACTIVITY, "recordHearts", {heart}); }
 void PlatformUtils::RecordCurPlayLevel(int level) { HostCall(ACTIVITY, "recordCurrnetPlayLevel", {level}); }
-void PlatformUtils::RecordNextChapterTitle(const std::string& title) { HostCall(ACTIVITY, "recordNextChapterTitle", {title}); }
+void PlatformUtils::RecordNextChapterTitle(const std::string& title) {
+    HostCall(ACTIVITY, "recordNextChapterTitle", {title});
+}
 void PlatformUtils::RecordLeftClueCount(int count) { HostCall(ACTIVITY, "recordLeftClueCount", {count}); }
 void PlatformUtils::RecordMaxPassedLevel(int level) { HostCall(ACTIVITY, "recordMaxPassedLevel", {level}); }
 void PlatformUtils::RecordMaxLevelCount(int count) { HostCall(ACTIVITY, "recordMaxLevelCount", {count}); }
@@ -108,8 +113,12 @@ std::optional<std::string> PlatformUtils::getConfigString(int isForce) {
 
 void PlatformUtils::ShowToast(const std::string& msg) { HostCall(ACTIVITY, "showToast", {msg}); }
 void PlatformUtils::SyncTime() { HostCall(ACTIVITY, "syncTimestamp"); }
-std::optional<std::string> PlatformUtils::GetLaunchURLString() { return HostCall(ACTIVITY, "getLaunchURLString").Text(); }
-std::optional<std::string> PlatformUtils::GetReferKeywordOrNone() { return HostCall(ACTIVITY, "getReferKeyword").Text(); }
+std::optional<std::string> PlatformUtils::GetLaunchURLString() {
+    return HostCall(ACTIVITY, "getLaunchURLString").Text();
+}
+std::optional<std::string> PlatformUtils::GetReferKeywordOrNone() {
+    return HostCall(ACTIVITY, "getReferKeyword").Text();
+}
 void PlatformUtils::VerifyGiftCode(const std::string& code) { HostCall(ACTIVITY, "verifyGiftCode", {code}); }
 int PlatformUtils::GetCurLevelFailureTimes() { return HostCall(ACTIVITY, "getCurLevelFailureTimes").IntOr(0); }
 void PlatformUtils::ResetCurLevelRetryTimes() { HostCall(ACTIVITY, "resetCurLevelRetryTimes"); }
@@ -126,8 +135,11 @@ void PlatformUtils::showToastNoAds() { ShowToast(NO_ADS_TOAST); }
 bool PlatformUtils::IsAppInstalled(const std::string& pkg_appStoreId) {
     return HostCall(UTILITY, "isAppInstalled", {pkg_appStoreId}).BoolOr(false);
 }
-bool PlatformUtils::OpenInMarket(const std::string& url) { return HostCall(UTILITY, "openInMarketWithUrl", {url}).BoolOr(false); }
-void PlatformUtils::SendTrfMtLog(const std::string& logType, int place, const std::string& key, const std::string& pkg) {
+bool PlatformUtils::OpenInMarket(const std::string& url) {
+    return HostCall(UTILITY, "openInMarketWithUrl", {url}).BoolOr(false);
+}
+void PlatformUtils::SendTrfMtLog(const std::string& logType, int place, const std::string& key,
+                                 const std::string& pkg) {
     HostCall(UTILITY, "sendTrfMtLog", {logType, std::to_string(place), key, pkg});
 }
 void PlatformUtils::RecordLog(const std::string& str) { HostCall(UTILITY, "log", {str}); }

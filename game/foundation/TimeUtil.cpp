@@ -55,7 +55,7 @@ DateTime TimeUtil::ToLocal(sys_seconds instant) {
     std::tm tm{};
     if (!localtime_r(&t, &tm)) return DateTime(instant.time_since_epoch());
     const auto date = local_days(year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
-                                day{static_cast<unsigned>(tm.tm_mday)});
+                                 day{static_cast<unsigned>(tm.tm_mday)});
     return date + hours(tm.tm_hour) + minutes(tm.tm_min) + seconds(tm.tm_sec);
 }
 
@@ -88,8 +88,7 @@ std::string TimeUtil::FormatDateTime(DateTime value) {
 }
 
 std::optional<DateTime> TimeUtil::ParseDateTime(std::string_view text) {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
     int y, mo, d, h, mi, s;
     if (!ReadDigits(text, 0, 4, y) || !ReadDigits(text, 5, 2, mo) || !ReadDigits(text, 8, 2, d) ||

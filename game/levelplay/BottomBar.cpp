@@ -49,7 +49,8 @@ void BottomBar::Update() {
             if (OnTimeoutAction) OnTimeoutAction();
         } else {
             if (engine::Image* p = progress.Get()) p->fillAmount = f;
-            if (engine::Text* t = digitTime.Get()) t->SetText(TimeUtil::TimeFormatInMinSec(static_cast<int>(timeLeft_)));
+            if (engine::Text* t = digitTime.Get())
+                t->SetText(TimeUtil::TimeFormatInMinSec(static_cast<int>(timeLeft_)));
             if (RotationPivot* pivot = clockPointerPivot.Get()) pivot->SetRotation(f * 360);
             if (timeState_ == 0 && timeLeft_ <= WARNING_SECONDS) timeState_ = 1;
         }
@@ -69,7 +70,8 @@ void BottomBar::ApplyWarningLook() {
         return sprites.size() > 1 ? sprites[1] : nullptr;
     };
     if (engine::Image* c = clock.Get(); c && warningSprite(clockImgs)) c->sprite = warningSprite(clockImgs);
-    if (engine::Image* p = clockPointer.Get(); p && warningSprite(clockPointerImgs)) p->sprite = warningSprite(clockPointerImgs);
+    if (engine::Image* p = clockPointer.Get(); p && warningSprite(clockPointerImgs))
+        p->sprite = warningSprite(clockPointerImgs);
     if (engine::Image* f = progress.Get(); f && warningSprite(progressImgs)) f->sprite = warningSprite(progressImgs);
     if (engine::Text* t = digitTime.Get()) CustomUtil::SetColor(*t, WARNING_COLOR);
 }

@@ -19,8 +19,10 @@ void DifferencesListItem::Bingo(std::shared_ptr<engine::Sprite> clueSprite) {
     filled_ = true;
     const bool clue = clueSprite != nullptr;
     imgTargetScale = clue ? CLUE_SCALE : STAR_SCALE;
-    std::shared_ptr<engine::Sprite> picture = clue ? std::move(clueSprite) : (starSprites.empty() ? nullptr : starSprites[0]);
-    Timer::Schedule(clue ? CLUE_DELAY : STAR_DELAY, [this, picture] { Show(picture); }, this);
+    std::shared_ptr<engine::Sprite> picture =
+        clue ? std::move(clueSprite) : (starSprites.empty() ? nullptr : starSprites[0]);
+    Timer::Schedule(
+        clue ? CLUE_DELAY : STAR_DELAY, [this, picture] { Show(picture); }, this);
 }
 
 void DifferencesListItem::Show(std::shared_ptr<engine::Sprite> picture) {

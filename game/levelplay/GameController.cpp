@@ -137,10 +137,13 @@ void GameController::Start() {
     timeTotal_ = static_cast<float>(ConfigController::GetLevelTime());
     timeDecreaseOnWrong_ = static_cast<float>(ConfigController::GetPunishTime());
     if (!SoundManager::IsMusicQuiet()) SoundManager::PlayLevelMusic();
-    Timer::Schedule(PAGE_TRANSITION_DURATION, [this] {
-        // A level paused meanwhile (for the purchase offer) stays paused until it is resumed.
-        if (gameState_ != GameState::GameOver && built_ && !pauseRequested_) gameState_ = GameState::Ready;
-    }, this);
+    Timer::Schedule(
+        PAGE_TRANSITION_DURATION,
+        [this] {
+            // A level paused meanwhile (for the purchase offer) stays paused until it is resumed.
+            if (gameState_ != GameState::GameOver && built_ && !pauseRequested_) gameState_ = GameState::Ready;
+        },
+        this);
 
     LevelManager& levels = LevelManager::Instance();
     chapter_ = levels.CurrentChapter();
@@ -153,7 +156,8 @@ void GameController::Start() {
         return;
     }
     ReleaseEarlierLevels(engine(), levelInfo_->Id);
-    if (engine::Text* title = titleText.Get()) title->SetText(fmt::format("Case {} · {}/{}", chapter_, level_, chapterInfo_->LevelList.size()));
+    if (engine::Text* title = titleText.Get())
+        title->SetText(fmt::format("Case {} · {}/{}", chapter_, level_, chapterInfo_->LevelList.size()));
     OnCoinChange(WalletManager::Instance().Coins());
     GameEvents::Instance().coinChangeEvent.Add(this, &GameController::OnCoinChange);
     if (!gameSession_) gameSession_ = levels.CreateSession(*chapterInfo_, *levelInfo_);
@@ -253,8 +257,8 @@ void GameController::ShowSynopsisAndCaseFile() {
     float delay = 0.65f;
     auto synopses = BundleAssetsManager::GetAssetBundle(BundleAssetsManager::SYNOPSES);
     const std::string asset = fmt::format("Synopsis_{:03}", id);
-    const bool wanted = NORMAL_SYNOPSIS.count(id) > 0 ||
-                        (!AppStartBridge::ReferKeyword().empty() && !UserStrategy::IsReferNewMode());
+    const bool wanted =
+        NORMAL_SYNOPSIS.count(id) > 0 || (!AppStartBridge::ReferKeyword().empty() && !UserStrategy::IsReferNewMode());
     if (!played.count(id) && synopses && synopses->Contains(asset) && wanted) {
         if (engine::GameObject* synopsis = synopses->LoadPrefab(asset); synopsis && canvas) {
             // A root of its own, so its overlay canvas draws above the case file waiting behind it.
@@ -305,11 +309,14 @@ void GameController::TryShowIapGuide() {
     // Without an offer the level plays on as built (a chapter's case file keeps it waiting).
     if (!UserStrategy::ShouldHintCostCoin() || !LevelHandOffs::Current().IsIapGuideDue()) return;
     OnPause();
-    Timer::Schedule(IAP_GUIDE_DELAY, [self = engine::Ref<GameController>(this)] {
-        LevelHandOffs::Current().StartIapGuide([self] {
-            if (self) self->OnResume();
-        });
-    }, this);
+    Timer::Schedule(
+        IAP_GUIDE_DELAY,
+        [self = engine::Ref<GameController>(this)] {
+            LevelHandOffs::Current().StartIapGuide([self] {
+                if (self) self->OnResume();
+            });
+        },
+        this);
 }
 
 void GameController::Update() {
@@ -393,9 +400,12 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
         collectClueTime_ = engine().time().time();
         clueCollected_ = true;
         engine::Ref<engine::GameObject> screenCanvas = canvas;
-        Timer::Schedule(0.3f, [screenCanvas, clueSprite] {
-            if (engine::GameObject* c = screenCanvas.Get()) LevelHandOffs::Current().CollectClue(*c, clueSprite);
-        }, this);
+        Timer::Schedule(
+            0.3f,
+            [screenCanvas, clueSprite] {
+                if (engine::GameObject* c = screenCanvas.Get()) LevelHandOffs::Current().CollectClue(*c, clueSprite);
+            },
+            this);
         LevelManager& levels = LevelManager::Instance();
         if (levels.GetDisplayLevel() > levels.GetPassedDisplayLevel()) UserStrategy::OnClueFound();
         fireworksDelay = 2.2f;
@@ -403,7 +413,8 @@ void GameController::OnMatchedPositionEvent(const AnswerPosition& answerPosition
     DifferencesListItem* item = bottomBar ? bottomBar->Bingo(clueSprite) : nullptr;
     engine::Ref<engine::GameObject> from = answerPosition.AnswerTransform;
     engine::Ref<DifferencesListItem> to = item;
-    Timer::Schedule(fireworksDelay, [from, to] { LevelHandOffs::Current().ShowClueFireworks(from.Get(), to.Get()); }, this);
+    Timer::Schedule(
+        fireworksDelay, [from, to] { LevelHandOffs::Current().ShowClueFireworks(from.Get(), to.Get()); }, this);
 }
 
 void GameController::OnWrongEvent() {
@@ -421,7 +432,9 @@ void GameController::OnWrongEvent() {
     engine().Get<engine::Platform>().Vibrate();
     wrongCount_ += 1;
     if (HintButton* look = hintButtonLook()) look->PlayAnim();
-    if (wrongCount_ <= 9) FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_TAP_ERROR_PREFIX + std::to_string(wrongCount_));
+    if (wrongCount_ <= 9)
+        FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::PLAY_TAP_ERROR_PREFIX +
+                                                  std::to_string(wrongCount_));
 }
 
 void GameController::OnFail() {
@@ -432,19 +445,22 @@ void GameController::OnFail() {
         area->HideHint();
     }
     if (BottomBar* bar = bottomBar.Get()) bar->OnFail();
-    Timer::Schedule(FAIL_DELAY, [this] {
-        SoundManager::FailSound();
-        const bool coinEconomy = UserStrategy::ShouldHintCostCoin();
-        if (!coinEconomy && (timeOutHasShown_ || WalletManager::Instance().Coins() < TIME_OUT_OFFER_COINS)) {
-            DialogUtil::ShowDialog("FailureDialog");
-            hints_.PlayOwedVideoOnFail();
-        } else {
-            if (!coinEconomy) timeOutHasShown_ = true;
-            TimeOutDialogContext context(chapter_, false);
-            context.PlayHintOnFail = hints_.showVideoAdAfterWin();
-            DialogUtil::ShowDialogWithContext("TimeOutDialog", context);
-        }
-    }, this);
+    Timer::Schedule(
+        FAIL_DELAY,
+        [this] {
+            SoundManager::FailSound();
+            const bool coinEconomy = UserStrategy::ShouldHintCostCoin();
+            if (!coinEconomy && (timeOutHasShown_ || WalletManager::Instance().Coins() < TIME_OUT_OFFER_COINS)) {
+                DialogUtil::ShowDialog("FailureDialog");
+                hints_.PlayOwedVideoOnFail();
+            } else {
+                if (!coinEconomy) timeOutHasShown_ = true;
+                TimeOutDialogContext context(chapter_, false);
+                context.PlayHintOnFail = hints_.showVideoAdAfterWin();
+                DialogUtil::ShowDialogWithContext("TimeOutDialog", context);
+            }
+        },
+        this);
     std::vector<bool> found;
     for (const PictureAnswer& a : *gameSession_->Answers) found.push_back(a.Matched);
     AnalyticHelper::LogFail(wrongCount_, hints_.watchHintAdCount(), chapter_, level_, levelInfo_->Id, found);
@@ -467,18 +483,24 @@ void GameController::OnWin() {
     LevelManager& levels = LevelManager::Instance();
     const int d = levels.GetDisplayLevel();
     // Without a clue found there is no presentation to wait for, however early in the run.
-    const double elapsed = clueCollected_ ? engine().time().time() - collectClueTime_
-                                          : TIME_DELAY_AFTER_COLLECT_CLUE;
+    const double elapsed = clueCollected_ ? engine().time().time() - collectClueTime_ : TIME_DELAY_AFTER_COLLECT_CLUE;
     const float delay = elapsed < TIME_DELAY_AFTER_COLLECT_CLUE
                             ? static_cast<float>(TIME_DELAY_AFTER_COLLECT_CLUE - elapsed) + WIN_PAUSE
                             : WIN_PAUSE;
-    Timer::Schedule(std::max(0.0f, delay - 1.5f), [this, d] { ShowInterstitialAdOrHintAd(d); }, this);
+    Timer::Schedule(
+        std::max(0.0f, delay - 1.5f), [this, d] { ShowInterstitialAdOrHintAd(d); }, this);
     const bool isChapterEnd = chapterInfo_ && level_ == static_cast<int>(chapterInfo_->LevelList.size());
-    Timer::Schedule(delay, [this, isChapterEnd] {
-        SoundManager::WinSound();
-        if (isChapterEnd && LevelHandOffs::Current().ShowEndingOrChoiceAnswer(chapter_, level_, hints_.isVideoAdCheat())) return;
-        DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter_, level_, hints_.isVideoAdCheat(), isChapterEnd));
-    }, this);
+    Timer::Schedule(
+        delay,
+        [this, isChapterEnd] {
+            SoundManager::WinSound();
+            if (isChapterEnd &&
+                LevelHandOffs::Current().ShowEndingOrChoiceAnswer(chapter_, level_, hints_.isVideoAdCheat()))
+                return;
+            DialogUtil::ShowDialogWithContext(
+                "WinDialog", WinDialogContext(chapter_, level_, hints_.isVideoAdCheat(), isChapterEnd));
+        },
+        this);
     levels.Win();
     SendWinReports(d);
 }
@@ -489,12 +511,12 @@ void GameController::SendWinReports(int d) {
     const int used = bar ? bar->GetElapsedTime() : 0;
     PlatformUtils::ReportRealTimeEvent("level_finish", fmt::format("L{:03}_{:03}", d, levelInfo_->Id),
                                        fmt::format("{}@{}@{}", wrongCount_, watched, used));
-    nlohmann::json report = {{FireBaseParamsName::PARAMS_WRONG_COUNT, wrongCount_},
-                             {FireBaseParamsName::PARAMS_WATCH_VIDEO_COUNT, watched},
-                             {FireBaseParamsName::PARAMS_TOTAL_TIME_USED, used},
-                             {FireBaseParamsName::PARAMS_REFER_MODE, PlatformUtils::GetReferNewMode()},
-                             {FireBaseParamsName::PARAMS_REFER_KEY_WORD,
-                              PlatformUtils::GetReferKeywordOrNone().value_or("")}};
+    nlohmann::json report = {
+        {FireBaseParamsName::PARAMS_WRONG_COUNT, wrongCount_},
+        {FireBaseParamsName::PARAMS_WATCH_VIDEO_COUNT, watched},
+        {FireBaseParamsName::PARAMS_TOTAL_TIME_USED, used},
+        {FireBaseParamsName::PARAMS_REFER_MODE, PlatformUtils::GetReferNewMode()},
+        {FireBaseParamsName::PARAMS_REFER_KEY_WORD, PlatformUtils::GetReferKeywordOrNone().value_or("")}};
     const std::string text = engine::DumpJson(report);
     if (PlatformUtils::IsSecondDay()) FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FINISH_2D, text);
     FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FINISH, text);
@@ -505,7 +527,7 @@ void GameController::SendWinReports(int d) {
             CPlayerPrefs::SetRecordLog(flag);
         }
     }
-    const char* fbEvent = d == 10 ? AppEventConstants::EVENT_NAME_LEVEL10_DONE
+    const char* fbEvent = d == 10   ? AppEventConstants::EVENT_NAME_LEVEL10_DONE
                           : d == 25 ? AppEventConstants::EVENT_NAME_LEVEL25_DONE
                           : d == 35 ? AppEventConstants::EVENT_NAME_LEVEL35_DONE
                           : d == 70 ? AppEventConstants::EVENT_NAME_LEVEL70_DONE

@@ -106,7 +106,8 @@ void LevelHints::InterstitialHint() {
         AppInterstitialAd::ShowAd(AdViewIDConstants::HINT_TEST3);
         AppInterstitialAd::LoadAd(AdViewIDConstants::HINT_TEST3);
         // Game time stands still while the ad plays: the hint comes a second after it closes.
-        Timer::Schedule(INTERSTITIAL_HINT_DELAY, [this] { LogHint(ShowHint(), false); }, &screen_);
+        Timer::Schedule(
+            INTERSTITIAL_HINT_DELAY, [this] { LogHint(ShowHint(), false); }, &screen_);
         return;
     }
     Unavailable([] { AppInterstitialAd::LoadAd(AdViewIDConstants::HINT_TEST3); });
@@ -174,10 +175,13 @@ void LevelHints::QuickClickUnloadAd() {
         ShopDialogRequest::Open(true);
         return;
     }
-    quickClickAdCoroutine_ = Timer::Schedule(QUICK_CLICK_RESET_SECONDS, [this] {
-        quickClickAdCount_ = 0;
-        quickClickAdCoroutine_ = {};
-    }, &screen_);
+    quickClickAdCoroutine_ = Timer::Schedule(
+        QUICK_CLICK_RESET_SECONDS,
+        [this] {
+            quickClickAdCount_ = 0;
+            quickClickAdCoroutine_ = {};
+        },
+        &screen_);
 }
 
 void LevelHints::OnFreeHintClick() {
@@ -256,11 +260,14 @@ void LevelHints::OnHintVideoClosed(bool rewarded) {
 bool LevelHints::PlayOwedVideoAfterWin() {
     if (!showVideoAdAfterWin_) return false;
     LoadingDialog::StartLoading();
-    Timer::Schedule(OWED_VIDEO_DELAY_AFTER_WIN, [] {
-        LoadingDialog::EndLoading();
-        AppRewardAd& video = ModeHintVideo();
-        if (video.IsLoadedWhenShow()) video.ShowAd();
-    }, &screen_);
+    Timer::Schedule(
+        OWED_VIDEO_DELAY_AFTER_WIN,
+        [] {
+            LoadingDialog::EndLoading();
+            AppRewardAd& video = ModeHintVideo();
+            if (video.IsLoadedWhenShow()) video.ShowAd();
+        },
+        &screen_);
     PlatformUtils::ReportEvent("hint_on_win", "show", "");
     PlatformUtils::LogFBEvent(AppEventConstants::EVENT_NAME_HINT);
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_HINT_AD_PLAY);
@@ -269,11 +276,14 @@ bool LevelHints::PlayOwedVideoAfterWin() {
 
 void LevelHints::PlayOwedVideoOnFail() {
     if (!showVideoAdAfterWin_) return;
-    Timer::Schedule(OWED_VIDEO_DELAY_ON_FAIL, [] {
-        AppRewardAd& video = ModeHintVideo();
-        if (video.IsLoadedWhenShow()) video.ShowAd();
-        FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_HINT_AD_PLAY);
-    }, &screen_);
+    Timer::Schedule(
+        OWED_VIDEO_DELAY_ON_FAIL,
+        [] {
+            AppRewardAd& video = ModeHintVideo();
+            if (video.IsLoadedWhenShow()) video.ShowAd();
+            FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_HINT_AD_PLAY);
+        },
+        &screen_);
 }
 
 }  // namespace game

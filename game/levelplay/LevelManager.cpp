@@ -81,7 +81,8 @@ void LevelManager::CheckStoredProgress() {
     check(KEY_PASSED_CHAPTER, passedChapter_, 0, MAX_STORED_CHAPTER, 0);
     check(KEY_PASSED_LEVEL, passedLevel_, 0, static_cast<int>(longest), 0);
     check(KEY_NEW_MODE_CURRENT_LEVEL, newModeCurrentLevel_, 1, std::numeric_limits<int>::max() / 2, 1);
-    if (!replaced.empty()) engine::log::Warning("LevelManager: stored progress out of range, reset to the defaults: {}", replaced);
+    if (!replaced.empty())
+        engine::log::Warning("LevelManager: stored progress out of range, reset to the defaults: {}", replaced);
 }
 
 LevelManager::~LevelManager() {
@@ -335,8 +336,8 @@ std::shared_ptr<ChapterInfo> LevelManager::ParseChapterInfo(const json& node, co
         const int id = ids[i].get<int>();
         auto it = levelInfos_.find(id);
         if (it == levelInfos_.end())
-            throw CatalogueError(fmt::format("{} '{}' names level {}, which levels.json does not list", where,
-                                             chapter->Title, id));
+            throw CatalogueError(
+                fmt::format("{} '{}' names level {}, which levels.json does not list", where, chapter->Title, id));
         if (!resources.Exists(GameLevel::TemplatePath(id)))
             throw CatalogueError(fmt::format("{} '{}' names level {}, whose template {}.json is missing", where,
                                              chapter->Title, id, GameLevel::TemplatePath(id)));
@@ -375,7 +376,8 @@ void LevelManager::Build(bool allKeywordChapters) {
         if (allKeywordChapters) {
             std::vector<std::shared_ptr<ChapterInfo>> k;
             for (size_t i = 0; i < keywordChapters.size(); ++i)
-                k.push_back(ParseChapterInfo(keywordChapters[i], fmt::format("chapters.json: keyword chapter {}", i + 1)));
+                k.push_back(
+                    ParseChapterInfo(keywordChapters[i], fmt::format("chapters.json: keyword chapter {}", i + 1)));
             keywordChapterCount_ = static_cast<int>(k.size());
             if (!keyword.empty()) {
                 auto match = std::find_if(k.begin(), k.end(), [&](const auto& c) { return c->Keyword == keyword; });
@@ -424,7 +426,8 @@ void LevelManager::Build(bool allKeywordChapters) {
 void LevelManager::SubscribeKeywordUpdates() {
     if (subscribed_) return;
     subscribed_ = true;
-    AppStartBridge::Instance().AddKeywordUpdateListener(this, [this](const std::string& k) { OnReferKeywordUpdate(k); });
+    AppStartBridge::Instance().AddKeywordUpdateListener(this,
+                                                        [this](const std::string& k) { OnReferKeywordUpdate(k); });
 }
 
 void LevelManager::UnsubscribeKeywordUpdates() {

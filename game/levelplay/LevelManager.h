@@ -19,7 +19,6 @@
 
 namespace game {
 
-
 // The story catalogue (levels, chapters, credits) and the player's progress through it:
 // which level "play" opens, how far the player has come, and the move to the next level
 // after a win. Made on first use; progress is stored at every change.

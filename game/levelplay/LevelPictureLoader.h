@@ -19,8 +19,8 @@ namespace game {
 class LevelPictureLoader {
 public:
     struct Pictures {
-        std::shared_ptr<engine::Texture> photo;                  // null: the thumbnail stays
-        std::vector<std::shared_ptr<engine::Texture>> patches;   // one per difference, null when broken
+        std::shared_ptr<engine::Texture> photo;                 // null: the thumbnail stays
+        std::vector<std::shared_ptr<engine::Texture>> patches;  // one per difference, null when broken
     };
 
     // Starts the work; `done` runs on the main thread once everything has answered, and

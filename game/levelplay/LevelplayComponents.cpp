@@ -41,8 +41,12 @@ void RegisterLevelplayComponents(engine::ComponentRegistry& registry) {
     registry.Add<Destroyable>("Destroyable").Method("Destroy", &Destroyable::Destroy);
     registry.Add<ResizeCamera>("ResizeCamera");
     registry.Add<ItemContainer>("ItemContainer");
-    registry.Add<DirectMoving>("DirectMoving").Field("speed", &DirectMoving::speed).Field("verticalSize", &DirectMoving::verticalSize);
-    registry.Add<CorrectAnim>("CorrectAnim").Field("speed", &CorrectAnim::speed).Field("circleImg", &CorrectAnim::circleImg);
+    registry.Add<DirectMoving>("DirectMoving")
+        .Field("speed", &DirectMoving::speed)
+        .Field("verticalSize", &DirectMoving::verticalSize);
+    registry.Add<CorrectAnim>("CorrectAnim")
+        .Field("speed", &CorrectAnim::speed)
+        .Field("circleImg", &CorrectAnim::circleImg);
     registry.Add<ShakeDisappear>("ShakeDisappear").Field("holdSeconds", &ShakeDisappear::holdSeconds);
     registry.Add<BundleAssetsManager>("BundleAssetsManager");
     registry.Add<StoryAssetsManager>("StoryAssetsManager");

@@ -39,7 +39,8 @@ void MouseDispatcher::Press(engine::Vec2 screen) {
                 hitObject_ = true;
                 down->OnMouseDownHandler();
             }
-            hitObject_ = hitObject_ || object->GetComponent<IMouseUpHandler>() || object->GetComponent<IMouseDragHandler>();
+            hitObject_ =
+                hitObject_ || object->GetComponent<IMouseUpHandler>() || object->GetComponent<IMouseDragHandler>();
         }
     }
     if (onScenePress) onScenePress(pressWorld_, hitObject_);

@@ -28,8 +28,8 @@ public:
     struct Release {
         engine::Vec2 screenPoint;  // where the finger went down (pixels, y up)
         engine::Vec3 worldPoint;
-        bool hitObject = false;    // the press landed on an object with a handler
-        bool wasTap = false;       // neither dragged nor joined by a second finger
+        bool hitObject = false;  // the press landed on an object with a handler
+        bool wasTap = false;     // neither dragged nor joined by a second finger
     };
     // Called on every press on the scene (after the object's down handler) and on its release.
     std::function<void(engine::Vec3 worldPoint, bool hitObject)> onScenePress;

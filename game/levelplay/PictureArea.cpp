@@ -54,7 +54,8 @@ void PictureArea::SetAnswers(int levelId, std::shared_ptr<std::vector<PictureAns
     const std::string asset = BundleAssetsManager::PictureAssetName(levelId);
     if (bundle && bundle->Contains(asset)) {
         photo = bundle->LoadTexture(asset);
-        if (!photo) engine::log::Warning("{}: {} is not a picture; the level shows its thumbnail", bundle->name(), asset);
+        if (!photo)
+            engine::log::Warning("{}: {} is not a picture; the level shows its thumbnail", bundle->name(), asset);
     }
     SetAnswers(levelId, std::move(answers), std::move(photo));
 }
@@ -169,8 +170,7 @@ void PictureArea::OnPointerClick(engine::PointerEventData& eventData) {
                 std::all_of(answers_->begin(), answers_->end(), [](const PictureAnswer& a) { return a.Matched; }))
                 GameEvents::GameWinEvent().Invoke();
             break;
-        case MatchResult::AlreadyMatched:
-            break;
+        case MatchResult::AlreadyMatched: break;
     }
 }
 

@@ -70,12 +70,12 @@ void PinchAndDrag::Amplification() {
     if (!cam) return;
     if (auto* t = sizeTween_.Get()) t->Kill();
     engine::Ref<engine::Camera> target(cam);
-    engine::Tween* tween = engine().Get<engine::TweenManager>().To(
-        [target] { return target ? target->orthographicSize() : 0.0f; },
-        [target](float size) {
-            if (target) target->SetOrthographicSize(size);
-        },
-        scale_, ZOOM_SECONDS);
+    engine::Tween* tween =
+        engine().Get<engine::TweenManager>().To([target] { return target ? target->orthographicSize() : 0.0f; },
+                                                [target](float size) {
+                                                    if (target) target->SetOrthographicSize(size);
+                                                },
+                                                scale_, ZOOM_SECONDS);
     tween->SetTarget(engine::Ref<engine::Object>(gameObject()));
     sizeTween_ = engine::Ref<engine::Tween>(tween);
 }
@@ -122,7 +122,8 @@ void PinchAndDrag::DragStep() {
         if (auto* cam = Cam()) startSize_ = cam->orthographicSize();
         const engine::Vec2 end = Clamp(transform().position().xy() + deltaPos_ * GLIDE_FACTOR);
         KillMove();
-        engine::Tween* glide = engine::TweenPosition(transform(), {end.x, end.y, transform().position().z}, GLIDE_SECONDS);
+        engine::Tween* glide =
+            engine::TweenPosition(transform(), {end.x, end.y, transform().position().z}, GLIDE_SECONDS);
         glide->SetEase(engine::Ease::OutQuad);
         moveTween_ = engine::Ref<engine::Tween>(glide);
     }
@@ -153,7 +154,8 @@ void PinchAndDrag::LateUpdate() {
     if (!moveTween_ || !moveTween_->IsPlaying()) {
         const engine::Vec2 here = transform().position().xy();
         const engine::Vec2 inside = Clamp(here);
-        if (inside.x != here.x || inside.y != here.y) transform().SetPosition({inside.x, inside.y, transform().position().z});
+        if (inside.x != here.x || inside.y != here.y)
+            transform().SetPosition({inside.x, inside.y, transform().position().z});
     }
 }
 

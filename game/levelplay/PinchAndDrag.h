@@ -41,7 +41,8 @@ public:
 
     // The camera position that keeps a view of half height `size` inside the bounds; a
     // view wider or taller than the bounds is centred on them.
-    static engine::Vec2 ClampToBounds(engine::Vec2 position, float size, float aspect, engine::Vec2 min, engine::Vec2 max);
+    static engine::Vec2 ClampToBounds(engine::Vec2 position, float size, float aspect, engine::Vec2 min,
+                                      engine::Vec2 max);
 
 protected:
     void Awake() override;

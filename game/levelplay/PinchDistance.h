@@ -11,7 +11,8 @@ struct PinchDistance {
     float current = 0;
 
     static PinchDistance Of(const engine::Touch& a, const engine::Touch& b) {
-        return {((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Length(), (a.position - b.position).Length()};
+        return {((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Length(),
+                (a.position - b.position).Length()};
     }
     // Positive while the fingers spread.
     float spread() const { return current - previous; }

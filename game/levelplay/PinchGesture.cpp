@@ -11,7 +11,9 @@
 namespace game {
 
 namespace {
-bool Ending(engine::TouchPhase phase) { return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled; }
+bool Ending(engine::TouchPhase phase) {
+    return phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled;
+}
 }  // namespace
 
 void PinchGesture::Start() {

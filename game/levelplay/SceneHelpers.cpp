@@ -21,7 +21,8 @@ void ItemContainer::Awake() {
     if (platform.ScreenHeight() <= 0) return;
     const float aspect = static_cast<float>(platform.ScreenWidth()) / static_cast<float>(platform.ScreenHeight());
     if (aspect != 0.75f) return;
-    if (auto* grid = gameObject()->GetComponent<engine::GridLayoutGroup>()) grid->childAlignment = engine::TextAnchor::UpperCenter;
+    if (auto* grid = gameObject()->GetComponent<engine::GridLayoutGroup>())
+        grid->childAlignment = engine::TextAnchor::UpperCenter;
 }
 
 void DirectMoving::Update() {

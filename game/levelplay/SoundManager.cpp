@@ -22,13 +22,20 @@ struct ClipPath {
 };
 // Where the shipped sounds live; a clip the template leaves empty is taken from here.
 const ClipPath EFFECTS[] = {
-    {&SoundManager::clickClip, "Sounds/Effects/click"},     {&SoundManager::hintClip, "Sounds/Effects/hint"},
-    {&SoundManager::keyClip, "Sounds/Effects/key"},         {&SoundManager::rightClip, "Sounds/Effects/right"},
-    {&SoundManager::wrongClip, "Sounds/Effects/wrong"},     {&SoundManager::failClip, "Sounds/Effects/fail"},
-    {&SoundManager::winClip, "Sounds/Effects/win"},         {&SoundManager::countDownClip, "Sounds/Effects/countdown"},
-    {&SoundManager::spinClip, "Sounds/Effects/spin"},       {&SoundManager::spinFinishClip, "Sounds/Effects/spin_finish"},
-    {&SoundManager::clickNormal, "Sounds/Effects/click_normal"}, {&SoundManager::clickTree, "Sounds/Effects/click_tree"},
-    {&SoundManager::clickPerson, "Sounds/Effects/click_person"}, {&SoundManager::clickWater, "Sounds/Effects/click_water"},
+    {&SoundManager::clickClip, "Sounds/Effects/click"},
+    {&SoundManager::hintClip, "Sounds/Effects/hint"},
+    {&SoundManager::keyClip, "Sounds/Effects/key"},
+    {&SoundManager::rightClip, "Sounds/Effects/right"},
+    {&SoundManager::wrongClip, "Sounds/Effects/wrong"},
+    {&SoundManager::failClip, "Sounds/Effects/fail"},
+    {&SoundManager::winClip, "Sounds/Effects/win"},
+    {&SoundManager::countDownClip, "Sounds/Effects/countdown"},
+    {&SoundManager::spinClip, "Sounds/Effects/spin"},
+    {&SoundManager::spinFinishClip, "Sounds/Effects/spin_finish"},
+    {&SoundManager::clickNormal, "Sounds/Effects/click_normal"},
+    {&SoundManager::clickTree, "Sounds/Effects/click_tree"},
+    {&SoundManager::clickPerson, "Sounds/Effects/click_person"},
+    {&SoundManager::clickWater, "Sounds/Effects/click_water"},
 };
 const std::pair<Track, const char*> MUSIC[] = {{&SoundManager::homeBGM, "Sounds/Music/home"},
                                                {&SoundManager::levelBGM, "Sounds/Music/level"},

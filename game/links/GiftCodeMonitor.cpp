@@ -34,7 +34,8 @@ void GiftCodeMonitor::Start() {
     }
     // The launch link is handled here, once; later links reach the monitor as a listener.
     if (bridge.ParseOpenUrl(*url)) HandleOpenCommand(*bridge.OpenCommand(), bridge.OpenParameters());
-    Timer::Schedule(LAUNCH_MONITOR_DELAY, [this] { StartMonitoring(); }, this);
+    Timer::Schedule(
+        LAUNCH_MONITOR_DELAY, [this] { StartMonitoring(); }, this);
 }
 
 void GiftCodeMonitor::OnDestroy() {
@@ -50,7 +51,7 @@ void GiftCodeMonitor::StartMonitoring() {
     isMonitoring_ = true;
     AppStartBridge::Instance().AddInterAppListener(
         this, [self = engine::Ref<GiftCodeMonitor>(this)](const std::string& command,
-                                                           const std::optional<AppStartBridge::Parameters>& params) {
+                                                          const std::optional<AppStartBridge::Parameters>& params) {
             if (self) self->HandleOpenCommand(command, params);
         });
 }

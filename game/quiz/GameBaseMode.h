@@ -42,7 +42,8 @@ protected:
     T* CreateArea(const NewModeGameSession& session, engine::GameObject* container) {
         engine::GameObject* prefab = session.RawLevel.PicturePrefab.Get();
         if (!prefab) return nullptr;
-        return engine::GameObject::Instantiate(*prefab, container ? container : gameObject())->template GetComponent<T>();
+        return engine::GameObject::Instantiate(*prefab, container ? container : gameObject())
+            ->template GetComponent<T>();
     }
 
 private:

@@ -25,12 +25,16 @@ void GameSelectionMode::StartNewGameSession(const std::shared_ptr<NewModeGameSes
     a->SetPrefabs(correctPrefab, wrongPrefab);
     if (engine::Text* t = description.Get()) t->SetText(levelInfo().Question);
     if (!levelInfo().Options.empty()) {
-        Timer::Schedule(INTRO_DELAY, [this] { Intro(0); }, this);
+        Timer::Schedule(
+            INTRO_DELAY, [this] { Intro(0); }, this);
     } else {
         isIntroFinish_ = true;
-        Timer::Schedule(UNBLOCK_DELAY, [this] {
-            if (SelectionModeGameArea* area = area_.Get()) area->SetBlock(false);
-        }, this);
+        Timer::Schedule(
+            UNBLOCK_DELAY,
+            [this] {
+                if (SelectionModeGameArea* area = area_.Get()) area->SetBlock(false);
+            },
+            this);
     }
 }
 
@@ -42,7 +46,8 @@ void GameSelectionMode::Intro(size_t step) {
         ChangeDescription(options[step]);
         a->IntroOption(step, [self = engine::Ref<GameSelectionMode>(this), step] {
             if (GameSelectionMode* game = self.Get())
-                Timer::Schedule(STEP_SECONDS, [game, step] { game->Intro(step + 1); }, game);
+                Timer::Schedule(
+                    STEP_SECONDS, [game, step] { game->Intro(step + 1); }, game);
         });
         return;
     }

@@ -15,11 +15,14 @@
 namespace game {
 
 void GameTimedMode::StartGame() {
-    Timer::Schedule(START_DELAY, [this] {
-        if (over_) return;
-        isCountingDown = true;
-        first_ = true;
-    }, this);
+    Timer::Schedule(
+        START_DELAY,
+        [this] {
+            if (over_) return;
+            isCountingDown = true;
+            first_ = true;
+        },
+        this);
 }
 
 void GameTimedMode::SetLeftTime(int seconds) {
@@ -62,8 +65,14 @@ void GameTimedMode::AnimateClock() {
     engine::Ref<engine::Image> ref(image);
     engine::Sequence* intro = tweens.NewSequence();
     intro->Append(engine::TweenAnchorPosX(rt, path.slideX, 0.6f)->SetEase(engine::Ease::OutBack))
-        ->InsertCallback(0.8f, [ref, this] { if (ref && clockStart) ref->sprite = clockStart; })
-        ->InsertCallback(0.9f, [ref, this] { if (ref && clockInit) ref->sprite = clockInit; })
+        ->InsertCallback(0.8f,
+                         [ref, this] {
+                             if (ref && clockStart) ref->sprite = clockStart;
+                         })
+        ->InsertCallback(0.9f,
+                         [ref, this] {
+                             if (ref && clockInit) ref->sprite = clockInit;
+                         })
         ->Insert(0.92f, engine::TweenAnchorPosX(rt, 500, 0.3f))
         ->SetTarget(node);
     engine::Sequence* bob = tweens.NewSequence();

@@ -36,13 +36,16 @@ public:
 
 protected:
     struct ClockPath {
-        float slideX;          // where the clock slides in to
+        float slideX;           // where the clock slides in to
         float bobLow, bobHigh;  // its bobbing loop's anchored y
     };
 
     void Update() override;
     // The game decided (win or fail): the count stops for good.
-    void EndCount() { over_ = true; isCountingDown = false; }
+    void EndCount() {
+        over_ = true;
+        isCountingDown = false;
+    }
     void SetLeftTime(int seconds);
 
     virtual ClockPath clockPath() const = 0;

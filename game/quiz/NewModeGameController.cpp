@@ -76,9 +76,12 @@ void NewModeGameController::Awake() {
 
 void NewModeGameController::Start() {
     if (!SoundManager::IsMusicQuiet()) SoundManager::PlayLevelMusic();
-    Timer::Schedule(PAGE_TRANSITION_DURATION, [this] {
-        if (gameState_ != GameState::GameOver) gameState_ = GameState::Ready;
-    }, this);
+    Timer::Schedule(
+        PAGE_TRANSITION_DURATION,
+        [this] {
+            if (gameState_ != GameState::GameOver) gameState_ = GameState::Ready;
+        },
+        this);
 
     LevelManager& levels = LevelManager::Instance();
     level_ = levels.NewModeCurrentLevel();
@@ -217,10 +220,13 @@ void NewModeGameController::OnWin() {
                 ->SetTarget(panel);
         }
     }
-    Timer::Schedule(RESULT_DELAY, [this] {
-        SoundManager::WinSound();
-        OpenResult(true);
-    }, this);
+    Timer::Schedule(
+        RESULT_DELAY,
+        [this] {
+            SoundManager::WinSound();
+            OpenResult(true);
+        },
+        this);
 }
 
 void NewModeGameController::OpenResult(bool isWin) {

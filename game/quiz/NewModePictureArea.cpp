@@ -47,19 +47,22 @@ void NewModePictureArea::SwitchToQuestion() {
     if (engine::GameObject* story = storyTransform.Get()) story->SetActive(false);
     if (engine::GameObject* prefab = engine().Get<engine::Resources>().LoadPrefab(READY_GO))
         readyGo_ = engine::GameObject::Instantiate(*prefab, gameObject());
-    Timer::Schedule(READY_GO_SECONDS, [this] {
-        phase_ = Phase::Question;
-        if (engine::GameObject* question = answerTransform.Get()) question->SetActive(true);
-        GameEvents::GameStartEvent().Invoke();
-        if (engine::GameObject* ready = readyGo_.Get()) engine::GameObject::Destroy(ready);
-        engine::GameObject* question = answerTransform.Get();
-        if (!question) return;
-        if (auto* group = question->GetComponent<engine::CanvasGroup>()) {
-            engine::TweenAlpha(*group, 1, QUESTION_FADE_SECONDS)->SetTarget(question);
-        } else if (auto* image = question->GetComponent<engine::Image>()) {
-            engine::TweenAlpha(*image, 1, QUESTION_FADE_SECONDS);
-        }
-    }, this);
+    Timer::Schedule(
+        READY_GO_SECONDS,
+        [this] {
+            phase_ = Phase::Question;
+            if (engine::GameObject* question = answerTransform.Get()) question->SetActive(true);
+            GameEvents::GameStartEvent().Invoke();
+            if (engine::GameObject* ready = readyGo_.Get()) engine::GameObject::Destroy(ready);
+            engine::GameObject* question = answerTransform.Get();
+            if (!question) return;
+            if (auto* group = question->GetComponent<engine::CanvasGroup>()) {
+                engine::TweenAlpha(*group, 1, QUESTION_FADE_SECONDS)->SetTarget(question);
+            } else if (auto* image = question->GetComponent<engine::Image>()) {
+                engine::TweenAlpha(*image, 1, QUESTION_FADE_SECONDS);
+            }
+        },
+        this);
 }
 
 NewModeMatchResult NewModePictureArea::Judge(engine::Vec2 p) {
@@ -91,8 +94,7 @@ void NewModePictureArea::OnPointerClick(engine::PointerEventData& eventData) {
             GameEvents::GameWinEvent().Invoke();
             break;
         case NewModeMatchResult::OutOfBounds:
-        case NewModeMatchResult::AlreadyMatched:
-            break;
+        case NewModeMatchResult::AlreadyMatched: break;
     }
 }
 

@@ -33,7 +33,8 @@ void Hide(const engine::Ref<engine::Button>& button) {
 
 void ComeIn(const engine::Ref<engine::Button>& button, float delay) {
     engine::Button* b = button.Get();
-    if (b && b->gameObject()->activeSelf()) CustomUtil::FadeScaleIn(*b->gameObject(), delay, NewModeResultDialog::BUTTON_SECONDS);
+    if (b && b->gameObject()->activeSelf())
+        CustomUtil::FadeScaleIn(*b->gameObject(), delay, NewModeResultDialog::BUTTON_SECONDS);
 }
 }  // namespace
 
@@ -167,7 +168,8 @@ void NewModeResultDialog::OnAnswerClick() {
     ClickSound::Play();
     FirebaseAnalyticsUtil::recordUserBehavior(dialogContext.IsWin ? FireBaseEventName::QM7_LEVEL_WIN_ANSWER
                                                                   : FireBaseEventName::QM7_LEVEL_FAIL_ANSWER);
-    DialogUtil::ShowDialogWithContext(NewModeAnswerDialog::NAME, NewModeAnswerDialogContext(levelInfo_, answerPrefab_.Get()));
+    DialogUtil::ShowDialogWithContext(NewModeAnswerDialog::NAME,
+                                      NewModeAnswerDialogContext(levelInfo_, answerPrefab_.Get()));
 }
 
 void NewModeResultDialog::OnNextLevel() {

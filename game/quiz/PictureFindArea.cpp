@@ -39,15 +39,12 @@ void PictureFindArea::OnPointerClick(engine::PointerEventData& eventData) {
     if (!TapPoint(eventData, p)) return;
     engine::Ref<PictureFindArea> alive(this);
     switch (Judge(p)) {
-        case NewModeMatchResult::Wrong:
-            quiz_picture::PlaceMark(wrongMarkPrefab, *picture(), p);
-            break;
+        case NewModeMatchResult::Wrong: quiz_picture::PlaceMark(wrongMarkPrefab, *picture(), p); break;
         case NewModeMatchResult::Correct:
             if (alive && AllMatched()) GameEvents::GameWinEvent().Invoke();
             break;
         case NewModeMatchResult::AlreadyMatched:
-        case NewModeMatchResult::OutOfBounds:
-            break;
+        case NewModeMatchResult::OutOfBounds: break;
     }
 }
 

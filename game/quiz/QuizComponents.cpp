@@ -71,7 +71,9 @@ void RegisterQuizComponents(engine::ComponentRegistry& registry) {
         .Field("gameModeTypes", &NewModeGameController::gameModeTypes)
         .Field("gameModePrefabs", &NewModeGameController::gameModePrefabs)
         .Field("winAnimPrefab", &NewModeGameController::winAnimPrefab);
-    registry.Add<NewModeCorrectAnim>("NewModeCorrectAnim").Base<CorrectAnim>().Field("light", &NewModeCorrectAnim::light);
+    registry.Add<NewModeCorrectAnim>("NewModeCorrectAnim")
+        .Base<CorrectAnim>()
+        .Field("light", &NewModeCorrectAnim::light);
     registry.Add<AnswerController>("AnswerController").Field("pages", &AnswerController::pages);
     registry.Add<NewModeResultDialog>("NewModeResultDialog")
         .Base<Dialog>()

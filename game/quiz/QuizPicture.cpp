@@ -21,13 +21,15 @@ bool IsTap(const engine::PointerEventData& eventData) {
 
 bool ScreenToPicture(const engine::RectTransform& picture, Vec2 screen, Vec2& p) {
     Vec2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(picture, screen, nullptr, local)) return false;
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(picture, screen, nullptr, local))
+        return false;
     p = local + (picture.pivot - Vec2{0.5f, 0.5f}) * picture.size();
     return true;
 }
 
 bool Contains(const NewModePictureAnswer& region, Vec2 p) {
-    return std::abs(p.x - region.Position.x) < region.Size.x / 2 && std::abs(p.y - region.Position.y) < region.Size.y / 2;
+    return std::abs(p.x - region.Position.x) < region.Size.x / 2 &&
+           std::abs(p.y - region.Position.y) < region.Size.y / 2;
 }
 
 engine::GameObject* PlaceMark(const engine::PrefabRef& prefab, engine::GameObject& picture, Vec2 p) {

@@ -9,8 +9,7 @@
 
 namespace game {
 
-namespace {
-}
+namespace {}
 
 std::string AnalyticHelper::LevelKey(int chapter, int level, int id) {
     const long long n = (static_cast<long long>(chapter) - 1) * 10 + level;

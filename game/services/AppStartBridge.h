@@ -25,7 +25,8 @@ public:
 
     using Parameters = std::map<std::string, std::string>;
     using KeywordListener = std::function<void(const std::string&)>;
-    using InterAppListener = std::function<void(const std::string& command, const std::optional<Parameters>& parameters)>;
+    using InterAppListener =
+        std::function<void(const std::string& command, const std::optional<Parameters>& parameters)>;
 
     // A link read into its command (the URL's host part) and its query parameters.
     struct Link {

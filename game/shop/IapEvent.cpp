@@ -12,7 +12,8 @@ namespace {
 void Report(const char* category, const char* action) {
     WalletManager& wallet = WalletManager::Instance();
     PlatformUtils::ReportRealTimeEvent(
-        category, action, fmt::format("{}@{}@{}", LevelManager::Instance().GetDisplayLevel(), wallet.Coins(), wallet.Hearts()));
+        category, action,
+        fmt::format("{}@{}@{}", LevelManager::Instance().GetDisplayLevel(), wallet.Coins(), wallet.Hearts()));
 }
 }  // namespace
 

@@ -96,7 +96,8 @@ void IapGuideDialog::OnBuyClicked() {
     if (isClosing() || buying_ || granted_) return;
     PaymentController* payment = PaymentController::Instance();
     if (!payment) {
-        engine::log::Warning("IapGuideDialog: no payment controller; {} cannot be bought", dialogContext.payableUnit.Sku);
+        engine::log::Warning("IapGuideDialog: no payment controller; {} cannot be bought",
+                             dialogContext.payableUnit.Sku);
         return;
     }
     buying_ = true;

@@ -80,7 +80,8 @@ long long IapStrategy::SecondsSinceLastIAPGuideEnd() {
 void IapStrategy::RecordIAPGuideShowTimes() {
     const int level = LevelManager::Instance().GetDisplayLevel();
     if (level < 50 || level > 99) return;
-    CPlayerPrefs::SetInt(IAP_GUIDE_SHOW_TIMES_KEY, TimeUtil::ClampToInt(static_cast<long long>(GetIAPGuideShowTimes()) + 1));
+    CPlayerPrefs::SetInt(IAP_GUIDE_SHOW_TIMES_KEY,
+                         TimeUtil::ClampToInt(static_cast<long long>(GetIAPGuideShowTimes()) + 1));
     CPlayerPrefs::Save();
 }
 

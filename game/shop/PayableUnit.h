@@ -16,7 +16,8 @@ struct PayableUnit {
     // Discount in percent.
     int Off = 0;
 
-    static PayableUnit Create(std::string sku, float price, float oldPrice, int credits, int hints, int limitTime, int off) {
+    static PayableUnit Create(std::string sku, float price, float oldPrice, int credits, int hints, int limitTime,
+                              int off) {
         return PayableUnit{std::move(sku), price, credits, hints, limitTime, oldPrice, off};
     }
     bool operator==(const PayableUnit&) const = default;

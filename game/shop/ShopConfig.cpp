@@ -45,7 +45,8 @@ std::vector<ShopItem> ShopConfig::Parse(std::string_view text, std::string_view 
     const nlohmann::json& document = *parsed;
     const auto list = document.is_object() ? document.find("items") : document.end();
     if (!document.is_object() || list == document.end() || !list->is_array()) {
-        engine::log::Warning("{}: a shop catalogue is an object with an \"items\" array; the shop sells nothing", where);
+        engine::log::Warning("{}: a shop catalogue is an object with an \"items\" array; the shop sells nothing",
+                             where);
         return items;
     }
     for (size_t i = 0; i < list->size(); ++i) {

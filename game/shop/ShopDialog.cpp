@@ -112,7 +112,8 @@ void ShopDialog::Show() {
 
     const std::vector<ShopItem>& items = ShopConfig::DefaultConfig().ShopItems();
     if (items.size() > buyButtons.size())
-        engine::log::Warning("ShopDialog: {} products but {} rows; the rest are not shown", items.size(), buyButtons.size());
+        engine::log::Warning("ShopDialog: {} products but {} rows; the rest are not shown", items.size(),
+                             buyButtons.size());
     for (size_t i = 0; i < buyButtons.size(); ++i) {
         const bool sold = i < items.size();
         if (engine::Button* b = buyButtons[i].Get()) b->gameObject()->SetActive(sold);
@@ -231,7 +232,8 @@ void ShopDialog::ShowUnlimitedLivesGift() {
     // reminder waits until the purchase's overlay is gone.
     for (Dialog* open : Dialog::OpenDialogs()) {
         if (dynamic_cast<LoadingDialog*>(open)) {
-            Timer::ScheduleRealtime(GIFT_RETRY_SECONDS, [this] { ShowUnlimitedLivesGift(); }, this);
+            Timer::ScheduleRealtime(
+                GIFT_RETRY_SECONDS, [this] { ShowUnlimitedLivesGift(); }, this);
             return;
         }
     }

@@ -15,13 +15,16 @@ bool TestHelper::ShouldShowIAPGuide(bool isFromHome) {
     const int d = LevelManager::Instance().GetDisplayLevel();
     if (d == 20 && !isFromHome) return true;
     if (d < 50 || (isFromHome && d < 100)) return false;
-    const bool stuckOrShort = UserBehaviour::Instance().GetLevelVideoCnt() > 1 || WalletManager::Instance().Coins() < FEW_COINS;
+    const bool stuckOrShort =
+        UserBehaviour::Instance().GetLevelVideoCnt() > 1 || WalletManager::Instance().Coins() < FEW_COINS;
     const bool notShownOften = d >= 100 || IapStrategy::GetIAPGuideShowTimes() <= 1;
     return stuckOrShort && notShownOften;
 }
 
 PayableUnit TestHelper::GetIAPGuidePayableUnit() { return GetIAPBeginnerGuideSkuInfo(); }
 
-PayableUnit TestHelper::GetIAPBeginnerGuideSkuInfo() { return PayableUnit::Create("mega_offer", 2.99f, 5.99f, 4000, 20, 3, 50); }
+PayableUnit TestHelper::GetIAPBeginnerGuideSkuInfo() {
+    return PayableUnit::Create("mega_offer", 2.99f, 5.99f, 4000, 20, 3, 50);
+}
 
 }  // namespace game

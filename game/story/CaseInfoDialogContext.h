@@ -12,7 +12,10 @@ struct CaseInfoDialogContext : DialogContext {
     CaseInfoDialogContext(int chapter, bool isStart, float playDelay)
         : CaseInfoDialogContext(chapter, isStart, playDelay, false, false) {}
     CaseInfoDialogContext(int chapter, bool isStart, float playDelay, bool isVideoAdCheat, bool isChapterEnd)
-        : Chapter(chapter), IsStart(isStart), PlayDelay(playDelay), IsVideoAdCheat(isVideoAdCheat),
+        : Chapter(chapter),
+          IsStart(isStart),
+          PlayDelay(playDelay),
+          IsVideoAdCheat(isVideoAdCheat),
           IsChapterEnd(isChapterEnd) {}
 
     int Chapter = 0;

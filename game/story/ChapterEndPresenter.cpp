@@ -49,8 +49,8 @@ bool ChapterEndPresenter::ShowEndingOrChoiceAnswer(int chapter, int level, bool 
                 resources.UnloadPrefab(ending);
                 if (auto* storyEnding = scene->GetComponent<StoryEnding>()) {
                     storyEnding->Completion = [chapter, level, isVideoAdCheat, isChapterEnd] {
-                        DialogUtil::ShowDialogWithContext("WinDialog",
-                                                          WinDialogContext(chapter, level, isVideoAdCheat, isChapterEnd));
+                        DialogUtil::ShowDialogWithContext(
+                            "WinDialog", WinDialogContext(chapter, level, isVideoAdCheat, isChapterEnd));
                     };
                     return true;
                 }

@@ -37,7 +37,8 @@ void ChoiceAnswer::OnPointerClick(engine::PointerEventData& eventData) {
     if (isOver_) return;
     engine::RectTransform& area = Area().transform();
     engine::Vec2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, imageCamera(), local))
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, imageCamera(),
+                                                                          local))
         return;
     Answer(local + (area.pivot - engine::Vec2{0.5f, 0.5f}) * area.size());
 }
@@ -59,8 +60,8 @@ bool ChoiceAnswer::Answer(engine::Vec2 point) {
     }
     isOver_ = true;
     int flights = ShowAnswerEffect();
-    Timer::Schedule(static_cast<float>(flights + 1) * SECONDS_PER_CLUE, [] { GameEvents::GameAnswerRightEvent().Invoke(); },
-                    this);
+    Timer::Schedule(
+        static_cast<float>(flights + 1) * SECONDS_PER_CLUE, [] { GameEvents::GameAnswerRightEvent().Invoke(); }, this);
     PlaceMark(correctMarkPrefab, boxes[static_cast<size_t>(answerOrder - 1)].centre);
     return true;
 }

@@ -40,10 +40,11 @@ void ChoiceAnswerDialog::Show() {
     const int chapter = dialogContext.Chapter;
     const int passedChapter = levels.PassedChapter();
     const int passedLevel = levels.PassedLevel();
-    ClueSlotFiller::Fill(
-        clues, *chapterInfo_,
-        [&](const LevelInfo& level) { return ClueSlotRules::IsCollected(chapter, level.Order, passedChapter, passedLevel); },
-        {imagePrefab, imageCollectedPrefab, nullptr, CLUE_SIZE});
+    ClueSlotFiller::Fill(clues, *chapterInfo_,
+                         [&](const LevelInfo& level) {
+                             return ClueSlotRules::IsCollected(chapter, level.Order, passedChapter, passedLevel);
+                         },
+                         {imagePrefab, imageCollectedPrefab, nullptr, CLUE_SIZE});
 }
 
 void ChoiceAnswerDialog::OnDestroy() {
@@ -62,7 +63,8 @@ void ChoiceAnswerDialog::Close(Action onComplete) {
     const ChoiceAnswerDialogContext c = dialogContext;
     Dialog::Close([c, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
-        DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(c.Chapter, c.Level, c.IsVideoAdCheat, c.IsChapterEnd));
+        DialogUtil::ShowDialogWithContext("WinDialog",
+                                          WinDialogContext(c.Chapter, c.Level, c.IsVideoAdCheat, c.IsChapterEnd));
     });
 }
 
@@ -77,7 +79,8 @@ void ChoiceAnswerDialog::ShowClueEffect(engine::Vec2 targetPos, int index, const
     const Clue* clue = levelInfo.Clues.empty() ? nullptr : &levelInfo.Clues.front();
     if (chapterInfo_) {
         auto entries = ClueSlotRules::ChapterClues(*chapterInfo_);
-        if (static_cast<size_t>(index) < entries.size() && entries[static_cast<size_t>(index)].level->Id == levelInfo.Id)
+        if (static_cast<size_t>(index) < entries.size() &&
+            entries[static_cast<size_t>(index)].level->Id == levelInfo.Id)
             clue = entries[static_cast<size_t>(index)].clue;
     }
 

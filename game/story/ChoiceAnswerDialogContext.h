@@ -14,7 +14,10 @@ struct ChoiceAnswerDialogContext : DialogContext {
         : ChoiceAnswerDialogContext(chapter, level, false, false, choicePrefab) {}
     ChoiceAnswerDialogContext(int chapter, int level, bool isVideoAdCheat, bool isChapterEnd,
                               engine::GameObject* choicePrefab)
-        : Chapter(chapter), Level(level), IsVideoAdCheat(isVideoAdCheat), IsChapterEnd(isChapterEnd),
+        : Chapter(chapter),
+          Level(level),
+          IsVideoAdCheat(isVideoAdCheat),
+          IsChapterEnd(isChapterEnd),
           ChoicePrefab(choicePrefab) {}
 
     int Chapter = 0;

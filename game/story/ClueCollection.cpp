@@ -38,7 +38,8 @@ void ClueCollection::ShowClue(std::shared_ptr<engine::Sprite> clueSprite) {
         image->SetNativeSize();
     }
     PlayShow();
-    Timer::Schedule(HIDE_AFTER_SECONDS, [this] { PlayHide(); }, this);
+    Timer::Schedule(
+        HIDE_AFTER_SECONDS, [this] { PlayHide(); }, this);
 }
 
 void ClueCollection::SetTitleAlpha(float alpha) {
@@ -77,7 +78,9 @@ void ClueCollection::PlayShow() {
         show->Join(engine::TweenAlpha(GroupOf(*titleNode), 1, animDuration)->SetEase(engine::Ease::OutBack));
     }
     // The light behind the clue keeps turning slowly while the popup is up.
-    if (bg) engine::TweenRotation(bg->transform(), -90, HIDE_AFTER_SECONDS + animDuration * 2)->SetEase(engine::Ease::Linear);
+    if (bg)
+        engine::TweenRotation(bg->transform(), -90, HIDE_AFTER_SECONDS + animDuration * 2)
+            ->SetEase(engine::Ease::Linear);
     for (UiParticles* sparks : gameObject()->GetComponentsInChildren<UiParticles>(true)) sparks->Play();
 }
 

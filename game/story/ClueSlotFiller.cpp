@@ -12,7 +12,8 @@
 namespace game {
 
 namespace {
-engine::Image* MakeImage(const engine::PrefabRef& prefab, engine::GameObject& parent, const char* name, engine::Vec2 size) {
+engine::Image* MakeImage(const engine::PrefabRef& prefab, engine::GameObject& parent, const char* name,
+                         engine::Vec2 size) {
     engine::GameObject* original = prefab.Get();
     if (!original) return nullptr;
     engine::GameObject* node = engine::GameObject::Instantiate(*original, &parent);
@@ -44,7 +45,8 @@ int ClueSlotFiller::Fill(const std::vector<engine::Ref<engine::GameObject>>& slo
                 frameNode = engine::GameObject::Instantiate(*original, slot);
                 frameNode->SetName(FRAME_NODE);
             }
-            if (engine::Image* image = MakeImage(look.imagePrefab, frameNode ? *frameNode : *slot, CLUE_NODE, look.imageSize))
+            if (engine::Image* image =
+                    MakeImage(look.imagePrefab, frameNode ? *frameNode : *slot, CLUE_NODE, look.imageSize))
                 image->sprite = picture;
         } else if (engine::Image* image = MakeImage(look.imagePrefab, *slot, CLUE_NODE, look.imageSize)) {
             image->sprite = picture;

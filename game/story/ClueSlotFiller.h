@@ -28,8 +28,8 @@ public:
 
     // How the slots look.
     struct Look {
-        engine::PrefabRef imagePrefab;          // one clue picture
-        engine::PrefabRef imageCollectedPrefab; // the frame around a found clue
+        engine::PrefabRef imagePrefab;                // one clue picture
+        engine::PrefabRef imageCollectedPrefab;       // the frame around a found clue
         std::shared_ptr<engine::Sprite> frameSprite;  // replaces the frame's picture when set
         engine::Vec2 imageSize;
     };

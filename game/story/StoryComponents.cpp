@@ -54,7 +54,9 @@ void RegisterStoryComponents(engine::ComponentRegistry& registry) {
         .Field("title", &ClueCollection::title)
         .Field("animDuration", &ClueCollection::animDuration);
     registry.Add<ClueFireworksAnim>("ClueFireworksAnim").Field("effect", &ClueFireworksAnim::effect);
-    registry.Add<StoryEnding>("StoryEnding").Field("skipAfter", &StoryEnding::skipAfter).Method("Destroy", &StoryEnding::Destroy);
+    registry.Add<StoryEnding>("StoryEnding")
+        .Field("skipAfter", &StoryEnding::skipAfter)
+        .Method("Destroy", &StoryEnding::Destroy);
     registry.Add<ChoiceAnswer>("ChoiceAnswer")
         .Field("choices", &ChoiceAnswer::choices)
         .Field("cluesTarget", &ChoiceAnswer::cluesTarget)

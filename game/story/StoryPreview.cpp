@@ -71,11 +71,15 @@ void StoryPreview::OpenChoice(bool solve) {
         ChoiceAnswerDialogContext(chapter, static_cast<int>(chapterInfo->LevelList.size()), false, true, prefab)));
     if (!dialog || !solve) return;
     engine::Ref<ChoiceAnswerDialog> opened = dialog;
-    Timer::Schedule(1.0f, [opened] {
-        ChoiceAnswer* q = opened ? opened->question() : nullptr;
-        if (!q || q->answerOrder < 1 || q->answerOrder > static_cast<int>(q->choices.size())) return;
-        if (auto* right = q->choices[static_cast<size_t>(q->answerOrder - 1)].Get()) q->Answer(right->transform().anchoredPosition);
-    }, this);
+    Timer::Schedule(
+        1.0f,
+        [opened] {
+            ChoiceAnswer* q = opened ? opened->question() : nullptr;
+            if (!q || q->answerOrder < 1 || q->answerOrder > static_cast<int>(q->choices.size())) return;
+            if (auto* right = q->choices[static_cast<size_t>(q->answerOrder - 1)].Get())
+                q->Answer(right->transform().anchoredPosition);
+        },
+        this);
 }
 
 }  // namespace game

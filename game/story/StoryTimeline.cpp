@@ -25,9 +25,9 @@ struct ActionName {
     Action action;
 };
 constexpr ActionName ACTIONS[] = {
-    {"fade", Action::Fade}, {"move", Action::Move}, {"scale", Action::Scale}, {"rotate", Action::Rotate},
-    {"type", Action::Type}, {"show", Action::Show}, {"hide", Action::Hide},   {"play", Action::Play},
-    {"stop", Action::Stop},
+    {"fade", Action::Fade},     {"move", Action::Move}, {"scale", Action::Scale},
+    {"rotate", Action::Rotate}, {"type", Action::Type}, {"show", Action::Show},
+    {"hide", Action::Hide},     {"play", Action::Play}, {"stop", Action::Stop},
 };
 
 // The alpha a fade step moves: the node's group when it has one, else its graphic.
@@ -114,7 +114,9 @@ void StoryTimeline::Start() {
         engine::Tween* tween = nullptr;
         switch (s.action) {
             case Action::Fade: tween = s.to.empty() ? nullptr : FadeTween(*node, s.to[0], s.duration); break;
-            case Action::Move: tween = s.to.empty() ? nullptr : engine::TweenAnchorPos(rt, Pair(s.to), s.duration); break;
+            case Action::Move:
+                tween = s.to.empty() ? nullptr : engine::TweenAnchorPos(rt, Pair(s.to), s.duration);
+                break;
             case Action::Scale: tween = s.to.empty() ? nullptr : engine::TweenScale(rt, Pair(s.to), s.duration); break;
             case Action::Rotate: tween = s.to.empty() ? nullptr : engine::TweenRotation(rt, s.to[0], s.duration); break;
             case Action::Type:
@@ -215,8 +217,7 @@ void engine::FieldTraits<game::StoryStep>::Read(const Json& j, game::StoryStep& 
     if (needsValue && out.to.empty()) ctx.Fail("this step needs a \"to\" value");
 }
 
-void engine::FieldTraits<game::StoryStep>::Copy(const game::StoryStep& src, game::StoryStep& dst,
-                                                 const CloneMap& map) {
+void engine::FieldTraits<game::StoryStep>::Copy(const game::StoryStep& src, game::StoryStep& dst, const CloneMap& map) {
     dst = src;
     FieldTraits<Ref<GameObject>>::Copy(src.node, dst.node, map);
 }

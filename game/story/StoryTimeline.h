@@ -22,7 +22,7 @@ struct StoryStep {
 
     engine::Ref<engine::GameObject> node;
     Action action = Action::Fade;
-    float at = 0;        // seconds from the start of the timeline
+    float at = 0;  // seconds from the start of the timeline
     float duration = 0;
     std::vector<float> to;    // the end value: one number, or x and y
     std::vector<float> from;  // optional start value, set when the timeline starts

@@ -36,9 +36,9 @@ void EnergyDialog::Awake() {
     if (auto* n = fullCloseButton.Get())
         if (auto* b = n->GetComponent<engine::Button>()) b->onClick.AddListener([this] { OnCloseClicked(); });
     reliveVideo_ = std::make_unique<RewardedVideo>(
-        AppRewardAd::Relive(), RewardedVideo::Handlers{[this] { OnReliveLoaded(); }, nullptr,
-                                                       [this] { OnReliveClosed(true); },
-                                                       [this] { OnReliveClosed(false); }});
+        AppRewardAd::Relive(),
+        RewardedVideo::Handlers{[this] { OnReliveLoaded(); }, nullptr, [this] { OnReliveClosed(true); },
+                                [this] { OnReliveClosed(false); }});
 }
 
 void EnergyDialog::Show() {
@@ -70,7 +70,8 @@ void EnergyDialog::Show() {
     const bool loaded = reliveVideo_->Ready();
     if (auto* v = videoButton.Get()) v->ShowLoading(!loaded);
     if (!loaded) reliveVideo_->Load();
-    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? FireBaseEventName::LIVE_STATUS_SHOW : FireBaseEventName::LIVE_EMPTY_SHOW);
+    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? FireBaseEventName::LIVE_STATUS_SHOW
+                                                          : FireBaseEventName::LIVE_EMPTY_SHOW);
 }
 
 void EnergyDialog::ShrinkPanel() {
@@ -168,7 +169,8 @@ void EnergyDialog::OnCloseClicked() {
     if (isClosing()) return;
     const int hearts = WalletManager::Instance().Hearts();
     Close();
-    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? FireBaseEventName::LIVE_STATUS_CLOSE : FireBaseEventName::LIVE_EMPTY_CLOSE);
+    FirebaseAnalyticsUtil::recordUserBehavior(hearts != 0 ? FireBaseEventName::LIVE_STATUS_CLOSE
+                                                          : FireBaseEventName::LIVE_EMPTY_CLOSE);
 }
 
 }  // namespace game

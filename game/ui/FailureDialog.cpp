@@ -43,9 +43,9 @@ void FailureDialog::Awake() {
     if (auto* v = extraTimeButton.Get(); v && v->Button)
         v->Button->onClick.AddListener([this] { OnExtraTimeBtnClick(); });
     moreTimeVideo_ = std::make_unique<RewardedVideo>(
-        AppRewardAd::MoreTime(), RewardedVideo::Handlers{[this] { OnMoreTimeLoaded(); }, nullptr,
-                                                         [this] { OnMoreTimeClosed(true); },
-                                                         [this] { OnMoreTimeClosed(false); }});
+        AppRewardAd::MoreTime(),
+        RewardedVideo::Handlers{[this] { OnMoreTimeLoaded(); }, nullptr, [this] { OnMoreTimeClosed(true); },
+                                [this] { OnMoreTimeClosed(false); }});
 }
 
 void FailureDialog::Show() {
@@ -76,13 +76,16 @@ void FailureDialog::Show() {
     CountFailure();
 
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::TIMEISUP_SHOW);
-    if (auto* lives = gameObject()->GetComponentInChildren<EnergyGroup>(true)) lives->SetLogTag(FireBaseEventName::TIMEISUP_HEAD_LIVE);
-    if (auto* coins = gameObject()->GetComponentInChildren<CoinGroup>(true)) coins->SetLogTag(FireBaseEventName::TIMEISUP_HEAD_COINS);
+    if (auto* lives = gameObject()->GetComponentInChildren<EnergyGroup>(true))
+        lives->SetLogTag(FireBaseEventName::TIMEISUP_HEAD_LIVE);
+    if (auto* coins = gameObject()->GetComponentInChildren<CoinGroup>(true))
+        coins->SetLogTag(FireBaseEventName::TIMEISUP_HEAD_COINS);
 }
 
 void FailureDialog::CountFailure() {
     if (CPlayerPrefs::GetTotalFailCount() <= FAIL_COUNT_LIMIT) CPlayerPrefs::RecordTotalFailCount();
-    if (CPlayerPrefs::GetTotalFailCount() > FAIL_COUNT_LIMIT && !CPlayerPrefs::IsRecordLog(FireBaseEventName::LEVEL_FAIL_4)) {
+    if (CPlayerPrefs::GetTotalFailCount() > FAIL_COUNT_LIMIT &&
+        !CPlayerPrefs::IsRecordLog(FireBaseEventName::LEVEL_FAIL_4)) {
         FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::LEVEL_FAIL_4);
         CPlayerPrefs::SetRecordLog(FireBaseEventName::LEVEL_FAIL_4);
     }
@@ -132,7 +135,9 @@ void FailureDialog::AnimateHeartCount(engine::Component& owner, engine::Text& te
             engine::GameObject* old = engine::GameObject::Instantiate(*node, node->parent());
             old->SetName(node->name() + "Old");
             if (auto* oldText = old->GetComponent<engine::Text>()) {
-                engine::TweenAnchorPosY(old->transform(), OLD_COUNT_DROP, 1)->SetEase(engine::Ease::OutCirc)->SetUpdate(true);
+                engine::TweenAnchorPosY(old->transform(), OLD_COUNT_DROP, 1)
+                    ->SetEase(engine::Ease::OutCirc)
+                    ->SetUpdate(true);
                 engine::TweenAlpha(*oldText, 0, 1)
                     ->SetEase(engine::Ease::OutCirc)
                     ->SetUpdate(true)

@@ -36,7 +36,8 @@ void LoseEnergyDialog::Show() {
         if (unlimited) {
             heart->SetEnabled(false);
         } else {
-            Timer::ScheduleRealtime(HEART_DELAY, [this] { TakeHeart(); }, this);
+            Timer::ScheduleRealtime(
+                HEART_DELAY, [this] { TakeHeart(); }, this);
         }
     }
     if (!subscribed_) {
@@ -48,7 +49,9 @@ void LoseEnergyDialog::Show() {
 void LoseEnergyDialog::TakeHeart() {
     const int left = WalletManager::Instance().ConsumeHeart();
     // Only asked for if the dialog is still open a minute later.
-    if (left <= 1) Timer::ScheduleRealtime(RELIVE_LOAD_DELAY, [] { AppRewardAd::Relive().LoadAd(); }, this);
+    if (left <= 1)
+        Timer::ScheduleRealtime(
+            RELIVE_LOAD_DELAY, [] { AppRewardAd::Relive().LoadAd(); }, this);
     if (HeartItem* heart = heartImage.Get()) heart->Wrong();
 }
 

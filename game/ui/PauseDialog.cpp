@@ -62,7 +62,8 @@ void PauseDialog::Show() {
         if (chapterText) chapterText->SetText("HIDDEN LEVEL");
         if (levelText) levelText->SetText("QUIZ " + std::to_string(dialogContext.QuizLevel));
     } else {
-        if (auto chapter = levels.GetCurrentChapter(); chapter && chapterText) chapterText->SetText(Upper(chapter->Title));
+        if (auto chapter = levels.GetCurrentChapter(); chapter && chapterText)
+            chapterText->SetText(Upper(chapter->Title));
         if (levelText) levelText->SetText("LEVEL " + std::to_string(levels.CurrentLevel()));
     }
     auto level = quiz ? nullptr : levels.GetCurrentLevelInfo();
@@ -111,7 +112,8 @@ void PauseDialog::OnSoundClicked() {
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
     ShowSoundLook(soundOn_);
-    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? FireBaseEventName::PAUSE_SOUND_ON : FireBaseEventName::PAUSE_SOUND_OFF);
+    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? FireBaseEventName::PAUSE_SOUND_ON
+                                                       : FireBaseEventName::PAUSE_SOUND_OFF);
 }
 
 void PauseDialog::OnMusicClicked() {
@@ -119,7 +121,8 @@ void PauseDialog::OnMusicClicked() {
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Level);
     ShowMusicLook(!isQuietBGM);
-    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? FireBaseEventName::PAUSE_MUSIC_OFF : FireBaseEventName::PAUSE_MUSIC_ON);
+    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? FireBaseEventName::PAUSE_MUSIC_OFF
+                                                         : FireBaseEventName::PAUSE_MUSIC_ON);
 }
 
 void PauseDialog::OnContinueClicked() {

@@ -57,7 +57,8 @@ void SettingDialog::OnSoundClicked() {
     soundOn_ = !soundOn_;
     SoundSwitches::SetSound(soundOn_);
     ShowSoundLook();
-    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? FireBaseEventName::SETTING_SOUND_ON : FireBaseEventName::SETTING_SOUND_OFF);
+    FirebaseAnalyticsUtil::recordUserBehavior(soundOn_ ? FireBaseEventName::SETTING_SOUND_ON
+                                                       : FireBaseEventName::SETTING_SOUND_OFF);
 }
 
 void SettingDialog::OnMusicClicked() {
@@ -65,7 +66,8 @@ void SettingDialog::OnMusicClicked() {
     isQuietBGM = !isQuietBGM;
     SoundSwitches::SetMusic(!isQuietBGM, SoundSwitches::Music::Home);
     ShowMusicLook();
-    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? FireBaseEventName::SETTING_MUSIC_OFF : FireBaseEventName::SETTING_MUSIC_ON);
+    FirebaseAnalyticsUtil::recordUserBehavior(isQuietBGM ? FireBaseEventName::SETTING_MUSIC_OFF
+                                                         : FireBaseEventName::SETTING_MUSIC_ON);
 }
 
 void SettingDialog::OnFeedbackClicked() {

@@ -23,9 +23,9 @@ void TimeOutDialog::Awake() {
     if (auto* v = videoButton.Get(); v && v->Button) v->Button->onClick.AddListener([this] { OnWatchAdClicked(); });
     if (auto* b = closeButton.Get()) b->onClick.AddListener([this] { OnCloseClick(); });
     moreTimeVideo_ = std::make_unique<RewardedVideo>(
-        AppRewardAd::MoreTime(), RewardedVideo::Handlers{[this] { OnMoreTimeLoaded(); }, nullptr,
-                                                         [this] { OnMoreTimeClosed(true); },
-                                                         [this] { OnMoreTimeClosed(false); }});
+        AppRewardAd::MoreTime(),
+        RewardedVideo::Handlers{[this] { OnMoreTimeLoaded(); }, nullptr, [this] { OnMoreTimeClosed(true); },
+                                [this] { OnMoreTimeClosed(false); }});
 }
 
 bool TimeOutDialog::watchingVideo() const { return moreTimeVideo_ && moreTimeVideo_->Watching(); }
@@ -97,8 +97,7 @@ void TimeOutDialog::GoToFailDialog() {
     }
     // The owed hint video plays on the mode's own placement, the one the level loaded.
     if (dialogContext.PlayHintOnFail) {
-        AppRewardAd& hint =
-            UserStrategy::IsHintOneVideoAdMode() ? AppRewardAd::HintTest1() : AppRewardAd::Hint();
+        AppRewardAd& hint = UserStrategy::IsHintOneVideoAdMode() ? AppRewardAd::HintTest1() : AppRewardAd::Hint();
         if (hint.IsLoadedWhenShow()) hint.ShowAd();
     }
     DialogUtil::ShowDialog("FailureDialog");

@@ -83,8 +83,8 @@ void WinDialog::Awake() {
     bind(adButton, &WinDialog::OnRewardVideoClicked);
     bind(hiddenBtn, &WinDialog::ShowHiddenLevel);
     doubleVideo_ = std::make_unique<RewardedVideo>(
-        AppRewardAd::Double(), RewardedVideo::Handlers{[this] { OnVideoLoaded(); }, nullptr, [this] { PayVideoReward(); },
-                                                       [this] { OnVideoSpent(); }});
+        AppRewardAd::Double(), RewardedVideo::Handlers{[this] { OnVideoLoaded(); }, nullptr,
+                                                       [this] { PayVideoReward(); }, [this] { OnVideoSpent(); }});
 }
 
 void WinDialog::OnDestroy() {
@@ -122,7 +122,8 @@ void WinDialog::Show() {
         } else {
             engine::Vec3 target = t->transform().position();
             target.y = TITLE_WORLD_Y;
-            titleAnim->Append(engine::TweenPosition(t->transform(), target, TITLE_MOVE)->SetEase(engine::Ease::OutBack));
+            titleAnim->Append(
+                engine::TweenPosition(t->transform(), target, TITLE_MOVE)->SetEase(engine::Ease::OutBack));
         }
         for (engine::Text* text : t->GetComponentsInChildren<engine::Text>(true)) {
             text->SetAlpha(0);
@@ -169,7 +170,9 @@ void WinDialog::Show() {
         CPlayerPrefs::SetBool(PrefKeys::IS_RATE_US, true);
         CPlayerPrefs::Save();
     }
-    if (dialogContext.IsVideoAdCheat()) Timer::ScheduleRealtime(CHEAT_DELAY, [this] { OnVideoCheatInvoke(); }, this);
+    if (dialogContext.IsVideoAdCheat())
+        Timer::ScheduleRealtime(
+            CHEAT_DELAY, [this] { OnVideoCheatInvoke(); }, this);
 
     FirebaseAnalyticsUtil::recordUserBehavior(FireBaseEventName::FINISH_SHOW);
     if (CoinGroup* coins = coinGroupButton.Get()) coins->SetLogTag(FireBaseEventName::FINISH_HEAD_COIN);
@@ -206,7 +209,8 @@ void WinDialog::ShowRewardButton() {
     SetAdButtonReady(doubleVideo_->Ready());
     giftType_ = GiftManager::GetWinpageGiftType(WonDisplayLevel());
     // The lucky spin ships with its own dialog; without it the bonus is the coins.
-    if (giftType_ == GiftType::SpinReward && !engine().Get<engine::Resources>().Exists(DialogUtil::FOLDER + std::string(SPIN_DIALOG))) {
+    if (giftType_ == GiftType::SpinReward &&
+        !engine().Get<engine::Resources>().Exists(DialogUtil::FOLDER + std::string(SPIN_DIALOG))) {
         giftType_ = GiftType::Coin;
     }
     if (coinContainer) coinContainer->SetActive(giftType_ == GiftType::Coin);
@@ -233,10 +237,13 @@ void WinDialog::StartAttention() {
     loop->AppendInterval(2);
     if (engine::GameObject* shine = flashShadow.Get()) {
         startFlashShadowX_ = shine->transform().anchoredPosition.x;
-        loop->Append(engine::TweenAnchorPosX(shine->transform(), -startFlashShadowX_, 0.6f)->SetEase(engine::Ease::Linear));
+        loop->Append(
+            engine::TweenAnchorPosX(shine->transform(), -startFlashShadowX_, 0.6f)->SetEase(engine::Ease::Linear));
     }
     for (int pulse = 0; pulse < 2; ++pulse) {
-        loop->Append(engine::TweenScale(button, 1.1f, 0.2f))->Append(engine::TweenScale(button, 1, 0.2f))->AppendInterval(0.1f);
+        loop->Append(engine::TweenScale(button, 1.1f, 0.2f))
+            ->Append(engine::TweenScale(button, 1, 0.2f))
+            ->AppendInterval(0.1f);
     }
     loop->SetLoops(-1)->SetUpdate(true)->SetTarget(adButton->gameObject());
     attention_ = loop;
@@ -259,8 +266,9 @@ void WinDialog::OnRewardVideoClicked() {
     videoTried_ = true;
     doubleVideo_->Show();
     FirebaseAnalyticsUtil::SendEvent(FireBaseEventName::REWARD_FINISH);
-    FirebaseAnalyticsUtil::recordUserBehavior(giftType_ == GiftType::SpinReward ? FireBaseEventName::FINISH_LUCKYSPIN_CLICK
-                                                                                  : FireBaseEventName::FINISH_DOUBLE_CLICK);
+    FirebaseAnalyticsUtil::recordUserBehavior(giftType_ == GiftType::SpinReward
+                                                  ? FireBaseEventName::FINISH_LUCKYSPIN_CLICK
+                                                  : FireBaseEventName::FINISH_DOUBLE_CLICK);
     PlatformUtils::LogFBEvent(AppEventConstants::EVENT_NAME_REWARD_VIDEO);
 }
 
@@ -305,7 +313,8 @@ void WinDialog::ShowClue() {
                 ++slot;
                 if (!holder || !clueImagePrefab) continue;
                 holder->SetActive(true);
-                if (collected && clueFramePrefab) holder = engine::GameObject::Instantiate(*clueFramePrefab.Get(), holder);
+                if (collected && clueFramePrefab)
+                    holder = engine::GameObject::Instantiate(*clueFramePrefab.Get(), holder);
                 engine::GameObject* picture = engine::GameObject::Instantiate(*clueImagePrefab.Get(), holder);
                 picture->transform().SetSize({CLUE_SIZE, CLUE_SIZE});
                 if (auto* image = picture->GetComponent<engine::Image>()) {
@@ -323,7 +332,8 @@ void WinDialog::ShowClue() {
         const float step = clues[1]->transform().anchoredPosition.x - clues[0]->transform().anchoredPosition.x;
         for (size_t i = 0; i < slot; ++i) {
             if (engine::GameObject* holder = clues[i].Get()) {
-                holder->transform().anchoredPosition.x = (static_cast<float>(i) - static_cast<float>(slot - 1) / 2) * step;
+                holder->transform().anchoredPosition.x =
+                    (static_cast<float>(i) - static_cast<float>(slot - 1) / 2) * step;
             }
         }
     }

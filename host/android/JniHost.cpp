@@ -19,7 +19,7 @@ using game::AndroidAdBridge;
 using game::PlatformUtils;
 
 const char* const CLASS_PATTERNS[JniHost::CLASS_COUNT] = {
-    PlatformUtils::ACTIVITY_CLASS,        PlatformUtils::UTILITY_CLASS,
+    PlatformUtils::ACTIVITY_CLASS,         PlatformUtils::UTILITY_CLASS,
     PlatformUtils::ANALYTICS_HELPER_CLASS, PlatformUtils::FIREBASE_ANALYTICS_HELPER_CLASS,
     PlatformUtils::APP_EVENTS_UTIL_CLASS,  AndroidAdBridge::AD_BRIDGE_CLASS};
 
@@ -182,15 +182,16 @@ public:
         } else if (waiting_.size() < MAX_WAITING) {
             waiting_.push_back({std::move(receiver), std::move(method), std::move(text)});
         } else {
-            engine::log::Warning("JniHost: {} host messages wait for the game; {}.{} dropped", MAX_WAITING,
-                                 receiver, method);
+            engine::log::Warning("JniHost: {} host messages wait for the game; {}.{} dropped", MAX_WAITING, receiver,
+                                 method);
         }
     }
     void Connect(game::HostMessageSink* sink) {
         std::lock_guard lock(mutex_);
         sink_ = sink;
         if (!sink_) return;
-        for (auto& [receiver, method, text] : waiting_) sink_->Send(std::move(receiver), std::move(method), std::move(text));
+        for (auto& [receiver, method, text] : waiting_)
+            sink_->Send(std::move(receiver), std::move(method), std::move(text));
         waiting_.clear();
     }
     void Disconnect(game::HostMessageSink* sink) {
@@ -218,7 +219,8 @@ void JNICALL SendMessage(JNIEnv* env, jclass, jstring receiver, jstring method, 
 
 }  // namespace
 
-JniHost::JniHost(JavaVM* vm, JNIEnv* env, std::string appIdentifier) : vm_(vm), appIdentifier_(std::move(appIdentifier)) {
+JniHost::JniHost(JavaVM* vm, JNIEnv* env, std::string appIdentifier)
+    : vm_(vm), appIdentifier_(std::move(appIdentifier)) {
     if (jclass object = env->FindClass("java/lang/Object")) {
         toString_ = env->GetMethodID(object, "toString", "()Ljava/lang/String;");
         env->DeleteLocalRef(object);

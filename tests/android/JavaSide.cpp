@@ -101,7 +101,8 @@ void JavaSide::Script(const std::string& method, const std::optional<std::string
 
 jobject JavaSide::NewContext(const std::string& packageName) {
     jclass c = Class("casebook/testhost/Context");
-    jobject context = env_->NewObject(c, env_->GetMethodID(c, "<init>", "(Ljava/lang/String;)V"), Str(packageName.c_str()));
+    jobject context =
+        env_->NewObject(c, env_->GetMethodID(c, "<init>", "(Ljava/lang/String;)V"), Str(packageName.c_str()));
     Check("new Context");
     return context;
 }
@@ -118,7 +119,8 @@ void JavaSide::Fail(const std::string& method) {
 std::vector<std::string> JavaSide::Take() {
     LocalFrame frame(env_);
     jclass r = Class("casebook/testhost/Recorder");
-    auto all = static_cast<jstring>(env_->CallStaticObjectMethod(r, env_->GetStaticMethodID(r, "take", "()Ljava/lang/String;")));
+    auto all = static_cast<jstring>(
+        env_->CallStaticObjectMethod(r, env_->GetStaticMethodID(r, "take", "()Ljava/lang/String;")));
     Check("take");
     std::string text = host::android::FromJavaString(env_, all).value_or("");
     std::vector<std::string> lines;
@@ -144,8 +146,9 @@ std::string JavaSide::ThreadOf(const std::string& method) {
 void JavaSide::SendFromMain(const char* receiver, const char* method, const char* text) {
     LocalFrame frame(env_);
     jclass b = Class(bridge_);
-    env_->CallStaticVoidMethod(b, env_->GetStaticMethodID(b, "sendMessage", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-                               Str(receiver), Str(method), Str(text));
+    env_->CallStaticVoidMethod(
+        b, env_->GetStaticMethodID(b, "sendMessage", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+        Str(receiver), Str(method), Str(text));
     Check("sendMessage");
 }
 

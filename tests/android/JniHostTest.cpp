@@ -52,9 +52,7 @@ private:
 // engine made with the identifier the host gives, and the game's own bridge over them.
 class JniHostTest : public ::testing::Test {
 protected:
-    explicit JniHostTest(std::string app = "org.casebook.jnitest") : java(app) {
-        Restart(app);
-    }
+    explicit JniHostTest(std::string app = "org.casebook.jnitest") : java(app) { Restart(app); }
 
     // Starts the host as the app does: with the package name of the activity it starts from.
     void Restart(const std::string& app) {
@@ -100,8 +98,8 @@ protected:
 // One operation of the game's façades, what the Java side must see, and what the game must
 // read back from the scripted answer.
 struct Outbound {
-    const char* method;                   // "Class.method", scripted and recorded
-    std::optional<std::string> answer;    // the Java method's scripted answer
+    const char* method;                 // "Class.method", scripted and recorded
+    std::optional<std::string> answer;  // the Java method's scripted answer
     std::function<std::string(game::AndroidAdBridge&)> call;
     const char* expectedCall;
     std::string expectedResult;
@@ -110,6 +108,8 @@ struct Outbound {
 TEST_F(JniHostTest, EveryOutboundMethodReachesItsJavaMethodWithItsArgumentAndResultTypes) {
     StartGame();
     const std::string chapter = "Chapter 2: \xc3\x9cnderground \xf0\x9f\x95\xb5";  // Ü and an emoji
+    // One case a line, so the table reads as a table.
+    // clang-format off
     const Outbound cases[] = {
         {"HostPlayerActivity.sendFeedback", {}, [](auto&) { PlatformUtils::ContactUs(); return ""; }, "HostPlayerActivity.sendFeedback()", ""},
         {"HostPlayerActivity.gotoGooglePlayPage", {}, [](auto&) { PlatformUtils::RateUs(); return ""; }, "HostPlayerActivity.gotoGooglePlayPage()", ""},
@@ -172,11 +172,13 @@ TEST_F(JniHostTest, EveryOutboundMethodReachesItsJavaMethodWithItsArgumentAndRes
         {"HostAdBridge.getTransferFlowAds", "[1,2]", [](auto& a) { return Show(a.GetTransferFlowAds()); }, "HostAdBridge.getTransferFlowAds()", "\"[1,2]\""},
         {"HostAdBridge.logMsg", {}, [](auto& a) { a.logMsg("m"); return ""; }, "HostAdBridge.logMsg(m)", ""},
     };
+    // clang-format on
     for (const Outbound& c : cases) {
         SCOPED_TRACE(c.method);
         java.Script(c.method, c.answer);
         EXPECT_EQ(c.call(*ads), c.expectedResult);
-        std::string expected = *c.expectedCall ? c.expectedCall : "HostPlayerActivity.recordNextChapterTitle(" + chapter + ")";
+        std::string expected =
+            *c.expectedCall ? c.expectedCall : "HostPlayerActivity.recordNextChapterTitle(" + chapter + ")";
         EXPECT_EQ(java.Take(), std::vector<std::string>{expected});
         EXPECT_FALSE(casebook::test::MainEnv()->ExceptionCheck());
     }
@@ -191,6 +193,8 @@ TEST_F(JniHostTest, AnExceptionOfTheHostIsClearedAndLoggedAndTheCallAnswersTheDe
         std::function<std::string()> call;
         std::string fallback;
     };
+    // One case a line, so the table reads as a table.
+    // clang-format off
     const Case cases[] = {
         {"HostPlayerActivity.getRfNewMode", "4", [] { return Show(int64_t{PlatformUtils::GetReferNewMode()}); }, "0"},
         {"HostPlayerActivity.isNotificationOn", "false", [] { return Show(PlatformUtils::IsNotificationOn()); }, "true"},
@@ -198,6 +202,7 @@ TEST_F(JniHostTest, AnExceptionOfTheHostIsClearedAndLoggedAndTheCallAnswersTheDe
         {"AnalyticsHelper.getTestUserGroup", "B", [] { return Show(PlatformUtils::GetTestUserGroup("t")); }, "\"\""},
         {"HostPlayerActivity.recordHearts", nullptr, [] { PlatformUtils::RecordHearts(1); return std::string("done"); }, "done"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
         if (c.answer) java.Script(c.method, c.answer);
@@ -234,7 +239,8 @@ TEST_F(JniHostTest, CallsFromOtherThreadsAttachForTheCallAndLeaveTheThreadAsThey
         worker.join();
         EXPECT_EQ(answer, 9);
         EXPECT_EQ(stateAfter, attachedBefore ? JNI_OK : JNI_EDETACHED);
-        EXPECT_EQ(java.ThreadOf("HostPlayerActivity.getRfNewMode"), attachedBefore ? "owner-attached" : "casebook-native");
+        EXPECT_EQ(java.ThreadOf("HostPlayerActivity.getRfNewMode"),
+                  attachedBefore ? "owner-attached" : "casebook-native");
         java.Take();
     }
 }
@@ -249,9 +255,9 @@ TEST_F(JniHostTest, CallbacksFromTheJavaMainThreadAndFromWorkersReachTheReceiver
     java.SendFromWorker("Probe", "OnWorker", nullptr);
     java.SendFromMain(nullptr, "OnMain", "lost");  // no receiver: dropped
     java.Script("HostPlayerActivity.syncTimestamp", "1700000000");
-    PlatformUtils::SyncTime();                      // answers from inside the call
-    PlatformUtils::VerifyGiftCode("CODE-1");       // answers from a Java worker
-    EXPECT_TRUE(received.empty());                  // delivery waits for the main thread's frame
+    PlatformUtils::SyncTime();                // answers from inside the call
+    PlatformUtils::VerifyGiftCode("CODE-1");  // answers from a Java worker
+    EXPECT_TRUE(received.empty());            // delivery waits for the main thread's frame
     engine->RunFrames(1);
     EXPECT_EQ(received, (std::vector<std::string>{"Probe.OnMain(caf\xc3\xa9 \xf0\x9f\x94\x8d)", "Probe.OnWorker()",
                                                   "SyncTime.OnTimestampSynced(1700000000)",
@@ -328,7 +334,8 @@ TEST_F(PartialJniHostTest, AMissingClassEmptiesItsHandleAndTheLaterOnesAndMissin
     EXPECT_FALSE(ads->IsAdLoaded(3));
     EXPECT_EQ(PlatformUtils::GetReferNewMode(), 4);
     ads->LoadAd(3);
-    EXPECT_EQ(java.Take(), (std::vector<std::string>{"Utility.log(kept)", "HostPlayerActivity.getRfNewMode()", "HostAdBridge.loadAd(3)"}));
+    EXPECT_EQ(java.Take(), (std::vector<std::string>{"Utility.log(kept)", "HostPlayerActivity.getRfNewMode()",
+                                                     "HostAdBridge.loadAd(3)"}));
     EXPECT_TRUE(log.Has("no host class org.casebook.jnipartial.analytics.AnalyticsHelper"));
     EXPECT_TRUE(log.Has("has no static method shareApp()V"));
     EXPECT_TRUE(log.Has("has no static method isAdLoaded(I)Z"));

@@ -123,9 +123,9 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
 }
 
 TEST(AppOptions, DriverRunWithItsHostAndWorld) {
-    auto options = Parse({"--headless", "--drive", "--data-dir", "/tmp/run", "--host", "dev", "--config", "remote.json",
-                          "--url", "casebook://giftcode?code=AB12", "--refer=harbor", "--seed", "18446744073709551615",
-                          "--scene", "Home"});
+    auto options =
+        Parse({"--headless", "--drive", "--data-dir", "/tmp/run", "--host", "dev", "--config", "remote.json", "--url",
+               "casebook://giftcode?code=AB12", "--refer=harbor", "--seed", "18446744073709551615", "--scene", "Home"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->drive);
     EXPECT_EQ(options->mode, Mode::Headless);

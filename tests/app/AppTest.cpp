@@ -56,7 +56,7 @@ TEST(App, HeadlessScreenshotIsAPngOfTheScene) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 270);
     EXPECT_EQ(shot->height(), 480);
-    EXPECT_EQ(shot->GetPixel(2, 2), 0x1B2430FFu);                          // background
+    EXPECT_EQ(shot->GetPixel(2, 2), 0x1B2430FFu);                                // background
     EXPECT_EQ(shot->GetPixel(static_cast<int>(230 * 0.25f), 105), 0xD64545FFu);  // the red square
 }
 
@@ -80,11 +80,11 @@ TEST(App, DemoIsTheToolkitDemoTemplate) {
     ASSERT_TRUE(shot);
     // Canvas units (1080 wide, y down from the top) at a quarter scale.
     auto at = [&shot](int x, int y) { return shot->GetPixel(x / 4, y / 4); };
-    EXPECT_EQ(at(8, 8), 0x1B2230FFu);        // background
-    EXPECT_EQ(at(180, 1500), 0x2A3448FFu);   // the 800 x 1200 panel, fully faded in
-    EXPECT_EQ(at(380, 580), 0xC1281BFFu);    // the button
-    EXPECT_EQ(at(800, 880), 0x3C4A66FFu);    // the list's first item
-    EXPECT_EQ(at(800, 1288), 0x2A3448FFu);   // the fourth item, cut off by the list's mask
+    EXPECT_EQ(at(8, 8), 0x1B2230FFu);       // background
+    EXPECT_EQ(at(180, 1500), 0x2A3448FFu);  // the 800 x 1200 panel, fully faded in
+    EXPECT_EQ(at(380, 580), 0xC1281BFFu);   // the button
+    EXPECT_EQ(at(800, 880), 0x3C4A66FFu);   // the list's first item
+    EXPECT_EQ(at(800, 1288), 0x2A3448FFu);  // the fourth item, cut off by the list's mask
 }
 
 // A scene template: a red canvas with a blue box over its lower-left quarter.
@@ -109,7 +109,7 @@ TEST(App, SceneTemplatesAreDrawnThroughTheInterfaceToolkit) {
     ASSERT_EQ(r.code, 0) << r.err;
     auto shot = ReadPng(dir / "plain.png");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->GetPixel(60, 400), 0x0000FFFFu);   // 1080 canvas units across 270 pixels: the box is 135 x 240
+    EXPECT_EQ(shot->GetPixel(60, 400), 0x0000FFFFu);  // 1080 canvas units across 270 pixels: the box is 135 x 240
     EXPECT_EQ(shot->GetPixel(200, 100), 0xFF0000FFu);
     EXPECT_EQ(shot->GetPixel(200, 400), 0xFF0000FFu);
 }

@@ -131,7 +131,10 @@ LayerTable ProjectTable() {
 // A scratch tree with a tiny layer table, to show that the check flags what it should.
 class ScratchTree {
 public:
-    ScratchTree() : root_(fs::temp_directory_path() / ("include-order-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    ScratchTree()
+        : root_(fs::temp_directory_path() /
+                ("include-order-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(root_);
     }
     ~ScratchTree() { fs::remove_all(root_); }
@@ -166,10 +169,20 @@ TEST(IncludeOrder, TheTableKeepsTheDocumentedOrder) {
     for (const Layer& layer : table.Layers()) byName[layer.name] = &layer;
     // Each pair is (lower, higher): the higher one may use the lower one, never the reverse.
     const std::pair<const char*, const char*> ordered[] = {
-        {"engine", "foundation"}, {"foundation", "services"}, {"services", "dialogs"}, {"dialogs", "ads"},
-        {"ads", "economy"},       {"economy", "levelplay"},   {"levelplay", "navigation"}, {"navigation", "story"},
-        {"levelplay", "shop"},    {"story", "ui"},            {"shop", "ui"},          {"ui", "game"},
-        {"game", "host"},         {"host", "app"},
+        {"engine", "foundation"},
+        {"foundation", "services"},
+        {"services", "dialogs"},
+        {"dialogs", "ads"},
+        {"ads", "economy"},
+        {"economy", "levelplay"},
+        {"levelplay", "navigation"},
+        {"navigation", "story"},
+        {"levelplay", "shop"},
+        {"story", "ui"},
+        {"shop", "ui"},
+        {"ui", "game"},
+        {"game", "host"},
+        {"host", "app"},
     };
     for (const auto& [lower, higher] : ordered) {
         ASSERT_TRUE(byName.count(lower) && byName.count(higher)) << lower << " / " << higher;
@@ -205,7 +218,7 @@ TEST(IncludeOrder, CheckFlagsIncludesThatPointUpOrSideways) {
         {"game/levelplay/E.cpp", "#include \"game/ui/WinDialog.h\"", true},          // above
         {"game/levelplay/F.cpp", "#include \"game/ui/WinDialogContext.h\"", false},  // a context type
         {"game/levelplay/G.cpp", "#include \"game/ui/dialogs/DialogUtil.h\"", false},
-        {"game/ui/dialogs/H.cpp", "  #  include <game/ui/Pause.h>", true},            // the framework is below ui
+        {"game/ui/dialogs/H.cpp", "  #  include <game/ui/Pause.h>", true},  // the framework is below ui
         {"game/ui/I.cpp", "#include \"game/story/Story.h\"", false},
         {"game/ui/J.cpp", "#include \"../../app/Local.h\"", true},  // relative to the file
         {"app/K.cpp", "#include \"game/ui/WinDialog.h\"", false},
@@ -217,8 +230,8 @@ TEST(IncludeOrder, CheckFlagsIncludesThatPointUpOrSideways) {
 
     const auto violations = CheckIncludes(tree.Root(), table, nullptr);
     for (const Case& c : cases) {
-        const auto hit = std::find_if(violations.begin(), violations.end(),
-                                      [&](const Violation& v) { return v.file == c.file; });
+        const auto hit =
+            std::find_if(violations.begin(), violations.end(), [&](const Violation& v) { return v.file == c.file; });
         EXPECT_EQ(hit != violations.end(), c.breaks) << c.file << ": " << c.include;
         if (hit != violations.end()) {
             EXPECT_EQ(hit->line, 2) << c.file;

@@ -59,11 +59,13 @@ TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTh
     // Every level of chapters 1 to 3 in story order, each won, each opened by a button of the game.
     ASSERT_EQ(played.size(), 30u) << summary;
     for (size_t i = 0; i < played.size(); ++i) {
-        EXPECT_EQ(played[i].chapter * 100 + played[i].level, static_cast<int>(i / 10 + 1) * 100 + static_cast<int>(i % 10 + 1));
+        EXPECT_EQ(played[i].chapter * 100 + played[i].level,
+                  static_cast<int>(i / 10 + 1) * 100 + static_cast<int>(i % 10 + 1));
         EXPECT_TRUE(played[i].won) << played[i].chapter << "-" << played[i].level;
     }
     // The whole story done: chapter 3 passed, and the story starts over at chapter 1.
-    EXPECT_EQ(summary, "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current_chapter=1 current_lvl=1 passed_chapter=3 "
+    EXPECT_EQ(summary,
+              "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current_chapter=1 current_lvl=1 passed_chapter=3 "
               "passed_lvl=0 opened-directly=0 quizzes=0 quizzes-won=0")
         << "the coin economy pays nothing for a plain win";
 
@@ -115,9 +117,10 @@ TEST(AutoplayProgram, ChristmasLevelsArePlayedThroughBothChaptersAndWrapToTheFir
     std::vector<std::string> levels;
     std::string summary;
     {
-        ChildProcess autoplay(CASEBOOK_PROGRAM,
-                              {"--autoplay", "7", "--christmas", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "3"},
-                              dir / "autoplay-stderr.txt");
+        ChildProcess autoplay(
+            CASEBOOK_PROGRAM,
+            {"--autoplay", "7", "--christmas", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "3"},
+            dir / "autoplay-stderr.txt");
         const std::regex levelLine(R"(autoplay: christmas (\d+-\d+): won, \d+ clue kinds, (\d+) taps, \d+ pans)");
         while (auto line = autoplay.ReadLine(std::chrono::seconds(240))) {
             std::smatch m;
@@ -168,9 +171,10 @@ TEST(AutoplayProgram, ABrokenCatalogueIsReportedAndFailsWithoutPlaying) {
 TEST(AutoplayProgram, AChapterNamingAMissingLevelFailsWithTheReasonThePlayerIsShown) {
     casebook::test::AssetsWithBrokenCatalogue assets;
     TempDir dir;
-    ChildProcess autoplay(CASEBOOK_PROGRAM,
-                          {"--autoplay", "2", "--data-dir", (dir / "data").string(), "--assets", assets.path().string()},
-                          dir / "autoplay-stderr.txt");
+    ChildProcess autoplay(
+        CASEBOOK_PROGRAM,
+        {"--autoplay", "2", "--data-dir", (dir / "data").string(), "--assets", assets.path().string()},
+        dir / "autoplay-stderr.txt");
     std::vector<std::string> lines;
     while (auto line = autoplay.ReadLine(std::chrono::seconds(120))) lines.push_back(*line);
     EXPECT_EQ(autoplay.Wait(std::chrono::seconds(30)), 1);

@@ -55,7 +55,8 @@ Game::Answer BringOnScreen(Game& game, size_t index) {
         const float dy = std::clamp(object["y"].get<float>() - aim.y, -screen.y * 0.65f, screen.y * 0.65f);
         const Game::Answer all = Christmas(game)["objects"];
         const engine::Vec2 from = FreeSpot(all, {aim.x + dx / 2, aim.y + dy / 2}, screen);
-        game.Drag(from, {std::clamp(from.x - dx, 5.0f, screen.x - 5), std::clamp(from.y - dy, 5.0f, screen.y - 5)}, 1.0);
+        game.Drag(from, {std::clamp(from.x - dx, 5.0f, screen.x - 5), std::clamp(from.y - dy, 5.0f, screen.y - 5)},
+                  1.0);
         game.Advance(1.2);  // the glide after the release
     }
     ADD_FAILURE() << "object " << index << " never came on screen";
@@ -78,7 +79,6 @@ void FindEverything(Game& game) {
     for (size_t i = 0; i < objects.size(); ++i)
         if (objects[i]["target"] == true) TapObject(game, i, objects[i]["endState"].get<int>() + 1);
 }
-
 
 Game AtChristmasHome(int chapter = 1, int level = 1) {
     Game game = Game::FreshPlayer()

@@ -49,7 +49,8 @@ std::string Offers(const std::string& video = {}) {
 
 Game AtHome(int chapter, const std::string& config, const std::string& offers) {
     auto setup = Game::FreshPlayer().AtScene("Home").WithPref("current_chapter", chapter);
-    if (!config.empty()) std::move(setup).WithHostAnswer("HostPlayerActivity", "getConfigString", game::HostValue(config));
+    if (!config.empty())
+        std::move(setup).WithHostAnswer("HostPlayerActivity", "getConfigString", game::HostValue(config));
     if (!offers.empty())
         std::move(setup).WithHostAnswer("adbridge.HostAdBridge", "getTransferFlowAds", game::HostValue(offers));
     return std::move(setup).Start();
@@ -211,7 +212,7 @@ TEST(CrossPromoFlow, TheInterstitialStandsInAfterALevelCountsDownAndThenLetsTheB
         flow.TapDifference(1);  // asks for the interstitial, which fetches the offers' media
         ASSERT_TRUE(FramesUntil(game, [&] {
             return game::DownloadManager::IsFileExist(c.brokenVideo ? "file://" + (dir / "broken.mp4").string()
-                                                                   : "file://" + (MEDIA / "paper_trail.mp4").string());
+                                                                    : "file://" + (MEDIA / "paper_trail.mp4").string());
         }));
         flow.FindAll();
         game::TrfInterstitialAd* ad = nullptr;

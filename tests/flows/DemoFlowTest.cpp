@@ -172,7 +172,7 @@ TEST(DemoFlow, GroupsFadeAndLockWhatIsBelowThem) {
     group->alpha = 0.5f;
     Node(game, BUTTON)->GetComponent<engine::Image>()->color.a = 0.5f;
     EXPECT_EQ(game.Query(BUTTON)["alpha"], 0.25);
-    EXPECT_EQ(game.Query(COUNTER)["alpha"], 0.5);  // its text is opaque
+    EXPECT_EQ(game.Query(COUNTER)["alpha"], 0.5);            // its text is opaque
     EXPECT_EQ(game.Query("Demo/Background")["alpha"], 1.0);  // not under the group
 
     group->interactable = false;

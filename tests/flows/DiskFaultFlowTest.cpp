@@ -76,9 +76,14 @@ TEST_P(DiskFaultAtStart, ThePlayerKeepsTheirProgressOnScreenIsToldItIsNotSavedAn
     const auto data = disk / "data";
     {
         // A returning player, closed cleanly.
-        Game first = Game::FreshPlayer().WithDataFolder(data).WithPref("current_chapter", 3)
-                         .WithPref("current_lvl", 4).WithPref("passed_chapter", 2).WithPref("passed_lvl", 3)
-                         .WithPref("wm_coins", 930).AtScene("Home");
+        Game first = Game::FreshPlayer()
+                         .WithDataFolder(data)
+                         .WithPref("current_chapter", 3)
+                         .WithPref("current_lvl", 4)
+                         .WithPref("passed_chapter", 2)
+                         .WithPref("passed_lvl", 3)
+                         .WithPref("wm_coins", 930)
+                         .AtScene("Home");
     }
     std::unique_ptr<ReadOnlyFile> file;
     GetParam().make(disk, file);
@@ -111,11 +116,10 @@ TEST(DiskFaultFlow, ADataFolderPathTooLongLeavesTheSavedGameUntouchedAndSaysSo) 
     casebook::test::TempDir dir;
     std::filesystem::path data = dir.path();
     while (data.string().size() < 560) data /= std::string(50, 'p');
-    {
-        Game first = Game::FreshPlayer().WithDataFolder(dir / "short").WithPref("wm_coins", 930).AtScene("Home");
-    }
+    { Game first = Game::FreshPlayer().WithDataFolder(dir / "short").WithPref("wm_coins", 930).AtScene("Home"); }
     std::filesystem::create_directories(data);
-    std::filesystem::copy_file(dir / "short" / engine::KeyValueStore::FILE_NAME, data / engine::KeyValueStore::FILE_NAME);
+    std::filesystem::copy_file(dir / "short" / engine::KeyValueStore::FILE_NAME,
+                               data / engine::KeyValueStore::FILE_NAME);
     const auto size = std::filesystem::file_size(data / engine::KeyValueStore::FILE_NAME);
 
     Game game = Game::FreshPlayer().WithDataFolder(data).AtScene("Home");

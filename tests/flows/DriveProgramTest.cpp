@@ -27,8 +27,9 @@ struct DrivenProgram {
     std::unique_ptr<ChildProcess> child;
 
     explicit DrivenProgram(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--drive", "--data-dir", (dir / "data").string(),
-                                         "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7", "--scene", "Demo"};
+        std::vector<std::string> args = {
+            "--headless", "--drive", "--data-dir", (dir / "data").string(), "--assets", CASEBOOK_ASSETS_DIR, "--seed",
+            "7",          "--scene", "Demo"};
         args.insert(args.end(), extra.begin(), extra.end());
         child = std::make_unique<ChildProcess>(CASEBOOK_PROGRAM, args, dir / "stderr.txt");
     }
@@ -77,7 +78,8 @@ TEST(DriveProgram, BadInputGetsAnErrorAndTheRunGoesOn) {
         "frames 1 2 3",
         "",
         std::string(app::DriverLimits{}.maxLineBytes + 4096, 'z'),
-        "tap Demo/\xff\xfe" "broken",
+        "tap Demo/\xff\xfe"
+        "broken",
         "tap-at 1e400 3",
     };
     for (const std::string& line : lines) {

@@ -91,7 +91,6 @@ TEST(DriverCommands, TimeAdvancesInWholeFramesOfTheManualClock) {
     EXPECT_FALSE(a.contains("capped"));
     EXPECT_EQ(game.Do("frames 4")["frames"], 4);
     EXPECT_EQ(game.Do("advance 0")["frames"], 0);
-
 }
 
 TEST(DriverCommands, LongRunsAreCutToTheLimitAndSaySo) {
@@ -188,7 +187,8 @@ TEST(DriverCommands, GameCommandsComeFromTheAutomationTable) {
     Game game = Game::FreshPlayer();
     auto& automation = game.engine().Get<engine::Automation>();
     automation.Register(
-        "taps-left", [](const engine::Automation::Args& args) -> nlohmann::json {
+        "taps-left",
+        [](const engine::Automation::Args& args) -> nlohmann::json {
             if (args.size() != 1) throw engine::AutomationError("usage: taps-left GOAL");
             return {{"left", std::stoi(args[0]) - 3}};
         },
@@ -211,7 +211,8 @@ TEST(DriverCommands, GameCommandsComeFromTheAutomationTable) {
 
     // A command owned by a scene object goes with it.
     engine::GameObject* owner = engine::GameObject::Create("LevelController");
-    automation.Register("level", [](const engine::Automation::Args&) { return nlohmann::json::object(); }, "level", owner);
+    automation.Register(
+        "level", [](const engine::Automation::Args&) { return nlohmann::json::object(); }, "level", owner);
     EXPECT_EQ(game.Try("level")["ok"], true);
     engine::GameObject::Destroy(owner);
     game.Frames(1);
@@ -241,8 +242,9 @@ TEST(DriverCommands, SettleRunsRealTimeFramesUntilTheNextLevelIsBuilt) {
 
     // Loads the game reports hold it for the whole limit, paced in real time.
     int pending = 1;
-    game.engine().Get<engine::Automation>().Register(
-        "loads", [&pending](const engine::Automation::Args&) { return nlohmann::json{{"sounds", pending}}; });
+    game.engine().Get<engine::Automation>().Register("loads", [&pending](const engine::Automation::Args&) {
+        return nlohmann::json{{"sounds", pending}};
+    });
     Game::Answer held = game.Do("settle 0.25");
     EXPECT_EQ(held["settled"], false);
     EXPECT_EQ(held["busy"], Game::Answer::array({"sounds loading"}));
@@ -343,9 +345,9 @@ TEST(DriverCommands, TheScriptedHostRecordsCallsTakesAnswersAndSendsCallbacks) {
     bridge.CallStatic("org.casebook.game.HostPlayerActivity", "recordHearts", {int32_t{4}});
     Game::Answer calls = game.Do("host-calls")["calls"];
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], Game::Answer({{"class", "org.casebook.game.HostPlayerActivity"},
-                                      {"method", "showToast"},
-                                      {"args", {"Saved"}}}));
+    EXPECT_EQ(calls[0],
+              Game::Answer(
+                  {{"class", "org.casebook.game.HostPlayerActivity"}, {"method", "showToast"}, {"args", {"Saved"}}}));
     EXPECT_EQ(calls[1]["args"], Game::Answer({4}));
     EXPECT_EQ(game.Do("host-calls")["calls"], Game::Answer::array());  // since the last host-calls
 
@@ -417,7 +419,9 @@ TEST(DriverCommands, AScreenshotIsTheCurrentFrameAsAPng) {
     EXPECT_EQ(picture->GetPixel(4, 4), 0x1B2230FFu);  // the background
     const engine::Rect panel = game.Rect("Demo/Panel");
     const engine::Rect button = game.Rect("Demo/Panel/Button");
-    const auto inPanel = [&] { return picture->GetPixel(static_cast<int>(panel.x + 4), static_cast<int>(panel.y + 4)); };
+    const auto inPanel = [&] {
+        return picture->GetPixel(static_cast<int>(panel.x + 4), static_cast<int>(panel.y + 4));
+    };
     EXPECT_NE(inPanel(), 0x2A3448FFu);  // hardly faded in yet
 
     game.Advance(1);

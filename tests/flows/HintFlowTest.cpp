@@ -291,7 +291,9 @@ TEST(HintFlow, EachHintPlacementIsRequestedOnceAtTheLevelStart) {
         {"standard video", false, "", {HINT_VIDEO, ONE_VIDEO}},
         {"one video mode", false, R"({"free_hint_mode": 1})", {HINT_VIDEO, ONE_VIDEO}},
         {"coin economy, video per hint", true, R"({"free_hint_mode": 2})", {HINT_VIDEO, ONE_VIDEO, MULTIPLE_VIDEO}},
-        {"coin economy, interstitial per hint", true, R"({"free_hint_mode": 3})",
+        {"coin economy, interstitial per hint",
+         true,
+         R"({"free_hint_mode": 3})",
          {HINT_VIDEO, ONE_VIDEO, HINT_INTERSTITIAL}},
     };
     for (const Case& c : cases) {

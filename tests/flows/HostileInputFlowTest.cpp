@@ -12,8 +12,12 @@ namespace {
 using casebook::test::Game;
 
 TEST(HostileInputFlow, AReferralKeywordThatIsNotUtf8IsRepairedInTheWinReportAndTheGameGoesOn) {
-    const std::string keyword = "det\xFF\xC3" "ective\xE2\x82";
-    const std::string repaired = "det\xEF\xBF\xBD\xEF\xBF\xBD" "ective\xEF\xBF\xBD";
+    const std::string keyword =
+        "det\xFF\xC3"
+        "ective\xE2\x82";
+    const std::string repaired =
+        "det\xEF\xBF\xBD\xEF\xBF\xBD"
+        "ective\xEF\xBF\xBD";
     Game game = Game::FreshPlayer()
                     .WithReferral(keyword)
                     .WithPref("current_lvl", 3)

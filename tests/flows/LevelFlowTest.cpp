@@ -78,8 +78,10 @@ engine::Color MiddleColour(const engine::Image& image) {
     if (!image.sprite || !image.sprite->texture()) return c;
     const engine::Rect r = image.sprite->rect();
     const engine::Texture& t = *image.sprite->texture();
-    const uint32_t p = t.GetPixel(static_cast<int>(r.x + r.width / 2), t.height() - 1 - static_cast<int>(r.y + r.height / 2));
-    return c * engine::Color((p >> 24 & 0xFF) / 255.f, (p >> 16 & 0xFF) / 255.f, (p >> 8 & 0xFF) / 255.f, (p & 0xFF) / 255.f);
+    const uint32_t p =
+        t.GetPixel(static_cast<int>(r.x + r.width / 2), t.height() - 1 - static_cast<int>(r.y + r.height / 2));
+    return c * engine::Color((p >> 24 & 0xFF) / 255.f, (p >> 16 & 0xFF) / 255.f, (p >> 8 & 0xFF) / 255.f,
+                             (p & 0xFF) / 255.f);
 }
 
 TEST(LevelFlowThroughTheDriver, TheMissPenaltyRisesFromTheCountdownOnAPlateThatKeepsItLegible) {
@@ -129,7 +131,8 @@ TEST(LevelFlowThroughTheDriver, FiveWheelNotchesZoomToTheLimitAroundThePointerOn
         ASSERT_EQ(level["ready"], true) << level.dump();
         // The pointer rests on the difference nearest the middle of the upper picture.
         const Game::Answer frame = level["picture"];
-        const float cx = frame[0].get<float>() + frame[2].get<float>() / 2, cy = frame[1].get<float>() + frame[3].get<float>() / 2;
+        const float cx = frame[0].get<float>() + frame[2].get<float>() / 2,
+                    cy = frame[1].get<float>() + frame[3].get<float>() / 2;
         size_t nearest = 0;
         float best = 1e9f;
         for (size_t i = 0; i < level["differences"].size(); ++i) {
@@ -137,7 +140,8 @@ TEST(LevelFlowThroughTheDriver, FiveWheelNotchesZoomToTheLimitAroundThePointerOn
             const float distance = std::hypot(d["x"].get<float>() - cx, d["y"].get<float>() - cy);
             if (distance < best) best = distance, nearest = i;
         }
-        const float px = level["differences"][nearest]["x"].get<float>(), py = level["differences"][nearest]["y"].get<float>();
+        const float px = level["differences"][nearest]["x"].get<float>(),
+                    py = level["differences"][nearest]["y"].get<float>();
         const std::string at = std::to_string(px) + " " + std::to_string(py);
         game.Do("wheel " + at + " 4");
         EXPECT_GT(UpperZoom(), 1.7f);

@@ -177,8 +177,8 @@ TEST_P(LevelListLayout, SwipesSlideWholePagesSideways) {
     const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
     const engine::Rect clip = game.Rect("ListCanvas/Pages");
     const engine::Rect shown = game.Rect("ListCanvas/Pages/Content/Page2/Sheet");
-    ASSERT_TRUE(ShowsWhole(shown, clip)) << "card " << shown.y << " + " << shown.height << ", clip " << clip.y
-                                         << " + " << clip.height;
+    ASSERT_TRUE(ShowsWhole(shown, clip)) << "card " << shown.y << " + " << shown.height << ", clip " << clip.y << " + "
+                                         << clip.height;
 
     // Swipes up and down over the card, each fast enough to turn a page: the page stays put.
     const float midX = w / 2, midY = clip.y + clip.height / 2, reach = h / 5;
@@ -194,8 +194,7 @@ TEST_P(LevelListLayout, SwipesSlideWholePagesSideways) {
     game.Drag({w * 0.75f, midY}, {w * 0.25f, midY}, 0.3);
     game.Advance(0.6);
     const engine::Rect next = game.Rect("ListCanvas/Pages/Content/Page3/Sheet");
-    EXPECT_TRUE(ShowsWhole(next, clip)) << "card " << next.x << ", " << next.y << ", clip " << clip.x << ", "
-                                        << clip.y;
+    EXPECT_TRUE(ShowsWhole(next, clip)) << "card " << next.x << ", " << next.y << ", clip " << clip.x << ", " << clip.y;
     EXPECT_NEAR(next.x, shown.x, 1);
     EXPECT_NEAR(next.y, shown.y, 1);
     EXPECT_FALSE(Overlap(game.Rect("ListCanvas/Pages/Content/Page2/Sheet"), clip));

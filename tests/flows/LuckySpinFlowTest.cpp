@@ -129,7 +129,7 @@ TEST(LuckySpinFlow, TheSecondSpinNeedsAVideoNeverLandsOnTheFirstPrizeAndCoinsEnd
         ads.Watch(DOUBLE);
         game.Advance(0.2);
         EXPECT_FALSE(game.IsActive(again));
-        game.Advance(7);  // the longest spin and the pay delay
+        game.Advance(7);                                             // the longest spin and the pay delay
         if (!game.DialogOpen(SPIN) || !game.IsActive(ok)) continue;  // hearts or unlimited lives
         const std::vector<int> both = WonCells(game);
         ASSERT_EQ(both.size(), 2u);
@@ -153,7 +153,6 @@ TEST(LuckySpinFlow, TheSecondSpinNeedsAVideoNeverLandsOnTheFirstPrizeAndCoinsEnd
     }
     FAIL() << "no seed gave coins twice";
 }
-
 
 TEST(LuckySpinFlow, UnlimitedLivesExtendTheWindowAndAnnounceTheirTenMinutes) {
     // The first seed whose first prize is the unlimited lives.
@@ -215,7 +214,11 @@ TEST(LuckySpinFlow, HeartsWonOnTheSecondSpinFlyInAndCloseTheDialog) {
 }
 
 TEST(ShopFlow, TheFreeCoinsRowPaysItsCoinsForAWatchedVideo) {
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("chk_hfc_enable", 1).WithPref("hcnab", 0).WithPref("wm_coins", 150);
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("chk_hfc_enable", 1)
+                    .WithPref("hcnab", 0)
+                    .WithPref("wm_coins", 150);
     host::ScriptedAds ads(game.Host());
     game.Tap("HomeCanvas/TopBar/CoinGroup/PlusButton");
     game.Advance(0.7);

@@ -136,8 +136,8 @@ TEST(PurchaseOfferFlow, TheOfferIsNotMadeAgainWithinFiveHoursOfTheLastWindowsEnd
         int now;
         bool offer;
     } steps[] = {
-        {20, end - 60, false},              // the window is still open
-        {20, end + 10, false},              // it ended, but less than five hours ago
+        {20, end - 60, false},  // the window is still open
+        {20, end + 10, false},  // it ended, but less than five hours ago
         {20, end + 5 * HOUR - 60, false},
         {20, end + 5 * HOUR + 10, true},
     };

@@ -74,7 +74,8 @@ struct EventRecord {
     EventRecord() {
         auto& events = game::GameEvents::Instance();
         events.gameCountDownEvent.Add(this, std::function<void(int)>([this](int s) { counts.push_back(s); }));
-        events.gameFailEvent.Add(this, std::function<void()>([this] { failsAt.push_back(counts.empty() ? -1 : counts.back()); }));
+        events.gameFailEvent.Add(
+            this, std::function<void()>([this] { failsAt.push_back(counts.empty() ? -1 : counts.back()); }));
         events.gameWinEvent.Add(this, std::function<void()>([this] { ++wins; }));
     }
     ~EventRecord() {
@@ -304,8 +305,12 @@ TEST(QuizFlow, AFirstFailureOffersARetryAndTheSecondTheWholeExplanation) {
 }
 
 TEST(QuizFlow, GivingUpReturnsToTheStorysCurrentLevelAndTheNextFailureIsAFirstOneAgain) {
-    Game game = Game::FreshPlayer().AtScene("NewModeGame").WithPref("new_mode_current_lvl", MEMORY)
-                    .WithPref("current_chapter", 2).WithPref("current_lvl", 1).WithPref("passed_chapter", 1);
+    Game game = Game::FreshPlayer()
+                    .AtScene("NewModeGame")
+                    .WithPref("new_mode_current_lvl", MEMORY)
+                    .WithPref("current_chapter", 2)
+                    .WithPref("current_lvl", 1)
+                    .WithPref("passed_chapter", 1);
     game.Advance(0.4);
     FailMemory(game);
     game.Advance(1.2);
@@ -386,8 +391,13 @@ TEST(QuizFlow, NextAfterAChaptersLastLevelOpensItsQuizLevelOnlyForAReferralPlaye
                 list << shipped.rdbuf();
             }
         }
-        Game game = Game::FreshPlayer().AtScene("Home").WithAssets(assets.path()).WithReferral(c.keyword)
-                        .WithPref("passed_lvl", last - 1).WithPref("current_lvl", last).WithPref("is_rate_us", 1);
+        Game game = Game::FreshPlayer()
+                        .AtScene("Home")
+                        .WithAssets(assets.path())
+                        .WithReferral(c.keyword)
+                        .WithPref("passed_lvl", last - 1)
+                        .WithPref("current_lvl", last)
+                        .WithPref("is_rate_us", 1);
         game.Do("host-answer HostPlayerActivity getRfNewMode " + std::to_string(c.referMode));
         ASSERT_EQ(OpenLevel(game, 1, last)["ready"], true);
         FindAll(game);
@@ -413,19 +423,25 @@ TEST(QuizFlow, ABadQuizEntryIsReportedWithItsFileAndEntryAndLeftOut) {
              << R"( {"id": 1, "type": 1, "answer": 5}, {"id": 77, "type": 3}, {"id": 2, "type": 1, "answer": 1},)"
              << R"( {"id": 2, "type": 2, "answer": 4}]})";
     }
-    Game game = Game::FreshPlayer().AtScene("NewModeGame").WithAssets(assets.path()).WithPref("new_mode_current_lvl", 3);
+    Game game =
+        Game::FreshPlayer().AtScene("NewModeGame").WithAssets(assets.path()).WithPref("new_mode_current_lvl", 3);
     auto& levels = game::LevelManager::Instance();
     EXPECT_EQ(levels.NewModeLevelCount(), 2);
     EXPECT_NE(levels.GetNewModeLevelInfo(1), nullptr);
     EXPECT_NE(levels.GetNewModeLevelInfo(6), nullptr);
     const auto& errors = levels.NewModeLoadErrors();
     ASSERT_EQ(errors.size(), 4u);
-    EXPECT_NE(errors[0].find("newmode_levels.json: level entry 2 (id 1): its \"type\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("level entry 3 (id 1): its \"answer\" 5 is outside its 4 regions"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[0].find("newmode_levels.json: level entry 2 (id 1): its \"type\""), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("level entry 3 (id 1): its \"answer\" 5 is outside its 4 regions"), std::string::npos)
+        << errors[1];
     EXPECT_NE(errors[2].find("level entry 4 (id 77): its level resource NewModeLevels/Level_077.json is missing"),
-              std::string::npos) << errors[2];
-    EXPECT_NE(errors[3].find("level entry 5 (id 2): its level resource NewModeLevels/Level_002.json holds a selection area"),
-              std::string::npos) << errors[3];
+              std::string::npos)
+        << errors[2];
+    EXPECT_NE(
+        errors[3].find("level entry 5 (id 2): its level resource NewModeLevels/Level_002.json holds a selection area"),
+        std::string::npos)
+        << errors[3];
     // A quiz screen sent to an entry that was left out shows nothing to play.
     game.Advance(0.5);
     EXPECT_EQ(Quiz(game)["phase"], "over");
@@ -481,11 +497,13 @@ TEST(QuizFlow, TheFindGameShrinksToFitScreensShorterThanItsLayout) {
         int w, h;
         float scale;
     };
-    for (const Case& c : {Case{1080, 1920, 1}, Case{1080, 2340, 1}, Case{1536, 2048, 0.6984f}, Case{1440, 1920, 0.7111f}}) {
+    for (const Case& c :
+         {Case{1080, 1920, 1}, Case{1080, 2340, 1}, Case{1536, 2048, 0.6984f}, Case{1440, 1920, 0.7111f}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         EXPECT_NEAR(game::GameFindMode::FitScale(c.w, c.h), c.scale, 1e-3);
     }
-    Game game = Game::FreshPlayer().AtScene("NewModeGame").WithPref("new_mode_current_lvl", FIND).WithScreen({768, 1024});
+    Game game =
+        Game::FreshPlayer().AtScene("NewModeGame").WithPref("new_mode_current_lvl", FIND).WithScreen({768, 1024});
     game.Advance(0.4);
     const auto regions = Quiz(game)["regions"];
     ASSERT_EQ(regions.size(), 5u);

@@ -96,7 +96,8 @@ inline std::vector<ShippedClue> ChapterClues(int chapter) {
 // The number of levels in a chapter of the shipped catalogue.
 inline int ChapterLength(int chapter) {
     std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "chapters.json");
-    return static_cast<int>(nlohmann::json::parse(in)["chapters"].at(static_cast<size_t>(chapter - 1))["levels"].size());
+    return static_cast<int>(
+        nlohmann::json::parse(in)["chapters"].at(static_cast<size_t>(chapter - 1))["levels"].size());
 }
 
 // Goes to a story level as the level list does and waits (in real time: the photo decodes

@@ -36,7 +36,10 @@ TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
     ASSERT_FALSE(clues.empty());
     const int CLUE_LEVEL = clues.front().position;
     const int CLUE_ORDER = clues.front().order;
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("current_chapter", 1).WithPref("current_lvl", CLUE_LEVEL)
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("current_chapter", 1)
+                    .WithPref("current_lvl", CLUE_LEVEL)
                     .WithPref("passed_lvl", CLUE_LEVEL - 1);
     ASSERT_EQ(OpenLevel(game, 1, CLUE_LEVEL)["ready"], true);
     TapDifference(game, CLUE_ORDER);
@@ -69,8 +72,11 @@ TEST(StoryFlow, TheWinDialogWaitsForTheLastPictureOfTheFoundBarEvenAfterAStalled
     const auto clues = casebook::test::ChapterClues(1);
     ASSERT_FALSE(clues.empty());
     const int CLUE_LEVEL = clues.front().position;
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("current_lvl", CLUE_LEVEL)
-                    .WithPref("passed_lvl", CLUE_LEVEL - 1).WithPref("is_rate_us", 1);
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("current_lvl", CLUE_LEVEL)
+                    .WithPref("passed_lvl", CLUE_LEVEL - 1)
+                    .WithPref("is_rate_us", 1);
     ASSERT_EQ(OpenLevel(game, 1, CLUE_LEVEL)["ready"], true);
     TapDifference(game, clues.front().order);
     // The window stalls for three seconds (dragged, or the machine busy): one long frame,
@@ -94,7 +100,8 @@ TEST(StoryFlow, AFreshChapterOpensItsCaseFileWithEveryClueStillToFind) {
     ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
     for (int slot = 1; slot <= 5; ++slot) {
         const std::string row = slot <= 3 ? "Row1" : "Row2";
-        EXPECT_TRUE(game.Exists("CaseInfoDialog/panel/Clues/" + row + "/Slot" + std::to_string(slot) + "/Frame/Clue")) << slot;
+        EXPECT_TRUE(game.Exists("CaseInfoDialog/panel/Clues/" + row + "/Slot" + std::to_string(slot) + "/Frame/Clue"))
+            << slot;
     }
     EXPECT_FALSE(game.IsActive("CaseInfoDialog/panel/Clues/Row2/Slot6"));
     EXPECT_EQ(game.Text("CaseInfoDialog/panel/Title"), "THE HARTWELL KEY");
@@ -131,7 +138,9 @@ TEST(StoryFlow, ReplayingAHalfFinishedChapterDarkensTheCluesAlreadyFound) {
     const auto clues = casebook::test::ChapterClues(1);
     ASSERT_EQ(clues.size(), 5u);
     ASSERT_LT(clues[0].position, clues[1].position);
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", clues[0].position)
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("passed_lvl", clues[0].position)
                     .WithPref("current_lvl", clues[0].position + 1);
     ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
     ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
@@ -143,7 +152,10 @@ TEST(StoryFlow, ReplayingAHalfFinishedChapterDarkensTheCluesAlreadyFound) {
 
 TEST(StoryFlow, WithoutAnEndingTheLastLevelClosesTheCaseFileWithItsStamp) {
     AssetsWithout assets({"End/End009.json"});
-    Game game = Game::FreshPlayer().AtScene("Home").WithAssets(assets.path()).WithPref("passed_lvl", LAST_LEVEL - 1)
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithAssets(assets.path())
+                    .WithPref("passed_lvl", LAST_LEVEL - 1)
                     .WithPref("current_lvl", LAST_LEVEL);
     ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
     FindAll(game);
@@ -163,7 +175,8 @@ TEST(StoryFlow, WithoutAnEndingTheLastLevelClosesTheCaseFileWithItsStamp) {
 }
 
 TEST(StoryFlow, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL);
+    Game game =
+        Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL);
     ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
     ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
     FindAll(game);
@@ -205,7 +218,10 @@ double DrawnContrast(Game& game, const std::string& path) {
 }
 
 TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL)
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("passed_lvl", LAST_LEVEL - 1)
+                    .WithPref("current_lvl", LAST_LEVEL)
                     .WithPref("is_rate_us", 1);
     ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
     ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
@@ -236,12 +252,16 @@ TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
     EXPECT_FALSE(Showing(game, "End009"));
     ASSERT_TRUE(game.DialogOpen("WinDialog"));
     EXPECT_EQ(game.SceneName(), "Game");
-    EXPECT_EQ(game.PrefInt("current_chapter").value_or(1) * 100 + game.PrefInt("current_lvl").value_or(1), chapter * 100 + level);
+    EXPECT_EQ(game.PrefInt("current_chapter").value_or(1) * 100 + game.PrefInt("current_lvl").value_or(1),
+              chapter * 100 + level);
     EXPECT_FALSE(game.DialogOpen("CaseInfoDialog"));
 }
 
 TEST(StoryFlow, TheBackKeyDuringTheEndingSceneOpensNoPause) {
-    Game game = Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL)
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithPref("passed_lvl", LAST_LEVEL - 1)
+                    .WithPref("current_lvl", LAST_LEVEL)
                     .WithPref("is_rate_us", 1);
     ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
     ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
@@ -261,8 +281,12 @@ TEST(StoryFlow, TheBackKeyDuringTheEndingSceneOpensNoPause) {
 // A player who came with a referral keyword (one that opens no keyword chapter).
 Game KeywordPlayerAtTheVerdict(const std::string& assets = CASEBOOK_ASSETS_DIR) {
     // The rating prompt was answered at an earlier win, so it does not cover the win dialog.
-    Game game = Game::FreshPlayer().AtScene("Home").WithReferral("detective").WithAssets(assets)
-                    .WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL)
+    Game game = Game::FreshPlayer()
+                    .AtScene("Home")
+                    .WithReferral("detective")
+                    .WithAssets(assets)
+                    .WithPref("passed_lvl", LAST_LEVEL - 1)
+                    .WithPref("current_lvl", LAST_LEVEL)
                     .WithPref("is_rate_us", 1);
     return game;
 }

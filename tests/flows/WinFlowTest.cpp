@@ -29,7 +29,11 @@ void FindEverything(Game& game, const Game::Answer& level) {
 // An install with progress (free-hint economy) on the home screen, about to play chapter 1
 // level 3. The rating prompt was answered at an earlier win, so the win dialog shows uncovered.
 Game AboutToPlayLevelThree() {
-    return Game::FreshPlayer().WithPref("current_lvl", 3).WithPref("passed_lvl", 2).WithPref("is_rate_us", 1).AtScene("Home");
+    return Game::FreshPlayer()
+        .WithPref("current_lvl", 3)
+        .WithPref("passed_lvl", 2)
+        .WithPref("is_rate_us", 1)
+        .AtScene("Home");
 }
 
 TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel) {
@@ -49,7 +53,8 @@ TEST(WinFlow, TheLastFindOpensTheWinDialogAfterThePauseAndNextPlaysTheNextLevel)
               "Chapter " + std::to_string(chapter) + " · Level " + std::to_string(number));
     game.Advance(2.5);
     const int displayLevel = number + 10 * (chapter - 1);
-    const bool offer = displayLevel % 10 == 2 || displayLevel % 10 == 4 || displayLevel % 10 == 7 || displayLevel % 10 == 9;
+    const bool offer =
+        displayLevel % 10 == 2 || displayLevel % 10 == 4 || displayLevel % 10 == 7 || displayLevel % 10 == 9;
     EXPECT_EQ(game.PrefInt("wm_coins").value_or(0), offer ? 0 : 24);
     game.Tap("WinDialog/panel/Next");
     Game::Answer next = game.WaitForLevel();
@@ -78,7 +83,8 @@ TEST(WinFlow, TheNextLevelsScreenLetsTheFinishedLevelsPicturesGo) {
     ASSERT_GE(photo.lock()->width(), 1000);  // the decoded photo, not a thumbnail
     std::weak_ptr<engine::Sprite> thumb;
     if (engine::GameObject* t = resources.LoadPrefab(game::GameLevel::TemplatePath(id)))
-        if (auto* image = t->Find("Image") ? t->Find("Image")->GetComponent<engine::Image>() : nullptr) thumb = image->sprite;
+        if (auto* image = t->Find("Image") ? t->Find("Image")->GetComponent<engine::Image>() : nullptr)
+            thumb = image->sprite;
     ASSERT_FALSE(thumb.expired());
 
     FindEverything(game, level);

@@ -95,8 +95,18 @@ TEST(DevHostTest, AnalyticsAreAppendedAsJsonLines) {
 }
 
 TEST(DevHostTest, ToastsLaunchLinkAndReferralFromTheCommandLine) {
-    std::vector<std::string> args = {"--headless", "--url", "casebook://giftcode?code=A1", "--refer", "docks",
-                                     "--refer-mode", "2", "--config", "c.json", "--refer-mode", "x", "--config"};
+    std::vector<std::string> args = {"--headless",
+                                     "--url",
+                                     "casebook://giftcode?code=A1",
+                                     "--refer",
+                                     "docks",
+                                     "--refer-mode",
+                                     "2",
+                                     "--config",
+                                     "c.json",
+                                     "--refer-mode",
+                                     "x",
+                                     "--config"};
     auto options = host::DevHostOptions::TakeFromArgs(args);
     // A --refer-mode that is not a whole number is left for the caller to refuse.
     EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--refer-mode", "x", "--config"}));
@@ -199,9 +209,10 @@ TEST_F(DevHostPurchaseTest, APurchaseAnswersAfterTheDelayWithTheChosenOutcome) {
         const char* outcome;
         const char* answer;
     };
-    for (const Case& c : {Case{"succeed", "PaymentSuccess coin_5"}, Case{"fail", "PaymentFailure the store refused coin_5"},
-                          Case{"cancel", "PaymentFailure the player cancelled coin_5"},
-                          Case{"cheat", "PaymentCheating the receipt of coin_5 did not verify"}}) {
+    for (const Case& c :
+         {Case{"succeed", "PaymentSuccess coin_5"}, Case{"fail", "PaymentFailure the store refused coin_5"},
+          Case{"cancel", "PaymentFailure the player cancelled coin_5"},
+          Case{"cheat", "PaymentCheating the receipt of coin_5 did not verify"}}) {
         SCOPED_TRACE(c.outcome);
         answers.clear();
         host::DevHostOptions options;
@@ -229,7 +240,8 @@ TEST_F(DevHostPurchaseTest, BoughtRemoveAdsIsOwnedFromThenOn) {
 }
 
 TEST(DevHostOptionsTest, PurchaseOptionsAreTakenFromTheArguments) {
-    std::vector<std::string> args = {"--purchase", "fail", "--purchase-delay", "2.5", "--purchase", "refund", "--scene", "Home"};
+    std::vector<std::string> args = {"--purchase", "fail",   "--purchase-delay", "2.5",
+                                     "--purchase", "refund", "--scene",          "Home"};
     auto options = host::DevHostOptions::TakeFromArgs(args);
     EXPECT_EQ(options.purchase, "fail");
     EXPECT_DOUBLE_EQ(options.purchaseDelaySeconds, 2.5);
@@ -291,7 +303,8 @@ TEST_F(DevHostGiftCodeTest, CodesAreAnsweredFromTheTableAndAcceptedOnesOnlyOnce)
         {"gift100", unknown},  // codes are exact
         {"", unknown},
         {"OLD", R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has expired."})"},
-        {"OLD", R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has expired."})"},  // refusals do not use up
+        {"OLD",
+         R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has expired."})"},  // refusals do not use up
         {"DOWN", "OnGiftCodeVerificationError the gift-code server cannot be reached"},
         {"BROKEN", "OnGiftCodeVerificationCallback <html>"},
         {"GIFT100", R"(OnGiftCodeVerificationCallback {"code":0,"data":{"params":{"diamond":100}}})"},
@@ -303,7 +316,8 @@ TEST_F(DevHostGiftCodeTest, CodesAreAnsweredFromTheTableAndAcceptedOnesOnlyOnce)
     }
     // The data folder remembers it for the next run of the host.
     Install(Table());
-    EXPECT_EQ(Verify("GIFT100"), R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has already been used."})");
+    EXPECT_EQ(Verify("GIFT100"),
+              R"(OnGiftCodeVerificationCallback {"code":4,"msg":"This code has already been used."})");
 }
 
 TEST_F(DevHostGiftCodeTest, WithoutAReadableTableEveryCodeIsRefused) {

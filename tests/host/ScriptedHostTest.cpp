@@ -22,15 +22,15 @@ TEST_F(ScriptedHostTest, RecordsEveryCallInOrderAndTakeCallsClearsThem) {
     const auto calls = host.TakeCalls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], (host::ScriptedHost::Call{"org.casebook.game.HostPlayerActivity", "recordHearts", {3}}));
-    EXPECT_EQ(calls[1], (host::ScriptedHost::Call{"org.casebook.game.HostPlayerActivity", "showToast",
-                                                  {std::string("hello")}}));
+    EXPECT_EQ(calls[1],
+              (host::ScriptedHost::Call{"org.casebook.game.HostPlayerActivity", "showToast", {std::string("hello")}}));
     EXPECT_TRUE(host.TakeCalls().empty());
 }
 
 TEST_F(ScriptedHostTest, AnswersFromItsTableWithADefaultForTheRest) {
     host.Answer("org.casebook.game.HostPlayerActivity", "getRfNewMode", 2);  // full name
-    host.Answer("HostPlayerActivity", "getReferKeyword", "first");          // relative name
-    host.Answer("HostPlayerActivity", "getReferKeyword", "second");         // replaces
+    host.Answer("HostPlayerActivity", "getReferKeyword", "first");           // relative name
+    host.Answer("HostPlayerActivity", "getReferKeyword", "second");          // replaces
     EXPECT_EQ(game::PlatformUtils::GetReferNewMode(), 2);
     EXPECT_EQ(game::PlatformUtils::GetReferKeyword(), "second");
     EXPECT_FALSE(game::PlatformUtils::IsSecondDay());

@@ -27,7 +27,8 @@ protected:
             const std::string n = std::to_string(id);
             bridge->RegisterAdLoaded(id, [this, n] { events.push_back("loaded " + n); });
             bridge->RegisterAdRewarded(id, [this, n] { events.push_back("rewarded " + n); });
-            bridge->RegisterAdClosed(id, [this, n] { events.push_back("closed " + n + (scaleIsOne() ? "" : " frozen")); });
+            bridge->RegisterAdClosed(id,
+                                     [this, n] { events.push_back("closed " + n + (scaleIsOne() ? "" : " frozen")); });
         }
     }
     bool scaleIsOne() { return te->time().timeScale == 1.0f; }

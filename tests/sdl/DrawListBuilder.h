@@ -17,8 +17,8 @@ public:
     }
 
     // A quad from (x0, y0) to (x1, y1) in its own batch.
-    DrawListBuilder& Quad(float x0, float y0, float x1, float y1, uint32_t color, const engine::Texture* texture = nullptr,
-                          const engine::Rect* clip = nullptr) {
+    DrawListBuilder& Quad(float x0, float y0, float x1, float y1, uint32_t color,
+                          const engine::Texture* texture = nullptr, const engine::Rect* clip = nullptr) {
         uint32_t base = static_cast<uint32_t>(list_.vertices.size());
         list_.vertices.push_back({{x0, y0}, {0, 0}, color});
         list_.vertices.push_back({{x1, y0}, {1, 0}, color});
@@ -33,7 +33,8 @@ public:
         list_.vertices.push_back({center, {0, 0}, color});
         for (int i = 0; i < sides; ++i) {
             float a = 2 * engine::PI * static_cast<float>(i) / static_cast<float>(sides);
-            list_.vertices.push_back({{center.x + radius * std::cos(a), center.y + radius * std::sin(a)}, {0, 0}, color});
+            list_.vertices.push_back(
+                {{center.x + radius * std::cos(a), center.y + radius * std::sin(a)}, {0, 0}, color});
         }
         std::vector<uint32_t> indices;
         for (int i = 0; i < sides; ++i) {
@@ -44,7 +45,8 @@ public:
         return Batch(indices, nullptr, nullptr);
     }
 
-    DrawListBuilder& Batch(const std::vector<uint32_t>& indices, const engine::Texture* texture, const engine::Rect* clip) {
+    DrawListBuilder& Batch(const std::vector<uint32_t>& indices, const engine::Texture* texture,
+                           const engine::Rect* clip) {
         engine::DrawBatch batch;
         batch.texture = texture;
         batch.firstIndex = static_cast<uint32_t>(list_.indices.size());

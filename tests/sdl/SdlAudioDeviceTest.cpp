@@ -51,7 +51,8 @@ std::vector<uint8_t> SineWav(float seconds, int rate = 22050) {
 class WarningCounter {
 public:
     WarningCounter() {
-        engine::log::SetSink([this](engine::LogLevel level, std::string_view) { count += level == engine::LogLevel::Warning; });
+        engine::log::SetSink(
+            [this](engine::LogLevel level, std::string_view) { count += level == engine::LogLevel::Warning; });
     }
     ~WarningCounter() { engine::log::SetSink({}); }
     int count = 0;

@@ -164,9 +164,8 @@ TEST(SdlBackend, OnlyWebAndMailLinksAreOpened) {
     };
     for (Case c : {Case{"https://example.org/privacy", true}, Case{"HTTP://example.org", true},
                    Case{"mailto:help@example.org", true}, Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false}, Case{"market://details?id=x", false},
-                   Case{"--help", false}, Case{"https://example.org/\n--x", false}, Case{"", false},
-                   Case{"/usr/bin/xterm", false}}) {
+                   Case{"javascript:alert(1)", false}, Case{"market://details?id=x", false}, Case{"--help", false},
+                   Case{"https://example.org/\n--x", false}, Case{"", false}, Case{"/usr/bin/xterm", false}}) {
         EXPECT_EQ(SdlBackend::IsOpenableUrl(c.url), c.openable) << c.url;
     }
     auto backend = SdlBackend::Create(Offscreen({8, 8}));

@@ -85,7 +85,7 @@ TEST_F(SdlRendererTest, ClipRectangleLimitsItsBatchOnly) {
     b.Quad(32, 0, 64, 32, GREEN, nullptr, &clip).Quad(0, 32, 32, 64, RED);
     Texture frame = RenderAndCapture(b.list());
     EXPECT_TRUE(Near(frame.GetPixel(48, 16), GREEN));
-    EXPECT_TRUE(Near(frame.GetPixel(34, 2), CLEAR_PIXEL));   // inside the quad, outside the clip
+    EXPECT_TRUE(Near(frame.GetPixel(34, 2), CLEAR_PIXEL));  // inside the quad, outside the clip
     EXPECT_TRUE(Near(frame.GetPixel(60, 28), CLEAR_PIXEL));
     EXPECT_TRUE(Near(frame.GetPixel(4, 60), RED));  // the next batch is not clipped
 }
@@ -130,14 +130,21 @@ TEST(SdlRenderer, AFullScreenBackdropOfALargeTextureDrawsWhole) {
     // Taller than the screen, running past its top and bottom edges.
     Texture quarters(1080, 2340);
     for (int y = 0; y < 2340; ++y)
-        for (int x = 0; x < 1080; ++x) quarters.SetPixel(x, y, y < 1170 ? (x < 540 ? RED : GREEN) : (x < 540 ? BLUE : WHITE));
+        for (int x = 0; x < 1080; ++x)
+            quarters.SetPixel(x, y, y < 1170 ? (x < 540 ? RED : GREEN) : (x < 540 ? BLUE : WHITE));
     DrawListBuilder b(SCREEN, CLEAR);
     b.Quad(0, -210, 1080, 2130, WHITE, &quarters);
     backend->Render(b.list());
     Texture frame(1, 1);
     ASSERT_TRUE(backend->CaptureScreen(frame));
-    for (auto [x, y, expected] : {std::tuple{10, 10, RED}, {1070, 10, GREEN}, {10, 1910, BLUE}, {1070, 1910, WHITE},
-                                  {530, 950, RED}, {550, 970, WHITE}, {540, 300, GREEN}, {300, 1500, BLUE}})
+    for (auto [x, y, expected] : {std::tuple{10, 10, RED},
+                                  {1070, 10, GREEN},
+                                  {10, 1910, BLUE},
+                                  {1070, 1910, WHITE},
+                                  {530, 950, RED},
+                                  {550, 970, WHITE},
+                                  {540, 300, GREEN},
+                                  {300, 1500, BLUE}})
         EXPECT_TRUE(Near(frame.GetPixel(x, y), expected)) << x << "," << y;
 }
 
@@ -168,8 +175,9 @@ TEST(SdlRenderer, TrianglesPastTheFillersLimitAreDrawnInPiecesAndBothSidesLookRi
         picture.filter = engine::TextureFilter::Point;
         for (int y = 0; y < c.texture; ++y)
             for (int x = 0; x < c.texture; ++x)
-                picture.SetPixel(x, y, (static_cast<uint32_t>(x & 0xFF) << 24) | (static_cast<uint32_t>(y & 0xFF) << 16) |
-                                           (static_cast<uint32_t>((x >> 8) * 16 + (y >> 8)) << 8) | 0xFF);
+                picture.SetPixel(x, y,
+                                 (static_cast<uint32_t>(x & 0xFF) << 24) | (static_cast<uint32_t>(y & 0xFF) << 16) |
+                                     (static_cast<uint32_t>((x >> 8) * 16 + (y >> 8)) << 8) | 0xFF);
         const engine::Vec2i size{c.side + 2, c.side + 2};
         auto backend = Software(size, engine::SoftwareDrawing::Fast);
         ASSERT_TRUE(backend);
@@ -191,7 +199,8 @@ TEST(SdlRenderer, TrianglesPastTheFillersLimitAreDrawnInPiecesAndBothSidesLookRi
                 for (int dy = -2; dy <= 2 && !near; ++dy)
                     for (int dx = -2; dx <= 2 && !near; ++dx) {
                         const int tx = static_cast<int>(u) + dx, ty = static_cast<int>(v) + dy;
-                        near = tx >= 0 && ty >= 0 && tx < c.texture && ty < c.texture && picture.GetPixel(tx, ty) == got;
+                        near =
+                            tx >= 0 && ty >= 0 && tx < c.texture && ty < c.texture && picture.GetPixel(tx, ty) == got;
                     }
                 ++samples;
                 wrong += !near;
@@ -229,7 +238,8 @@ FrameDifference Compare(const Texture& a, const Texture& b) {
             const uint32_t p = a.GetPixel(x, y), q = b.GetPixel(x, y);
             int worst = 0;
             for (int shift = 8; shift < 32; shift += 8) {
-                const int diff = std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
+                const int diff =
+                    std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
                 sum += static_cast<uint64_t>(diff);
                 worst = std::max(worst, diff);
             }
@@ -261,7 +271,7 @@ TEST(SdlRenderer, TheFastSoftwarePathDrawsABusyScreenAsTheReferenceDoes) {
         b.list().vertices.push_back({{x0, y1}, {uv0.x, uv1.y}, color});
         b.Batch({base, base + 1, base + 2, base, base + 2, base + 3}, t, clip);
     };
-    quad(40, 40, 540, 540, {1, 0}, {0, 1}, WHITE, &art);     // mirrored
+    quad(40, 40, 540, 540, {1, 0}, {0, 1}, WHITE, &art);         // mirrored
     quad(560, 40, 1060, 540, {0, 1}, {1, 0}, 0xFFE0C0FF, &art);  // upside down, tinted
     for (int i = 0; i < 60; ++i) {
         const float x = static_cast<float>((i * 97) % 1000), y = static_cast<float>(600 + (i * 53) % 1200);
@@ -270,11 +280,13 @@ TEST(SdlRenderer, TheFastSoftwarePathDrawsABusyScreenAsTheReferenceDoes) {
     }
     for (int c = 0; c < 34; ++c) {
         const float u = static_cast<float>(c % 16) / 16.0f;
-        quad(60 + static_cast<float>(c) * 28, 1750, 82 + static_cast<float>(c) * 28, 1780, {u, 0}, {u + 1.0f / 16, 0.25f},
-             0xF2E8D5FF, &glyphs);
+        quad(60 + static_cast<float>(c) * 28, 1750, 82 + static_cast<float>(c) * 28, 1780, {u, 0},
+             {u + 1.0f / 16, 0.25f}, 0xF2E8D5FF, &glyphs);
     }
     Rect clip{40, 1800, 1000, 100};
-    for (int i = 0; i < 15; ++i) b.Quad(40 + static_cast<float>(i) * 80, 1790, 110 + static_cast<float>(i) * 80, 1910, 0x2B3A4FFF, nullptr, &clip);
+    for (int i = 0; i < 15; ++i)
+        b.Quad(40 + static_cast<float>(i) * 80, 1790, 110 + static_cast<float>(i) * 80, 1910, 0x2B3A4FFF, nullptr,
+               &clip);
     // A picture turned a little: its corners are not on a rectangle's axes.
     {
         auto base = static_cast<uint32_t>(b.list().vertices.size());

@@ -17,10 +17,10 @@ namespace casebook::test {
 class LocalHttpServer {
 public:
     enum class Behaviour {
-        Complete,           // the whole response
-        HalfBodyThenClose,  // declares the full length, sends half the body and hangs up
-        HalfBodyThenStall,  // sends half the body and then nothing until the server stops
-        CloseWithoutAnswer, // reads the request and hangs up
+        Complete,            // the whole response
+        HalfBodyThenClose,   // declares the full length, sends half the body and hangs up
+        HalfBodyThenStall,   // sends half the body and then nothing until the server stops
+        CloseWithoutAnswer,  // reads the request and hangs up
     };
     struct Response {
         int status = 200;

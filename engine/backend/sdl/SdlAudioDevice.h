@@ -48,8 +48,9 @@ private:
     std::shared_ptr<Decoded> DecodedEffect(AudioClip& clip);
 
     bool open_ = false;
-    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);  // tells this device's decoded data from others'
-    std::vector<Track> tracks_;  // started order; the last one sounds
+    std::shared_ptr<const int> token_ =
+        std::make_shared<const int>(0);  // tells this device's decoded data from others'
+    std::vector<Track> tracks_;          // started order; the last one sounds
     std::unique_ptr<Stream> stream_;
     std::vector<std::weak_ptr<Decoded>> decoded_;  // released before the mixer closes
     int channels_ = 0;

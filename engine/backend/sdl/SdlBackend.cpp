@@ -111,7 +111,8 @@ struct SdlBackend::Impl {
         }
         SDL_SetWindowMinimumSize(window, std::min(size.x, 180), std::min(size.y, 320));
         const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        for (Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, SDL_RENDERER_SOFTWARE | vsync, Uint32{SDL_RENDERER_SOFTWARE}}) {
+        for (Uint32 flags :
+             {SDL_RENDERER_ACCELERATED | vsync, SDL_RENDERER_SOFTWARE | vsync, Uint32{SDL_RENDERER_SOFTWARE}}) {
             renderer = SDL_CreateRenderer(window, -1, flags);
             if (renderer) break;
         }
@@ -187,7 +188,8 @@ bool SdlBackend::DisplayAvailable(std::string* reason) {
         if (reason) *reason = std::move(why);
         return false;
     };
-    if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) return fail("no display ($DISPLAY and $WAYLAND_DISPLAY are unset)");
+    if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY"))
+        return fail("no display ($DISPLAY and $WAYLAND_DISPLAY are unset)");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
@@ -296,8 +298,7 @@ bool SdlBackend::CaptureScreen(Texture& out) {
 }
 
 void SdlBackend::Vibrate(int milliseconds) {
-    if (impl_->haptic && milliseconds > 0)
-        SDL_HapticRumblePlay(impl_->haptic, 0.6f, static_cast<Uint32>(milliseconds));
+    if (impl_->haptic && milliseconds > 0) SDL_HapticRumblePlay(impl_->haptic, 0.6f, static_cast<Uint32>(milliseconds));
 }
 
 bool SdlBackend::OpenURL(std::string_view url) {

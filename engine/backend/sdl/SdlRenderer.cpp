@@ -64,7 +64,8 @@ bool SdlRenderer::RectangleOf(const DrawList& list, const uint32_t* at, bool tex
     out.flipX = out.flipY = false;
     if (!textured) return true;
     // A picture repeated or reaching past its edge stays with the triangle filler.
-    const float u0 = std::min(ta.x, tc.x), u1 = std::max(ta.x, tc.x), v0 = std::min(ta.y, tc.y), v1 = std::max(ta.y, tc.y);
+    const float u0 = std::min(ta.x, tc.x), u1 = std::max(ta.x, tc.x), v0 = std::min(ta.y, tc.y),
+                v1 = std::max(ta.y, tc.y);
     if (!(u0 >= 0 && v0 >= 0 && u1 <= 1 && v1 <= 1)) return false;
     // Texel edges, rounded; a quad sampling a single point of the picture takes its texel.
     auto span = [](float lo, float hi, int size, int& start, int& length) {
@@ -125,7 +126,8 @@ void SdlRenderer::QueueTriangle(const Corner& a, const Corner& b, const Corner& 
             return w > PIECE_SIDE || h > PIECE_SIDE;
         }
         const double texels = std::max({std::fabs(p.u) * tw, std::fabs(q.u) * tw, std::fabs(s.u) * tw,
-                                        std::fabs(p.v) * th, std::fabs(q.v) * th, std::fabs(s.v) * th}) + 1.0;
+                                        std::fabs(p.v) * th, std::fabs(q.v) * th, std::fabs(s.v) * th}) +
+                              1.0;
         return double(Cross(p.x, p.y, q.x, q.y, s.x, s.y)) * texels >= MAX_AREA_TEXELS;
     };
     auto emit = [&](const Corner& p) {
@@ -292,11 +294,10 @@ void SdlRenderer::Draw(const DrawList& list) {
         }
         const float* xy = &vertices[0].position.x;
         const float* uv = texture ? &vertices[0].uv.x : nullptr;
-        if (SDL_RenderGeometryRaw(renderer_, texture, xy, sizeof(DrawVertex),
-                                  reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(Color8), uv,
-                                  sizeof(DrawVertex), static_cast<int>(vertices.size()),
-                                  list.indices.data() + batch.firstIndex, static_cast<int>(count),
-                                  sizeof(uint32_t)) != 0) {
+        if (SDL_RenderGeometryRaw(
+                renderer_, texture, xy, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(colors_.data()),
+                sizeof(Color8), uv, sizeof(DrawVertex), static_cast<int>(vertices.size()),
+                list.indices.data() + batch.firstIndex, static_cast<int>(count), sizeof(uint32_t)) != 0) {
             ReportOnce("a batch could not be drawn", SDL_GetError());
         }
     }

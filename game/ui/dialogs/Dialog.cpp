@@ -99,7 +99,8 @@ bool Dialog::isSliding() const {
 int Dialog::SlidingCount() {
     auto& slides = DialogStack::Current().slides;
     std::erase_if(slides, [](const engine::Ref<Dialog>& d) { return !d || d->gameObject()->isDestroying(); });
-    return static_cast<int>(std::count_if(slides.begin(), slides.end(), [](const engine::Ref<Dialog>& d) { return d->isSliding(); }));
+    return static_cast<int>(
+        std::count_if(slides.begin(), slides.end(), [](const engine::Ref<Dialog>& d) { return d->isSliding(); }));
 }
 
 float Dialog::SlideDistance() {

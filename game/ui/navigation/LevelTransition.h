@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> subTitle;
     engine::Ref<engine::Image> emblem;  // the magnifier medallion; leaves with the texts
-    float speed = 500;  // layout units per second
+    float speed = 500;                  // layout units per second
 
     // Plays the exit (after the wait) and then runs `onComplete`.
     void PlayGoneAnim(std::function<void()> onComplete);

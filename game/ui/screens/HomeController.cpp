@@ -60,9 +60,11 @@ void HomeController::Awake() {
 void HomeController::Start() {
     // The counters open the shop and the lives dialog themselves; they record the screen's tags.
     if (coinGroupButton)
-        if (auto* counter = coinGroupButton->GetComponent<CoinGroup>()) counter->SetLogTag(FireBaseEventName::HOME_HEAD_COINS);
+        if (auto* counter = coinGroupButton->GetComponent<CoinGroup>())
+            counter->SetLogTag(FireBaseEventName::HOME_HEAD_COINS);
     if (energyGroupButton)
-        if (auto* counter = energyGroupButton->GetComponent<EnergyGroup>()) counter->SetLogTag(FireBaseEventName::HOME_HEAD_LIVE);
+        if (auto* counter = energyGroupButton->GetComponent<EnergyGroup>())
+            counter->SetLogTag(FireBaseEventName::HOME_HEAD_LIVE);
     if (OnHandleNotification() == LaunchRoute::Level) {
         WalletManager& wallet = WalletManager::Instance();
         if (wallet.Hearts() <= 0) wallet.RefillHearts();
@@ -94,7 +96,10 @@ HomeController::LaunchRoute HomeController::OnHandleNotification() {
         UserStrategy::AddInfiniteLifeEndTime();
         Timer::Schedule(
             UNLIMITED_GIFT_DELAY,
-            [] { DialogUtil::ShowDialogWithContext("GiftRemindDialog", GiftRemindDialogContext(true, UNLIMITED_GIFT_MINUTES)); },
+            [] {
+                DialogUtil::ShowDialogWithContext("GiftRemindDialog",
+                                                  GiftRemindDialogContext(true, UNLIMITED_GIFT_MINUTES));
+            },
             this);
         return LaunchRoute::Stay;
     }
@@ -108,7 +113,8 @@ HomeController::LaunchRoute HomeController::OnHandleNotification() {
             WELCOME_GIFT_DELAY,
             [] {
                 DialogUtil::ShowDialogWithContext(
-                    "GiftRemindDialog", GiftRemindDialogContext(RewardType::Coin, RewardManager::GetWelcomeRewardCoins()));
+                    "GiftRemindDialog",
+                    GiftRemindDialogContext(RewardType::Coin, RewardManager::GetWelcomeRewardCoins()));
                 PlatformUtils::RecordWelcomeRewardShow();
             },
             this);
@@ -157,7 +163,9 @@ void HomeController::PreloadAssetsOnce() {
 std::vector<int> HomeController::PicPacksOf(std::string_view levelsJson) {
     std::vector<int> packs;
     const nlohmann::json root =
-        engine::ParseBoundedJson(levelsJson, nullptr, {LevelManager::CATALOGUE_MAX_BYTES, LevelManager::CATALOGUE_MAX_DEPTH}).value_or(nlohmann::json());
+        engine::ParseBoundedJson(levelsJson, nullptr,
+                                 {LevelManager::CATALOGUE_MAX_BYTES, LevelManager::CATALOGUE_MAX_DEPTH})
+            .value_or(nlohmann::json());
     if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array()) return packs;
     std::set<int> seen;
     for (const auto& entry : root["levels"]) {
@@ -173,7 +181,8 @@ std::vector<int> HomeController::PicPacksOf(std::string_view levelsJson) {
 void HomeController::PreLoadLevelPicPack() {
     auto text = CurrentEngine().Get<engine::Resources>().LoadTextAsset("levels");
     if (!text) return;
-    for (int pack : PicPacksOf(text->text())) BundleAssetsManager::LoadAssetsBundle(BundleAssetsManager::PackName(pack * 10 + 1));
+    for (int pack : PicPacksOf(text->text()))
+        BundleAssetsManager::LoadAssetsBundle(BundleAssetsManager::PackName(pack * 10 + 1));
 }
 
 void HomeController::OnPlayButtonClicked() {

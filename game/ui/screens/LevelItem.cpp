@@ -41,7 +41,8 @@ void LevelItem::RefuseLocked() {
     const LevelManager& levels = LevelManager::Instance();
     // The level after the last one passed is where the story goes on.
     int nextChapter = levels.PassedChapter() + 1, nextLevel = levels.PassedLevel() + 1;
-    if (auto passed = levels.GetChapter(nextChapter); passed && nextLevel > static_cast<int>(passed->LevelList.size())) {
+    if (auto passed = levels.GetChapter(nextChapter);
+        passed && nextLevel > static_cast<int>(passed->LevelList.size())) {
         nextChapter += 1;
         nextLevel = 1;
     }

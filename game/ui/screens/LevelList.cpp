@@ -44,9 +44,11 @@ void LevelList::Awake() {
     if (auto* b = btnRight.Get()) b->onClick.AddListener([this] { BtnRightGo(); });
     if (auto* b = btnBack.Get()) b->onClick.AddListener([this] { OnBackClick(); });
     if (coinGroupBtn)
-        if (auto* counter = coinGroupBtn->GetComponent<CoinGroup>()) counter->SetLogTag(FireBaseEventName::LIST_HEAD_COIN);
+        if (auto* counter = coinGroupBtn->GetComponent<CoinGroup>())
+            counter->SetLogTag(FireBaseEventName::LIST_HEAD_COIN);
     if (energyGroupBtn)
-        if (auto* counter = energyGroupBtn->GetComponent<EnergyGroup>()) counter->SetLogTag(FireBaseEventName::LIST_HEAD_LIVE);
+        if (auto* counter = energyGroupBtn->GetComponent<EnergyGroup>())
+            counter->SetLogTag(FireBaseEventName::LIST_HEAD_LIVE);
 }
 
 void LevelList::OnDestroy() {
@@ -111,12 +113,14 @@ void LevelList::LoadLevelListNowPage(int nowPage) {
     const int count = static_cast<int>(chapter->LevelList.size());
     for (int i = 1; i <= count; ++i) {
         const LevelButtonState state = ButtonState(nowPage, i, levels.PassedChapter(), levels.PassedLevel());
-        const engine::PrefabRef& prefab =
-            state == LevelButtonState::Passed ? levelItemBtn : state == LevelButtonState::Next ? levelNextBtn : levelItem;
+        const engine::PrefabRef& prefab = state == LevelButtonState::Passed ? levelItemBtn
+                                          : state == LevelButtonState::Next ? levelNextBtn
+                                                                            : levelItem;
         if (!prefab) continue;
         engine::GameObject* button = engine::GameObject::Instantiate(*prefab.Get(), grid);
         button->SetName("Level" + std::to_string(i));
-        if (auto* item = button->GetComponent<LevelItem>()) item->Set(chapter->Id, i, state != LevelButtonState::Locked);
+        if (auto* item = button->GetComponent<LevelItem>())
+            item->Set(chapter->Id, i, state != LevelButtonState::Locked);
     }
 }
 
@@ -176,8 +180,7 @@ void LevelList::MoveToNext() {
                 if (direction == MoveDirection::Down && y > 0) MoveContent({0, -y});
             }
             break;
-        case MoveDirection::None:
-            break;
+        case MoveDirection::None: break;
     }
     FillShownPage();
     ShowPageTitle();

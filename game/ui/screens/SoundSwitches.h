@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace game {
 
 // The sound and music switches that the pause and settings dialogs share: stored under

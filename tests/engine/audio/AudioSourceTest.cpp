@@ -17,9 +17,9 @@ namespace {
 
 // Half a second of 8 kHz mono silence.
 std::vector<uint8_t> HalfSecondWav() {
-    std::vector<uint8_t> v = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                              1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a',
-                              0x40, 0x1F, 0, 0};
+    std::vector<uint8_t> v = {'R', 'I', 'F', 'F', 0,  0, 0,   0,   'W', 'A',  'V',  'E',  'f', 'm',  't',
+                              ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x40, 0x1F, 0,    0,   0x80, 0x3E,
+                              0,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0x40, 0x1F, 0,   0};
     v.resize(v.size() + 8000);
     return v;
 }
@@ -27,7 +27,9 @@ std::vector<uint8_t> HalfSecondWav() {
 class AudioSourceTest : public ::testing::Test {
 protected:
     RecordingAudioDevice& device() { return static_cast<HeadlessBackend&>(folder->backend()).recordingAudio(); }
-    std::shared_ptr<AudioClip> Clip(const std::string& name) { return std::make_shared<AudioClip>(name, HalfSecondWav()); }
+    std::shared_ptr<AudioClip> Clip(const std::string& name) {
+        return std::make_shared<AudioClip>(name, HalfSecondWav());
+    }
     AssetFolder folder;
 };
 

@@ -15,11 +15,14 @@ using nlohmann::json;
 TEST(Automation, CommandsRunWithTheirWordsAndReplaceEarlierOnes) {
     casebook::test::TestEngine te;
     Automation& automation = te->Get<Automation>();
-    automation.Register("sum", [](const Automation::Args& args) {
-        int total = 0;
-        for (const auto& a : args) total += std::stoi(a);
-        return json{{"sum", total}};
-    }, "sum N...");
+    automation.Register(
+        "sum",
+        [](const Automation::Args& args) {
+            int total = 0;
+            for (const auto& a : args) total += std::stoi(a);
+            return json{{"sum", total}};
+        },
+        "sum N...");
     EXPECT_EQ(automation.Run("sum", {"2", "3"})["sum"], 5);
     EXPECT_EQ(automation.Usage("sum"), "sum N...");
     automation.Register("sum", [](const Automation::Args&) { return json(0); });
@@ -32,7 +35,8 @@ TEST(Automation, AnOwnedCommandLivesAsLongAsItsOwner) {
     casebook::test::TestEngine te;
     Automation& automation = te->Get<Automation>();
     engine::GameObject* level = engine::GameObject::Create("Level");
-    automation.Register("level", [](const Automation::Args&) { return json::object(); }, "level", level);
+    automation.Register(
+        "level", [](const Automation::Args&) { return json::object(); }, "level", level);
     automation.Register("about", [](const Automation::Args&) { return json("demo"); });
     EXPECT_EQ(automation.Names(), (std::vector<std::string>{"about", "level"}));
 

@@ -78,9 +78,9 @@ TEST(FrameOrder, EveryStepRunsInTheDocumentedOrder) {
         te->RemoveSystem(&phases);
     }
     g_journal = nullptr;
-    const std::vector<std::string> expected{
-        "PointerEvents", "FixedUpdate", "Update",   "Routine", "Tweens",           "LateUpdate", "Countdowns",
-        "Layout",        "DrawList",    "Render",   "EndOfFrameRoutine", "EndOfFrame", "OnDestroy"};
+    const std::vector<std::string> expected{"PointerEvents",     "FixedUpdate", "Update",   "Routine",  "Tweens",
+                                            "LateUpdate",        "Countdowns",  "Layout",   "DrawList", "Render",
+                                            "EndOfFrameRoutine", "EndOfFrame",  "OnDestroy"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -29,7 +29,8 @@ TEST(Font, ShippedFontsLoadAndHaveTheLatinGlyphs) {
     for (const char* file : {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf", "RobotoSlab-Bold.otf"}) {
         auto font = LoadShipped(file);
         ASSERT_NE(font, nullptr) << file;
-        for (char32_t c : std::u32string_view(U"AZaz09?!,.é€")) EXPECT_TRUE(font->HasGlyph(c)) << file << " " << uint32_t(c);
+        for (char32_t c : std::u32string_view(U"AZaz09?!,.é€"))
+            EXPECT_TRUE(font->HasGlyph(c)) << file << " " << uint32_t(c);
         EXPECT_FALSE(font->HasGlyph(U'\U0001F600')) << file;
     }
 }

@@ -16,8 +16,9 @@ std::shared_ptr<Texture> Gradient(int w, int h) {
     auto t = std::make_shared<Texture>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t->SetPixel(x, y, (uint32_t(x * 7 & 255) << 24) | (uint32_t(y * 13 & 255) << 16) |
-                                  (uint32_t((x + y) * 3 & 255) << 8) | uint32_t(255 - (x * y & 127)));
+            t->SetPixel(x, y,
+                        (uint32_t(x * 7 & 255) << 24) | (uint32_t(y * 13 & 255) << 16) |
+                            (uint32_t((x + y) * 3 & 255) << 8) | uint32_t(255 - (x * y & 127)));
     return t;
 }
 
@@ -162,10 +163,8 @@ TEST(Texture, ImageBombsAreRefusedFromTheirHeaderBeyondTheLargestShownSize) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"jpeg 8000 x 8000", WithJpegSize(jpeg, 8000, 8000)},
-        {"jpeg 4097 x 16", WithJpegSize(jpeg, 4097, 16)},
-        {"jpeg 16 x 4097", WithJpegSize(jpeg, 16, 4097)},
-        {"png 8000 x 8000", WithPngSize(png, 8000, 8000)},
+        {"jpeg 8000 x 8000", WithJpegSize(jpeg, 8000, 8000)}, {"jpeg 4097 x 16", WithJpegSize(jpeg, 4097, 16)},
+        {"jpeg 16 x 4097", WithJpegSize(jpeg, 16, 4097)},     {"png 8000 x 8000", WithPngSize(png, 8000, 8000)},
         {"png 4097 x 4", WithPngSize(png, 4097, 4)},
     };
     for (const Case& c : cases) {

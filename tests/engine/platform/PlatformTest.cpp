@@ -45,8 +45,16 @@ TEST(Platform, OpensOnlyWebMailAndStoreLinks) {
         "market://details?id=org.casebook.game",
     };
     const std::vector<std::string> refused = {
-        "", "example.org", ":", "https:", "file:///etc/passwd", "javascript:alert(1)", "intent://scan#Intent;end",
-        "/usr/bin/xterm", "https://example.org/\n--help", "ht tp://example.org",
+        "",
+        "example.org",
+        ":",
+        "https:",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "intent://scan#Intent;end",
+        "/usr/bin/xterm",
+        "https://example.org/\n--help",
+        "ht tp://example.org",
     };
     for (const auto& url : opened) EXPECT_TRUE(platform.OpenURL(url)) << url;
     for (const auto& url : refused) EXPECT_FALSE(platform.OpenURL(url)) << url;

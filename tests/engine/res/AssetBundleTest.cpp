@@ -95,8 +95,8 @@ TEST_F(AssetBundleTest, EntriesAreFoundByNameWithoutExtension) {
     auto bundle = AssetBundle::Open(BundleFile("pictures/pack_000"), "pictures/pack_000", &error);
     ASSERT_NE(bundle, nullptr) << error;
     EXPECT_EQ(bundle->name(), "pictures/pack_000");
-    EXPECT_EQ(bundle->AssetNames(), (std::vector<std::string>{"Level_001a", "Level_002a", "Synopses/Synopsis_081",
-                                                                "a/Same", "b/Same"}));
+    EXPECT_EQ(bundle->AssetNames(),
+              (std::vector<std::string>{"Level_001a", "Level_002a", "Synopses/Synopsis_081", "a/Same", "b/Same"}));
     EXPECT_TRUE(bundle->Contains("Level_001a"));
     EXPECT_TRUE(bundle->Contains("Synopses/Synopsis_081"));
     EXPECT_TRUE(bundle->Contains("Synopsis_081"));  // its bare name is unique
@@ -179,11 +179,12 @@ TEST_F(AssetBundleTest, ADamagedEntryFailsToReadInsteadOfGivingWrongBytes) {
 TEST_F(AssetBundleTest, BundleTemplatesFindSpritesInTheBundleFirstThenInTheResources) {
     folder.WritePng("icon.png", 2, 2, 0x0000FFFF);
     folder.WritePng("UI/only_here.png", 2, 2, 0x00FF00FF);
-    WriteZip(BundleFile("synopses"),
-             {{"icon.png", AssetFolder::SolidPng(2, 2, 0xFF0000FF)},
-              {"Synopsis_001.json", Bytes(R"({"name": "Synopsis_001", "components": [
+    WriteZip(
+        BundleFile("synopses"),
+        {{"icon.png", AssetFolder::SolidPng(2, 2, 0xFF0000FF)},
+         {"Synopsis_001.json", Bytes(R"({"name": "Synopsis_001", "components": [
                    {"type": "BundleTestIcons", "first": "icon", "second": "UI/only_here"}]})")},
-              {"Broken.json", Bytes(R"({"name": "Broken", "components": [{"type": "BundleTestIcons", "third": 1}]})")}});
+         {"Broken.json", Bytes(R"({"name": "Broken", "components": [{"type": "BundleTestIcons", "third": 1}]})")}});
     std::shared_ptr<AssetBundle> bundle;
     bool called = false;
     res().LoadBundleAsync("synopses", [&](std::shared_ptr<AssetBundle> b) {
@@ -202,7 +203,8 @@ TEST_F(AssetBundleTest, BundleTemplatesFindSpritesInTheBundleFirstThenInTheResou
 
     EXPECT_EQ(bundle->LoadPrefab("Broken"), nullptr);
     EXPECT_EQ(bundle->LoadPrefab("Broken"), nullptr);
-    EXPECT_EQ(folder.LoggedContaining("synopses/Broken.json: node 'Broken': component 'BundleTestIcons': field 'third'"), 1);
+    EXPECT_EQ(
+        folder.LoggedContaining("synopses/Broken.json: node 'Broken': component 'BundleTestIcons': field 'third'"), 1);
 }
 
 TEST_F(AssetBundleTest, AsyncLoadsCompleteOnTheMainThreadOnlyWhenFramesRun) {
@@ -218,7 +220,8 @@ TEST_F(AssetBundleTest, AsyncLoadsCompleteOnTheMainThreadOnlyWhenFramesRun) {
         });
     }
     // Give the worker time to finish; nothing is delivered until a frame drains the queue.
-    for (int i = 0; i < 2000 && folder->mainThread().Empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && folder->mainThread().Empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(results.empty());
     ASSERT_TRUE(RunUntil([&] { return results.size() == 3; }));
@@ -232,22 +235,29 @@ TEST_F(AssetBundleTest, AsyncLoadsCompleteOnTheMainThreadOnlyWhenFramesRun) {
 }
 
 TEST_F(AssetBundleTest, PicturesDecodeOnTheWorkerAndBecomeTheBundlesCopy) {
-    WriteZip(BundleFile("pictures/pack_000"), {{"Level_001a.jpg", [] {
-                                                     Texture t(1024, 683);
-                                                     t.Fill(0x806040FF);
-                                                     return t.EncodeJpeg(90);
-                                                 }()},
-                                                {"Level_002a.jpg", Bytes("damaged")}});
+    WriteZip(BundleFile("pictures/pack_000"), {{"Level_001a.jpg",
+                                                [] {
+                                                    Texture t(1024, 683);
+                                                    t.Fill(0x806040FF);
+                                                    return t.EncodeJpeg(90);
+                                                }()},
+                                               {"Level_002a.jpg", Bytes("damaged")}});
     auto bundle = AssetBundle::Open(BundleFile("pictures/pack_000"), "pictures/pack_000");
     ASSERT_NE(bundle, nullptr);
     std::shared_ptr<Texture> photo, damaged, missing;
     int calls = 0;
-    res().LoadTextureAsync(bundle, "Level_001a", [&](std::shared_ptr<Texture> t) { photo = t;
-        ++calls; });
-    res().LoadTextureAsync(bundle, "Level_002a", [&](std::shared_ptr<Texture> t) { damaged = t;
-        ++calls; });
-    res().LoadTextureAsync(bundle, "Level_003a", [&](std::shared_ptr<Texture> t) { missing = t;
-        ++calls; });
+    res().LoadTextureAsync(bundle, "Level_001a", [&](std::shared_ptr<Texture> t) {
+        photo = t;
+        ++calls;
+    });
+    res().LoadTextureAsync(bundle, "Level_002a", [&](std::shared_ptr<Texture> t) {
+        damaged = t;
+        ++calls;
+    });
+    res().LoadTextureAsync(bundle, "Level_003a", [&](std::shared_ptr<Texture> t) {
+        missing = t;
+        ++calls;
+    });
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(RunUntil([&] { return calls == 3; }));
     ASSERT_NE(photo, nullptr);

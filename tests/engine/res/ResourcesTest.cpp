@@ -60,7 +60,7 @@ TEST_F(ResourcesTest, ResolveTriesExtensionsInTheFixedOrder) {
     EXPECT_EQ(res().Resolve("Story/intro").filename(), "intro.bytes");
     EXPECT_EQ(res().Resolve("Sounds/win").filename(), "win.wav");
     EXPECT_TRUE(res().Resolve("missing").empty());
-    EXPECT_TRUE(res().Resolve("Clues").empty());  // a folder is not an asset
+    EXPECT_TRUE(res().Resolve("Clues").empty());    // a folder is not an asset
     EXPECT_FALSE(res().Exists("Clues/knife.png"));  // callers never give the extension
 }
 
@@ -96,7 +96,7 @@ TEST_F(ResourcesTest, PathsThatWouldLeaveTheAssetsFolderAreRefused) {
     }
     ASSERT_NE(res().LoadTextAsset("inside"), nullptr);
     const char* paths[] = {"../secret", "Dialogs/../../secret", "/etc/hostname", "..", "./inside", "a//b",
-                           "inside/", "..\\secret", "C:/secret", ""};
+                           "inside/",   "..\\secret",           "C:/secret",     ""};
     for (const char* p : paths) {
         EXPECT_FALSE(Resources::IsValidPath(p)) << p;
         EXPECT_EQ(res().LoadTextAsset(p), nullptr) << p;
@@ -226,9 +226,11 @@ TEST_F(ResourcesTest, UnloadingDropsOnlyWhatNothingElseHolds) {
     folder.WritePng("Levels/Thumbs/Level_001.png", 8, 8, 0x00FF00FF);
     folder.WritePng("UI/loose.png", 2, 2, 0x0000FFFF);
     folder.WritePng("UI/held.png", 2, 2, 0xFFFF00FF);
-    folder.Write("Prefabs/Panel.json", R"({"name": "Panel", "components": [{"type": "ResTestPanel", "icon": "UI/kept"}]})");
-    folder.Write("Levels/Picture_001.json",
-                 R"({"name": "Picture_001", "components": [{"type": "ResTestPanel", "icon": "Levels/Thumbs/Level_001", "count": 1}]})");
+    folder.Write("Prefabs/Panel.json",
+                 R"({"name": "Panel", "components": [{"type": "ResTestPanel", "icon": "UI/kept"}]})");
+    folder.Write(
+        "Levels/Picture_001.json",
+        R"({"name": "Picture_001", "components": [{"type": "ResTestPanel", "icon": "Levels/Thumbs/Level_001", "count": 1}]})");
     ASSERT_NE(res().LoadPrefab("Prefabs/Panel"), nullptr);
     GameObject* level = res().LoadPrefab("Levels/Picture_001");
     ASSERT_NE(level, nullptr);

@@ -147,7 +147,8 @@ std::string JournalMode(const std::filesystem::path& file) {
     std::string mode;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
             mode = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
     }
@@ -196,7 +197,8 @@ const Damage DAMAGES[] = {
     {"CutInTheMiddle", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
     {"CutOnePageShort", [](const std::string& good) { return good.substr(0, good.size() - 4096); }},
     {"CutAtThreeQuarters", [](const std::string& good) { return good.substr(0, good.size() * 3 / 4); }},
-    {"OverwrittenPage", [](const std::string& good) {
+    {"OverwrittenPage",
+     [](const std::string& good) {
          std::string bad = good;
          for (size_t i = 4096 * 2; i < 4096 * 3 && i < bad.size(); ++i) bad[i] = static_cast<char>(0xA5);
          return bad;

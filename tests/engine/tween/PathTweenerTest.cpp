@@ -75,7 +75,8 @@ TEST_F(PathTweenerTest, CurvedPathsPassThroughEveryWaypointAtNearlyConstantSpeed
     std::vector<Vec3> samples;
     for (int i = 0; i <= 100; ++i) samples.push_back(path->PointAt(i / 100.0f));
     const float step = path->Length() / 100;
-    for (size_t i = 1; i < samples.size(); ++i) EXPECT_NEAR(Vec3::Distance(samples[i - 1], samples[i]), step, step * 0.1f);
+    for (size_t i = 1; i < samples.size(); ++i)
+        EXPECT_NEAR(Vec3::Distance(samples[i - 1], samples[i]), step, step * 0.1f);
     // Each waypoint lies on the curve.
     for (Vec3 w : {Vec3{1, 1, 0}, Vec3{2, 0, 0}, Vec3{3, 1, 0}}) {
         float best = 1e9f;

@@ -37,11 +37,11 @@ protected:
 
 TEST_F(SequenceTest, AppendJoinAndInsertPlaceItemsOnTheTimeline) {
     Sequence* s = tweens.NewSequence();
-    s->Append(Move(x, 10, 1))         // x: 0..1
-        ->Join(Move(y, 10, 0.5f))     // y: 0..0.5
-        ->Append(Move(x, 20, 1))      // x again: 1..2, from wherever the first move left it
+    s->Append(Move(x, 10, 1))              // x: 0..1
+        ->Join(Move(y, 10, 0.5f))          // y: 0..0.5
+        ->Append(Move(x, 20, 1))           // x again: 1..2, from wherever the first move left it
         ->Insert(0.25f, Move(z, 1, 0.5f))  // z: 0.25..0.75
-        ->Join(Move(w, 1, 0.25f))     // w joins the inserted item: 0.25..0.5
+        ->Join(Move(w, 1, 0.25f))          // w joins the inserted item: 0.25..0.5
         ->AppendInterval(0.5f)
         ->AppendCallback([&] { log.push_back("end"); });
     EXPECT_FLOAT_EQ(s->Duration(), 2.5f);
@@ -337,7 +337,7 @@ TEST_F(SequenceTest, PrependIntervalDelayAndEaseShapeTheWholeTimeline) {
     EXPECT_FLOAT_EQ(s->Duration(), 1.5f);
     te->Advance(0.25 + 0.75);  // timeline at (0.75 / 1.5)^2 * 1.5 = 0.375 s: still the interval
     EXPECT_NEAR(x, 0, 1e-3);
-    te->Advance(0.6);          // timeline at (1.35 / 1.5)^2 * 1.5 = 1.215 s: 0.715 into the move
+    te->Advance(0.6);  // timeline at (1.35 / 1.5)^2 * 1.5 = 1.215 s: 0.715 into the move
     EXPECT_NEAR(x, 7.15f, 1e-2);
     te->Advance(0.3);
     EXPECT_EQ(x, 10);
@@ -348,7 +348,7 @@ TEST_F(SequenceTest, ItemsAddedAfterTheStartExtendOrCatchUp) {
     Ref<Sequence> handle = s;
     s->Append(Move(x, 10, 1));
     te->Advance(0.5);
-    s->Append(Move(y, 10, 1));       // starts where the sequence now ends: at 1
+    s->Append(Move(y, 10, 1));           // starts where the sequence now ends: at 1
     s->Insert(0.25f, Move(z, 1, 0.5f));  // already in the past: catches up at the next step
     EXPECT_FLOAT_EQ(s->Duration(), 2);
     te->RunFrames(1);

@@ -54,12 +54,14 @@ TEST(TweenManager, TweensKilledDuringTheStepAreFreedAtItsEnd) {
     float x = 0;
     Ref<Tween> a = tweens.To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f);
     bool aliveInsideStep = false;
-    Ref<Tween> b = tweens.To([] { return 0.0f; }, [&](float) {
-        if (a) {
-            a->Kill();
-            aliveInsideStep = a.IsAlive() && !a->IsActive();
-        }
-    }, 1.0f, 1.0f);
+    Ref<Tween> b = tweens.To([] { return 0.0f; },
+                             [&](float) {
+                                 if (a) {
+                                     a->Kill();
+                                     aliveInsideStep = a.IsAlive() && !a->IsActive();
+                                 }
+                             },
+                             1.0f, 1.0f);
     te->RunFrames(1);
     EXPECT_TRUE(aliveInsideStep);  // still there while the step runs, but already inactive
     EXPECT_FALSE(a.IsAlive());

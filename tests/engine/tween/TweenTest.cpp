@@ -379,7 +379,7 @@ TEST_F(TweenTest, PausePlayAndRestart) {
     te->Advance(0.25);
     EXPECT_NEAR(x, 7.5f, 1e-3);
     t->Restart();
-    EXPECT_EQ(x, 0);  // back at the captured start at once
+    EXPECT_EQ(x, 0);   // back at the captured start at once
     te->Advance(0.5);  // the delay again
     EXPECT_NEAR(x, 0, 1e-3);
     te->Advance(0.5);

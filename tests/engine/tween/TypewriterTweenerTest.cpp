@@ -45,7 +45,8 @@ TEST(TypewriterTweener, TweenTextTypesOverItsDurationThroughTheFrameLoop) {
     casebook::test::TestEngine te;
     te->RunFrames(1);
     std::string label = "old";
-    TweenText(te->Get<TweenManager>(), [&](const std::string& s) { label = s; }, "0123456789", 1);
+    TweenText(
+        te->Get<TweenManager>(), [&](const std::string& s) { label = s; }, "0123456789", 1);
     te->RunFrames(1);
     EXPECT_EQ(label, "");
     te->Advance(0.3);

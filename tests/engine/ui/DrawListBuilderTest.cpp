@@ -20,10 +20,10 @@ TEST(DrawListBuilder, ACutRectangleKeepsItsTextureCoordinatesInsideItsBand) {
         Vec2 origin;  // where the rectangles' space starts on the screen, in pixels
         bool clipped;
     };
-    for (const Case& c : {Case{{768, 1024}, 768.0f / 1080, {256, 59.7333374f}, false},
-                          Case{{768, 1024}, 768.0f / 1080, {384.7f, 300.1f}, true},
-                          Case{{1536, 2048}, 1536.0f / 1080, {512, 119.466675f}, false},
-                          Case{{540, 960}, 0.5f, {0, 0}, true}}) {
+    for (const Case& c :
+         {Case{{768, 1024}, 768.0f / 1080, {256, 59.7333374f}, false},
+          Case{{768, 1024}, 768.0f / 1080, {384.7f, 300.1f}, true},
+          Case{{1536, 2048}, 1536.0f / 1080, {512, 119.466675f}, false}, Case{{540, 960}, 0.5f, {0, 0}, true}}) {
         SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + (c.clipped ? " clipped" : ""));
         engine::DrawList list;
         list.screenSize = c.screen;
@@ -34,8 +34,8 @@ TEST(DrawListBuilder, ACutRectangleKeepsItsTextureCoordinatesInsideItsBand) {
         const float across = c.screen.x / c.scale, down = c.screen.y / c.scale;
         for (int i = 0; i < 400; ++i) {
             const float step = static_cast<float>(i) * 11.2500191f;
-            builder.Rectangle({15.4687519f + step - c.origin.x / c.scale, -14.928565f, 7.14285755f, 31.4285717f},
-                              uvTL, uvBR, 0xFFFFFFFF);
+            builder.Rectangle({15.4687519f + step - c.origin.x / c.scale, -14.928565f, 7.14285755f, 31.4285717f}, uvTL,
+                              uvBR, 0xFFFFFFFF);
             builder.Rectangle({-20 + step * 0.37f, -down + step * 0.53f, 23.7f, 31.3f}, uvTL, uvBR, 0xFFFFFFFF);
             builder.Rectangle({-20 + step * 0.61f - across * 0.1f, -step * 0.29f, 23.7f, 31.3f}, uvTL, uvBR,
                               0xFFFFFFFF);

@@ -237,12 +237,14 @@ TEST(EventSystem, ANodeScaledToNothingTakesNoTapAndWhatIsBelowGetsIt) {
     }
     EXPECT_EQ(button->clicks, 0);
     EXPECT_EQ(below->clicks, 3);
-    EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(button->gameObject()->transform(), centre, nullptr));
+    EXPECT_FALSE(
+        engine::RectTransformUtility::RectangleContainsScreenPoint(button->gameObject()->transform(), centre, nullptr));
     popup->transform().localScale = {1, 1};
     ui.te->injector().Tap(centre);
     ui.te->RunFrames(3);
     EXPECT_EQ(button->clicks, 1);
-    EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(button->gameObject()->transform(), centre, nullptr));
+    EXPECT_TRUE(
+        engine::RectTransformUtility::RectangleContainsScreenPoint(button->gameObject()->transform(), centre, nullptr));
 }
 
 }  // namespace

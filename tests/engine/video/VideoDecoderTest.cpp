@@ -63,7 +63,8 @@ TEST(VideoDecoderTest, FilesThatAreNotVideosAreRefusedAndTruncatedOnesEndEarly) 
     const std::string clip = ReadFile(CLIP);
     std::ofstream(dir / "text.mp4") << "this is not a video";
     std::ofstream(dir / "empty.mp4") << "";
-    std::ofstream(dir / "png.mp4", std::ios::binary) << ReadFile(fs::path(CASEBOOK_SOURCE_DIR) / "host/offers/media/paper_trail_icon.png");
+    std::ofstream(dir / "png.mp4", std::ios::binary)
+        << ReadFile(fs::path(CASEBOOK_SOURCE_DIR) / "host/offers/media/paper_trail_icon.png");
     for (const char* name : {"text.mp4", "empty.mp4", "missing.mp4", "png.mp4"}) {
         std::string error;
         EXPECT_FALSE(VideoDecoder::Open(dir / name, 360, 360, &error)) << name;

@@ -140,11 +140,14 @@ Game::Answer Game::Try(std::string_view command) { return driver_->Execute(comma
 Game::Answer Game::Do(std::string_view command, std::source_location where) {
     Answer answer = driver_->Execute(command);
     if (!answer.value("ok", false))
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "'" << command << "' failed: " << answer.dump();
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+            << "'" << command << "' failed: " << answer.dump();
     return answer;
 }
 
-Game::Answer Game::Tap(std::string_view path, std::source_location where) { return Do("tap " + std::string(path), where); }
+Game::Answer Game::Tap(std::string_view path, std::source_location where) {
+    return Do("tap " + std::string(path), where);
+}
 
 Game::Answer Game::TapAt(float x, float y, std::source_location where) {
     return Do("tap-at " + std::to_string(x) + " " + std::to_string(y), where);
@@ -174,16 +177,23 @@ Game::Answer Game::WaitForLevel() {
     return level;
 }
 
-Game::Answer Game::Query(std::string_view path, std::source_location where) { return Do("query " + std::string(path), where); }
+Game::Answer Game::Query(std::string_view path, std::source_location where) {
+    return Do("query " + std::string(path), where);
+}
 
-bool Game::Exists(std::string_view path, std::source_location where) { return Query(path, where).value("exists", false); }
+bool Game::Exists(std::string_view path, std::source_location where) {
+    return Query(path, where).value("exists", false);
+}
 
-bool Game::IsActive(std::string_view path, std::source_location where) { return Query(path, where).value("active", false); }
+bool Game::IsActive(std::string_view path, std::source_location where) {
+    return Query(path, where).value("active", false);
+}
 
 std::string Game::Text(std::string_view path, std::source_location where) {
     Answer a = Query(path, where);
     if (!a.contains("text")) {
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "'" << path << "' shows no text: " << a.dump();
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+            << "'" << path << "' shows no text: " << a.dump();
         return {};
     }
     return a["text"].get<std::string>();
@@ -192,7 +202,8 @@ std::string Game::Text(std::string_view path, std::source_location where) {
 engine::Rect Game::Rect(std::string_view path, std::source_location where) {
     Answer a = Query(path, where);
     if (!a.contains("rect")) {
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "'" << path << "' has no rectangle: " << a.dump();
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+            << "'" << path << "' has no rectangle: " << a.dump();
         return {};
     }
     const Answer& r = a["rect"];

@@ -106,7 +106,8 @@ public:
     // Steps of the player.
     Answer Tap(std::string_view path, std::source_location where = std::source_location::current());
     Answer TapAt(float x, float y, std::source_location where = std::source_location::current());
-    Answer Drag(engine::Vec2 from, engine::Vec2 to, double seconds, std::source_location where = std::source_location::current());
+    Answer Drag(engine::Vec2 from, engine::Vec2 to, double seconds,
+                std::source_location where = std::source_location::current());
     Answer Back(std::source_location where = std::source_location::current());
     void Advance(double seconds, std::source_location where = std::source_location::current());
     void Frames(int count, std::source_location where = std::source_location::current());

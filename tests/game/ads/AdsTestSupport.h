@@ -29,16 +29,21 @@ public:
     void Listen(const std::vector<std::string>& names) {
         auto& bus = game::Reg::EventDispatcher();
         for (const std::string& name : names) {
-            bus.AddEventListener<game::AppEvent<>>(name, listener.get(), std::function<void(const game::AppEvent<>&)>(
-                [this, name](const game::AppEvent<>&) { published.push_back(name); }));
+            bus.AddEventListener<game::AppEvent<>>(
+                name, listener.get(),
+                std::function<void(const game::AppEvent<>&)>(
+                    [this, name](const game::AppEvent<>&) { published.push_back(name); }));
         }
     }
     void ListenRewarded(const std::string& name) {
         game::Reg::EventDispatcher().AddEventListener<game::AppEvent<std::string>>(
-            name, listener.get(), std::function<void(const game::AppEvent<std::string>&)>(
+            name, listener.get(),
+            std::function<void(const game::AppEvent<std::string>&)>(
                 [this, name](const game::AppEvent<std::string>& e) { published.push_back(name + ":" + e.data()); }));
     }
-    int Calls(const char* method) const { return static_cast<int>(host->CallsOf("adbridge.HostAdBridge", method).size()); }
+    int Calls(const char* method) const {
+        return static_cast<int>(host->CallsOf("adbridge.HostAdBridge", method).size());
+    }
     int CallsFor(const char* method, int viewId) const {
         int n = 0;
         for (const auto& c : host->CallsOf("adbridge.HostAdBridge", method))

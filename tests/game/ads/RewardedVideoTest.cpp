@@ -65,8 +65,10 @@ TEST_F(RewardedVideoTest, PaysOnTheCloseOnlyWhenItsOwnVideoReachedTheReward) {
         EXPECT_EQ(f.ads->ShowCount(MORE_TIME), shows + (c.shown ? 1 : 0));
         EXPECT_EQ(offer.video->Watching(), c.shown);
         for (const char* step : c.host) {
-            if (std::string(step) == "rewarded") f.ads->SendRewarded(MORE_TIME);
-            else f.ads->SendClosed(MORE_TIME);
+            if (std::string(step) == "rewarded")
+                f.ads->SendRewarded(MORE_TIME);
+            else
+                f.ads->SendClosed(MORE_TIME);
         }
         Deliver();
         EXPECT_EQ(offer.seen, c.seen);

@@ -35,16 +35,21 @@ TEST(UserStrategy, InterstitialPacingByBands) {
         int started;
         bool expected;
     } cases[] = {
-        {nullptr, 10, 49, false}, {nullptr, 10, 50, true},  {nullptr, 11, 2, true},   {nullptr, 20, 1, false},
-        {nullptr, 21, 1, true},   {nullptr, 1000, 1, true}, {nullptr, 1001, 99, false},
+        {nullptr, 10, 49, false},
+        {nullptr, 10, 50, true},
+        {nullptr, 11, 2, true},
+        {nullptr, 20, 1, false},
+        {nullptr, 21, 1, true},
+        {nullptr, 1000, 1, true},
+        {nullptr, 1001, 99, false},
         // Without "level_times" the factor reads 0: up to the band's level always, above it never.
         {R"({"interstial": {"multiple": [{"level": 5, "times": 1}]}})", 5, 0, true},
         {R"({"interstial": {"multiple": [{"level": 5, "times": 1}]}})", 6, 99, false},
         // Bands are sorted first: level 8 uses the band of 10.
-        {R"({"interstial": {"level_times": 1, "multiple": [{"level": 30, "times": 1}, {"level": 10, "times": 3}]}})", 8, 2,
-         false},
-        {R"({"interstial": {"level_times": 1, "multiple": [{"level": 30, "times": 1}, {"level": 10, "times": 3}]}})", 8, 3,
-         true},
+        {R"({"interstial": {"level_times": 1, "multiple": [{"level": 30, "times": 1}, {"level": 10, "times": 3}]}})", 8,
+         2, false},
+        {R"({"interstial": {"level_times": 1, "multiple": [{"level": 30, "times": 1}, {"level": 10, "times": 3}]}})", 8,
+         3, true},
         {R"({"interstial": {"multiple": []}})", 1, 99, false},
     };
     for (const Case& c : cases) {

@@ -19,8 +19,8 @@ TEST(VideoControllerTest, HoldsTheEightPlacementsInSetUpOrderWithTheirEvents) {
         int id;
         const char* prefix;
     };
-    const Expected expected[] = {{7, "double"}, {3, "hint"},     {17, "hint"}, {18, "hint"},
-                                 {4, "freeCoin"}, {31, "SC"},   {9, "relive"}, {10, "moreTime"}};
+    const Expected expected[] = {{7, "double"},   {3, "hint"}, {17, "hint"},  {18, "hint"},
+                                 {4, "freeCoin"}, {31, "SC"},  {9, "relive"}, {10, "moreTime"}};
     const auto& ads = VideoController::Instance().ads();
     ASSERT_EQ(ads.size(), std::size(expected));
     for (size_t i = 0; i < ads.size(); ++i) {
@@ -38,8 +38,8 @@ TEST(VideoControllerTest, HoldsTheEightPlacementsInSetUpOrderWithTheirEvents) {
 
 TEST(VideoControllerTest, HostCallbacksOfEveryPlacementBecomeBusEventsAndRewardsAreCounted) {
     casebook::test::AdsFixture f;
-    f.Listen({"moreTimeVideoLoaded", "moreTimeVideoClosed", "moreTimeVideoClicked", "hintVideoLoaded",
-              "hintVideoClosed"});
+    f.Listen(
+        {"moreTimeVideoLoaded", "moreTimeVideoClosed", "moreTimeVideoClicked", "hintVideoLoaded", "hintVideoClosed"});
     f.ListenRewarded("moreTimeVideoRewarded");
     f.ListenRewarded("hintVideoRewarded");
     const int rewardsBefore = game::CPlayerPrefs::GetInt(game::PrefKeys::APPEVENT_REWARD_VIDEO);
@@ -49,9 +49,9 @@ TEST(VideoControllerTest, HostCallbacksOfEveryPlacementBecomeBusEventsAndRewards
     f.host->Inject(game::AndroidAdBridge::RECEIVER, "OnAdClosed", "18");
     f.catalogue.engine().RunFrames(1);
     EXPECT_EQ(f.published,
-              (std::vector<std::string>{"moreTimeVideoLoaded", "moreTimeVideoClicked", "moreTimeVideoRewarded:",
-                                        "moreTimeVideoClosed", "hintVideoRewarded:", "hintVideoRewarded:",
-                                        "hintVideoRewarded:", "hintVideoClosed"}));
+              (std::vector<std::string>{
+                  "moreTimeVideoLoaded", "moreTimeVideoClicked", "moreTimeVideoRewarded:", "moreTimeVideoClosed",
+                  "hintVideoRewarded:", "hintVideoRewarded:", "hintVideoRewarded:", "hintVideoClosed"}));
     EXPECT_EQ(game::CPlayerPrefs::GetInt(game::PrefKeys::APPEVENT_REWARD_VIDEO), rewardsBefore + 4);
 }
 

@@ -41,7 +41,8 @@ TEST(BaseClue, EachTapStepsTheStateUpToTheEndOrRoundTheLoop) {
         {0, 0, false, true, {0, true, true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.current << " of " << c.end << (c.loop ? " loop" : "") << (c.target ? " target" : ""));
+        SCOPED_TRACE(testing::Message() << c.current << " of " << c.end << (c.loop ? " loop" : "")
+                                        << (c.target ? " target" : ""));
         const BaseClue::Step s = BaseClue::NextStep(c.current, c.end, c.loop, c.target);
         EXPECT_EQ(s.status, c.expected.status);
         EXPECT_EQ(s.isEnd, c.expected.isEnd);

@@ -162,12 +162,10 @@ TEST(ChristmasLevelManager, StoredProgressNamingNoLevelStartsTheEventOver) {
         Progress stored;
         Progress read;
     } cases[] = {
-        {{2, 2, 1, 1}, {2, 2, 1, 1}},    // valid: kept
-        {{3, 1, 0, 0}, {1, 1, 0, 0}},    // no chapter 3
-        {{0, 1, 0, 0}, {1, 1, 0, 0}},
-        {{2, 3, 0, 0}, {1, 1, 0, 0}},    // chapter 2 has two levels
-        {{1, 0, 0, 0}, {1, 1, 0, 0}},
-        {{1, 2, 7, -4}, {1, 2, 2, 0}},   // passed counters kept within the catalogue
+        {{2, 2, 1, 1}, {2, 2, 1, 1}},                                 // valid: kept
+        {{3, 1, 0, 0}, {1, 1, 0, 0}},                                 // no chapter 3
+        {{0, 1, 0, 0}, {1, 1, 0, 0}}, {{2, 3, 0, 0}, {1, 1, 0, 0}},   // chapter 2 has two levels
+        {{1, 0, 0, 0}, {1, 1, 0, 0}}, {{1, 2, 7, -4}, {1, 2, 2, 0}},  // passed counters kept within the catalogue
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored.chapter << "-" << c.stored.level << ", passed "

@@ -34,11 +34,12 @@ TEST(MouseDispatcher, ThePressGoesToTheObjectDrawnOnTop) {
         const char* name;
         engine::Vec2 at;
         int order;
-    } objects[] = {{"Low", {0, 0}, 1}, {"FirstHigh", {0.3f, 0}, 5}, {"SecondHigh", {-0.3f, 0}, 5}, {"Alone", {4, 4}, 0}};
+    } objects[] = {
+        {"Low", {0, 0}, 1}, {"FirstHigh", {0.3f, 0}, 5}, {"SecondHigh", {-0.3f, 0}, 5}, {"Alone", {4, 4}, 0}};
     for (const Obj& o : objects) w.Add<Recorder>(o.name, o.at, o.order)->log = &log;
     w.TapWorld({0.1f, 0.1f});  // under all three overlapping ones: the higher order, the first of equals
     w.TapWorld({4, 4});
-    w.TapWorld({-6, -6});      // nothing there
+    w.TapWorld({-6, -6});  // nothing there
     EXPECT_EQ(log, (std::vector<std::string>{"FirstHigh down", "FirstHigh up", "Alone down", "Alone up"}));
 }
 

@@ -31,7 +31,8 @@ public:
     engine::Engine& engine() { return catalogue.engine(); }
 
     void SetSwitches(int home, int shop, int interstitial) {
-        nlohmann::json config = {{"trf_ad", {{"home_entry", home}, {"shop_entry", shop}, {"interstial", interstitial}}}};
+        nlohmann::json config = {
+            {"trf_ad", {{"home_entry", home}, {"shop_entry", shop}, {"interstial", interstitial}}}};
         host->Answer("HostPlayerActivity", "getConfigString", game::HostValue(config.dump()));
     }
     // Offers "pkg.1" ... "pkg.n" with id 10 + n and app id 500 + n; media under `mediaBase`.

@@ -138,10 +138,12 @@ TEST_F(DownloadManagerTest, TwoRequestsForOneUrlShareOneTransfer) {
     server.Serve("shared.mp4", body);
     const std::string url = server.Url("/slow/shared.mp4");
     std::vector<std::string> completions;
-    DownloadManager().DownloadFile(url, [&](bool downloaded) { completions.push_back(downloaded ? "first" : "first cached"); });
+    DownloadManager().DownloadFile(
+        url, [&](bool downloaded) { completions.push_back(downloaded ? "first" : "first cached"); });
     // Wait until the slow response has started, then ask again while it is still running.
     ASSERT_TRUE(FramesUntil([&] { return server.Requests("/slow/shared.mp4") == 1; }));
-    DownloadManager().DownloadFile(url, [&](bool downloaded) { completions.push_back(downloaded ? "second" : "second cached"); });
+    DownloadManager().DownloadFile(
+        url, [&](bool downloaded) { completions.push_back(downloaded ? "second" : "second cached"); });
     EXPECT_TRUE(f.engine().Get<game::MediaCacheTransfers>().IsRunning(url));
     f.engine().RunFrames(3);
     EXPECT_TRUE(completions.empty());
@@ -183,7 +185,8 @@ TEST_F(DownloadManagerTest, StartingADownloadWithTwentyFiveCachedDeletesTheFiveO
 TEST_F(DownloadManagerTest, EmptyAndUnfetchableUrlsDoNothing) {
     casebook::test::LogLines log;
     int completions = 0;
-    for (const std::string& url : std::vector<std::string>{"", "ftp://example.org/a.mp4", "/etc/passwd", "file://", "http://a b/c.mp4",
+    for (const std::string& url :
+         std::vector<std::string>{"", "ftp://example.org/a.mp4", "/etc/passwd", "file://", "http://a b/c.mp4",
                                   "http://127.0.0.1/" + std::string(3000, 'x')}) {
         DownloadManager().DownloadFile(url, [&](bool) { ++completions; });
         EXPECT_FALSE(DownloadManager::IsFileExist(url));

@@ -43,14 +43,14 @@ public:
         server_.Get(R"(/slow/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
             Count(req.path);
             const std::string body = Body(req.matches[1]);
-            res.set_content_provider(body.size(), "application/octet-stream",
-                                     [this, body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         // Half at once, the rest when the test says so.
-                                         if (offset == 0) return sink.write(body.data(), body.size() / 2);
-                                         std::unique_lock lock(mutex_);
-                                         released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
-                                         return sink.write(body.data() + offset, body.size() - offset);
-                                     });
+            res.set_content_provider(
+                body.size(), "application/octet-stream", [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                    // Half at once, the rest when the test says so.
+                    if (offset == 0) return sink.write(body.data(), body.size() / 2);
+                    std::unique_lock lock(mutex_);
+                    released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
+                    return sink.write(body.data() + offset, body.size() - offset);
+                });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -110,8 +110,9 @@ TEST(TransferFlowAdManagerTest, AnInstallIsCreditedToTheLaterOfTheTwoClicksAndEq
         }
         std::vector<std::string> announced;
         auto owner = std::make_unique<int>(0);
-        game::TrfEvent::TransFlowAdInstalled().Add(owner.get(), std::function<void(const std::string&)>(
-                                                                    [&](const std::string& pkg) { announced.push_back(pkg); }));
+        game::TrfEvent::TransFlowAdInstalled().Add(
+            owner.get(),
+            std::function<void(const std::string&)>([&](const std::string& pkg) { announced.push_back(pkg); }));
         f.host->TakeCalls();
 
         TransferFlowAdManager::OnNewPkgInstalled("pkg.1");
@@ -135,7 +136,8 @@ TEST(TransferFlowAdManagerTest, TheHostsInstallReportReachesTheRecordsThroughThe
     std::vector<std::string> announced;
     auto owner = std::make_unique<int>(0);
     game::TrfEvent::TransFlowAdInstalled().Add(
-        owner.get(), std::function<void(const std::string&)>([&](const std::string& pkg) { announced.push_back(pkg); }));
+        owner.get(),
+        std::function<void(const std::string&)>([&](const std::string& pkg) { announced.push_back(pkg); }));
     f.host->Inject("AndroidAdBridge", "OnNewPkgInstalled", "pkg.1");
     EXPECT_TRUE(announced.empty()) << "delivered at the next frame";
     f.engine().RunFrames(1);
@@ -250,7 +252,10 @@ TEST(TransferFlowAdManagerTest, MembersOfTheWrongTypeAndUnfetchableUrlsReadAsAbs
     casebook::test::LogLines log;
     f.HandOut({{"offers",
                 {{{"id", "eleven"}, {"pkg", "pkg.1"}, {"isRewardClaimed", 1}, {"title", 7}},
-                 {{"id", 12}, {"pkg", "pkg.2"}, {"video", "ftp://example.org/v.mp4"}, {"img", "javascript:alert(1)"},
+                 {{"id", 12},
+                  {"pkg", "pkg.2"},
+                  {"video", "ftp://example.org/v.mp4"},
+                  {"img", "javascript:alert(1)"},
                   {"iconUrl", "http://127.0.0.1/" + std::string(TransferFlowAd::MAX_URL_LENGTH, 'a')}},
                  "not an offer",
                  {{"id", 13}, {"pkg", "pkg.3"}, {"img", "https://cdn.example.org/a.png"}}}}});
@@ -294,7 +299,8 @@ TEST(TransferFlowAdManagerTest, TheInterstitialIsChosenAtRandomAmongCachedVideos
     }
     // The same seed chooses the same offers.
     f.engine().random().Seed(7);
-    for (const std::string& expected : first) EXPECT_EQ(TransferFlowAdManager::GetLoadedInterstitialAd()->pkg, expected);
+    for (const std::string& expected : first)
+        EXPECT_EQ(TransferFlowAdManager::GetLoadedInterstitialAd()->pkg, expected);
 
     // Switched off, owned remove-ads or all installed: none.
     f.installed = {"pkg.1", "pkg.2", "pkg.3", "pkg.5"};
@@ -317,10 +323,11 @@ TEST(TransferFlowAdManagerTest, MeasurementEventsCarryTheAppAndOfferIds) {
     game::TrfAdLog::LogTrfIntsAdShow(c, 2);
     game::TrfAdLog::LogTrfIntsAdClick(c, 1);
     game::TrfAdLog::LogTrfRwdAdRewardClaim(c);
-    EXPECT_EQ(f.RealTimeEvents(), (std::vector<std::string>{"shop_entry ", "home_entry ", "item_click 501_11",
-                                                            "ints_show 501_11", "ints_click 501_11",
-                                                            "item_reward_claim 501_11"}));
-    EXPECT_EQ(f.MeasurementLogs(), (std::vector<std::string>{"clk 201 11 pkg.1", "imp 202 11 pkg.1", "clk 202 11 pkg.1"}));
+    EXPECT_EQ(f.RealTimeEvents(),
+              (std::vector<std::string>{"shop_entry ", "home_entry ", "item_click 501_11", "ints_show 501_11",
+                                        "ints_click 501_11", "item_reward_claim 501_11"}));
+    EXPECT_EQ(f.MeasurementLogs(),
+              (std::vector<std::string>{"clk 201 11 pkg.1", "imp 202 11 pkg.1", "clk 202 11 pkg.1"}));
     std::vector<std::string> behaviours;
     for (const auto& call : f.host->CallsOf("analytics.FirebaseAnalyticsHelper", "sendEvent"))
         behaviours.push_back(std::get<std::string>(call.args.at(0)));

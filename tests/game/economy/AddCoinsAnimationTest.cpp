@@ -35,7 +35,8 @@ protected:
         game::RegisterGameComponents();
         wallet.ConsumeHeart();
         wallet.ConsumeHeart();
-        game::GameEvents::CoinChangeEvent().Add(&world, std::function<void(int)>([this](int c) { coinEvents.push_back(c); }));
+        game::GameEvents::CoinChangeEvent().Add(&world,
+                                                std::function<void(int)>([this](int c) { coinEvents.push_back(c); }));
     }
     ~RewardFlightTest() override { game::GameEvents::CoinChangeEvent().RemoveAll(&world); }
 
@@ -117,7 +118,8 @@ TEST_F(RewardFlightTest, IconsFlyFromTheStartToTheCounterShownOnScreen) {
 }
 
 TEST_F(RewardFlightTest, AFlightCutShortByASceneChangeCreditsOnce) {
-    world->scenes().Register("Other", [](engine::Engine&) { return std::vector<std::unique_ptr<engine::GameObject>>{}; });
+    world->scenes().Register("Other",
+                             [](engine::Engine&) { return std::vector<std::unique_ptr<engine::GameObject>>{}; });
     AddCoinsAnimation::AddCoins(240, {0, 0, 0}, true);
     game::AddHeartsAnimation::AddHearts(2, {0, 0, 0}, false);
     game::AddHintsAnimation::AddHints(3);

@@ -126,8 +126,8 @@ TEST_F(CounterTest, AHeartItemShakesFiveRoundsAndBreaksOnce) {
     EXPECT_FALSE(heart->activeSelf());
     EXPECT_TRUE(left->activeSelf());
     EXPECT_TRUE(right->activeSelf());
-    EXPECT_GT(widest, 6);    // the later rounds are wider
-    EXPECT_LE(widest, 10);   // the fifth round's offset is 10
+    EXPECT_GT(widest, 6);   // the later rounds are wider
+    EXPECT_LE(widest, 10);  // the fifth round's offset is 10
     heart->SetActive(true);
     item->Wrong();  // broken once for good
     world->RunFrames(20);

@@ -39,7 +39,8 @@ inline std::string KillChildAfter(const std::function<void(const ReportPipe&)>& 
     }
     ::close(fds[1]);
     std::string steps;
-    for (char c = 0; static_cast<int>(std::count(steps.begin(), steps.end(), step)) < count && ::read(fds[0], &c, 1) == 1;)
+    for (char c = 0;
+         static_cast<int>(std::count(steps.begin(), steps.end(), step)) < count && ::read(fds[0], &c, 1) == 1;)
         steps += c;
     ::usleep(static_cast<useconds_t>(killAfterMicros));
     ::kill(pid, SIGKILL);

@@ -22,10 +22,8 @@ TEST(RewardManager, EachAmountHasOneValuePerEconomy) {
         int (*get)();
         int coinEconomy, freeHintEconomy;
     } rows[] = {
-        {&RewardManager::GetDefaultCoins, 200, 0},
-        {&RewardManager::GetShopVideoCoins, 100, 200},
-        {&RewardManager::GetLevelFinishCoins, 0, 24},
-        {&RewardManager::GetLevelFinishVideoRewardCoins, 120, 240},
+        {&RewardManager::GetDefaultCoins, 200, 0},         {&RewardManager::GetShopVideoCoins, 100, 200},
+        {&RewardManager::GetLevelFinishCoins, 0, 24},      {&RewardManager::GetLevelFinishVideoRewardCoins, 120, 240},
         {&RewardManager::GetWelcomeRewardCoins, 100, 200},
     };
     for (bool coinEconomy : {true, false}) {
@@ -62,8 +60,10 @@ TEST(RewardManager, HeartPrizesWeighNothingWhenTheyCouldNotBePaid) {
 }
 
 TEST(GiftManager, TheVideoOfferFollowsTheLastDigitOfTheDisplayLevel) {
-    for (int level : {2, 4, 7, 9, 12, 14, 17, 19, 22}) EXPECT_TRUE(game::GiftManager::IsShowRewardButton(level)) << level;
-    for (int level : {0, 1, 3, 5, 6, 8, 10, 11, -2, -8}) EXPECT_FALSE(game::GiftManager::IsShowRewardButton(level)) << level;
+    for (int level : {2, 4, 7, 9, 12, 14, 17, 19, 22})
+        EXPECT_TRUE(game::GiftManager::IsShowRewardButton(level)) << level;
+    for (int level : {0, 1, 3, 5, 6, 8, 10, 11, -2, -8})
+        EXPECT_FALSE(game::GiftManager::IsShowRewardButton(level)) << level;
 }
 
 TEST(GiftManager, ALuckySpinIsOfferedAboutThreeTimesInTenFromDisplayLevelTwelve) {

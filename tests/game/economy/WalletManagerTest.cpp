@@ -221,9 +221,8 @@ TEST_F(WalletManagerTest, CoinChangesAreOnDiskBeforeTheyAreAnnouncedAndNeverGoNe
     EconomyWorld run(data.path(), T);
     WalletManager& wallet = WalletManager::Instance();
     std::vector<std::pair<int, int>> seen;  // announced, on disk at that moment
-    GameEvents::CoinChangeEvent().Add(&run, std::function<void(int)>([&](int coins) {
-        seen.emplace_back(coins, run.StoredInt("wm_coins"));
-    }));
+    GameEvents::CoinChangeEvent().Add(
+        &run, std::function<void(int)>([&](int coins) { seen.emplace_back(coins, run.StoredInt("wm_coins")); }));
     EXPECT_TRUE(wallet.AddCoins(100));
     EXPECT_TRUE(wallet.ConsumeCoins(250));
     EXPECT_FALSE(wallet.ConsumeCoins(51));  // 50 left
@@ -242,9 +241,8 @@ TEST_F(WalletManagerTest, HeartChangesAreOnDiskBeforeTheyAreAnnouncedAndReported
     auto& host = casebook::test::InstallScriptedHost(run.engine());
     WalletManager& wallet = WalletManager::Instance();
     std::vector<std::pair<int, int>> seen;
-    GameEvents::EnergyChangeEvent().Add(&run, std::function<void(int)>([&](int hearts) {
-        seen.emplace_back(hearts, run.StoredInt("wm_hearts"));
-    }));
+    GameEvents::EnergyChangeEvent().Add(
+        &run, std::function<void(int)>([&](int hearts) { seen.emplace_back(hearts, run.StoredInt("wm_hearts")); }));
     wallet.ConsumeHeart();
     wallet.AddHearts(1);
     wallet.AddHearts(1);  // already full: no change, no announcement
@@ -314,7 +312,7 @@ TEST_F(WalletManagerTest, AStagedWinRewardWaitsForTheWinsFlushAndIsClaimedOnceFo
 
     EXPECT_EQ(wallet.ClaimWinReward(12), std::nullopt);  // another level's dialog pays its own way
     EXPECT_EQ(wallet.ClaimWinReward(13), 24);
-    EXPECT_EQ(wallet.ClaimWinReward(13), std::nullopt);  // once
+    EXPECT_EQ(wallet.ClaimWinReward(13), std::nullopt);            // once
     EXPECT_EQ(wallet.PendingCredit(game::RewardKind::Coins), 24);  // still reserved until the fly-in settles
 
     // A level with a video offer stages nothing but is still claimed, so its dialog pays no plain coins.

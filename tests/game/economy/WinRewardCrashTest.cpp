@@ -65,8 +65,8 @@ void Signal(int fd, char what) {
         }
         const bool paid = game::RewardManager::GetLevelWinCoins(levels.GetDisplayLevel() - 1) > 0;
         const int before = wallet.Coins();
-        game::Dialog* dialog = game::DialogUtil::ShowDialogWithContext(
-            "WinDialog", game::WinDialogContext(chapter, level, false, false));
+        game::Dialog* dialog =
+            game::DialogUtil::ShowDialogWithContext("WinDialog", game::WinDialogContext(chapter, level, false, false));
         for (int i = 0; i < 600 && paid && wallet.Coins() == before; ++i) world->RunFrames(1);
         world->RunFrames(4);
         if (dialog) engine::GameObject::Destroy(dialog->gameObject());

@@ -84,12 +84,12 @@ TEST_F(AndroidAdBridgeTest, AFullScreenVideoFreezesGameTimeUntilItCloses) {
 
 TEST_F(AndroidAdBridgeTest, OtherCallbacksRefreshConfigurationPublishAndForward) {
     int uploaded = 0;
-    game::Reg::EventDispatcher().AddEventListener<game::AppEvent<>>(
-        game::EventName::EVENT_VIDEO_UPLOADED, this, [&](const game::AppEvent<>&) { ++uploaded; });
+    game::Reg::EventDispatcher().AddEventListener<game::AppEvent<>>(game::EventName::EVENT_VIDEO_UPLOADED, this,
+                                                                    [&](const game::AppEvent<>&) { ++uploaded; });
     std::vector<std::string> installed;
     int owner = 0;
-    bridge->newPkgInstalledEvent.Add(&owner, std::function<void(const std::string&)>(
-                                                 [&](const std::string& pkg) { installed.push_back(pkg); }));
+    bridge->newPkgInstalledEvent.Add(
+        &owner, std::function<void(const std::string&)>([&](const std::string& pkg) { installed.push_back(pkg); }));
     auto* sync = engine::GameObject::Create("Services")->AddComponent<game::SyncTime>();
     te->RunFrames(1);  // its Start asks for the time
     host.TakeCalls();

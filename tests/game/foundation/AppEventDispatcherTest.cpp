@@ -170,9 +170,7 @@ TEST_F(AppEventDispatcherTest, PayloadRecordsCarryTheirValues) {
     std::pair<int, std::string> pair;
     bus.AddEventListener<game::AppArrayEvent<int>>("arr", &a, [&](const auto& e) { array = e.data(); });
     bus.AddEventListener<game::AppListEvent<int>>("list", &a, [&](const auto& e) { list = e.data(); });
-    bus.AddEventListener<AppEvent<int, std::string>>("two", &a, [&](const auto& e) {
-        pair = {e.first(), e.second()};
-    });
+    bus.AddEventListener<AppEvent<int, std::string>>("two", &a, [&](const auto& e) { pair = {e.first(), e.second()}; });
     bus.DispatchEventWithArray("arr", std::vector<int>{1, 2});
     bus.DispatchEventWithList("arr", std::vector<int>{9});  // a list is not an array
     bus.DispatchEventWithList("list", std::vector<int>{3});

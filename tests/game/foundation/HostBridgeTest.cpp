@@ -21,7 +21,8 @@ protected:
     std::vector<std::string> got;
 
     void Register(const std::string& name) {
-        bridge.RegisterReceiver(name, owner, {{"OnPing", [this, name](const std::string& t) { got.push_back(name + ":" + t); }}});
+        bridge.RegisterReceiver(name, owner,
+                                {{"OnPing", [this, name](const std::string& t) { got.push_back(name + ":" + t); }}});
     }
 };
 

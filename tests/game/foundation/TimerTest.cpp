@@ -19,8 +19,10 @@ protected:
 
 TEST_F(TimerTest, GameTimeTasksWaitWhileTimeIsFrozenAndRealTimeTasksDoNot) {
     te->time().timeScale = 0;
-    game::Timer::Schedule(1, [this] { ++game; }, screen);
-    game::Timer::ScheduleRealtime(1, [this] { ++real; }, screen);
+    game::Timer::Schedule(
+        1, [this] { ++game; }, screen);
+    game::Timer::ScheduleRealtime(
+        1, [this] { ++real; }, screen);
     te->Advance(0.9);
     EXPECT_EQ(real, 0);
     te->Advance(0.2);
@@ -38,21 +40,25 @@ TEST_F(TimerTest, GameTimeTasksWaitWhileTimeIsFrozenAndRealTimeTasksDoNot) {
 }
 
 TEST_F(TimerTest, TasksOfADestroyedOrDeactivatedHostNeverRun) {
-    game::Timer::Schedule(0.5f, [this] { ++game; }, screen);
-    game::Timer::ScheduleRealtime(0.5f, [this] { ++real; }, screen);
+    game::Timer::Schedule(
+        0.5f, [this] { ++game; }, screen);
+    game::Timer::ScheduleRealtime(
+        0.5f, [this] { ++real; }, screen);
     engine::GameObject::Destroy(screen->gameObject());
     te->Advance(1);
     EXPECT_EQ(game + real, 0);
 
     auto* other = engine::GameObject::Create("Other")->AddComponent<Screen>();
-    game::Timer::Schedule(0.5f, [this] { ++game; }, other);
+    game::Timer::Schedule(
+        0.5f, [this] { ++game; }, other);
     other->gameObject()->SetActive(false);
     te->Advance(1);
     other->gameObject()->SetActive(true);
     te->Advance(1);
     EXPECT_EQ(game, 0);
 
-    game::Timer::Schedule(0.5f, [this] { ++game; }, nullptr);
+    game::Timer::Schedule(
+        0.5f, [this] { ++game; }, nullptr);
     te->Advance(1);
     EXPECT_EQ(game, 0);
 }

@@ -18,9 +18,11 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 // copies them), and they credit people, not the tools that drew the pictures.
 TEST(AuthorInfoCredits, TheShippedCreditsMatchTheManifestsAndNameNoTool) {
     std::map<int, nlohmann::json> manifests;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CASEBOOK_SOURCE_DIR) / "content" / "levels")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(CASEBOOK_SOURCE_DIR) / "content" / "levels")) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".json" || (!name.starts_with("level_") && !name.starts_with("photo_"))) continue;
+        if (entry.path().extension() != ".json" || (!name.starts_with("level_") && !name.starts_with("photo_")))
+            continue;
         nlohmann::json manifest = ReadJson(entry.path());
         ASSERT_TRUE(manifest.contains("credit")) << name;
         manifests[manifest.at("id").get<int>()] = manifest.at("credit");

@@ -56,7 +56,8 @@ TEST(BundleAssetsManager, AMissingBundleStaysUnavailableAndOnlyTheFailureAwareCa
         ++answered;
         gotNull = b == nullptr;
     });
-    BundleAssetsManager::LoadBundle("../outside", [&](std::shared_ptr<engine::AssetBundle> b) { answered += b ? 10 : 1; });
+    BundleAssetsManager::LoadBundle("../outside",
+                                    [&](std::shared_ptr<engine::AssetBundle> b) { answered += b ? 10 : 1; });
     te->RunFrames(3);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(answered, 2);

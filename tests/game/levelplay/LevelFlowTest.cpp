@@ -297,8 +297,9 @@ TEST(LevelFlow, ZoomAndPanAreMirroredAndNeverShowOutsideTheFrame) {
     w.engine().injector().Drag(centre, centre + engine::Vec2{300, 300}, 8);
     w.Flush();
     EXPECT_TRUE(covers(up));
-    EXPECT_EQ(up.transform().anchoredPosition + up.transform().size() / 2 - up.transform().pivot * up.transform().size(),
-              (engine::Vec2{0, 0}));
+    EXPECT_EQ(
+        up.transform().anchoredPosition + up.transform().size() / 2 - up.transform().pivot * up.transform().size(),
+        (engine::Vec2{0, 0}));
 }
 
 TEST(LevelFlow, ADragOfEightUnitsStillTapsTwelveDoesNot) {

@@ -64,17 +64,14 @@ TEST(LevelManager, CatalogueVariantsOrderKeywordChapters) {
         bool allKeywordVariant;
         std::vector<std::string> expected;
     } cases[] = {
-        {"k", false, {"A", "N0", "N1", "N2"}},
-        {"m", false, {"B", "N0", "N1", "N2"}},
-        {"other", false, {"N0", "N1", "N2"}},
-        {"k", true, {"A", "B", "N0", "N1", "N2"}},
-        {"m", true, {"B", "A", "N0", "N1", "N2"}},
-        {"", true, {"A", "B", "N0", "N1", "N2"}},
+        {"k", false, {"A", "N0", "N1", "N2"}},     {"m", false, {"B", "N0", "N1", "N2"}},
+        {"other", false, {"N0", "N1", "N2"}},      {"k", true, {"A", "B", "N0", "N1", "N2"}},
+        {"m", true, {"B", "A", "N0", "N1", "N2"}}, {"", true, {"A", "B", "N0", "N1", "N2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keyword) + (c.allKeywordVariant ? " all-keyword" : " standard"));
         CatalogueFixture f;
-    StoryWithKeywords(f);
+        StoryWithKeywords(f);
         f.Start(c.keyword);
         if (c.allKeywordVariant) {
             CPlayerPrefs::SetInt("is_keyword_unlock", 1);
@@ -229,8 +226,9 @@ TEST(LevelManager, WinMovesProgressOn) {
 TEST(LevelManager, ChapterEndStoresTheNewChaptersClueTotal) {
     CatalogueFixture f;
     f.chapters = {{"N0", {1, 2}}, {"N1", {3, 4}}};
-    f.levels = nlohmann::json::array({{{"id", 3}, {"clues", {{{"order", 1}, {"key", "a"}}}}},
-                                      {{"id", 4}, {"clues", {{{"order", 2}, {"key", "b"}}, {{"order", 3}, {"key", "c"}}}}}});
+    f.levels =
+        nlohmann::json::array({{{"id", 3}, {"clues", {{{"order", 1}, {"key", "a"}}}}},
+                               {{"id", 4}, {"clues", {{{"order", 2}, {"key", "b"}}, {{"order", 3}, {"key", "c"}}}}}});
     f.Start();
     LevelManager& m = LevelManager::Instance();
     m.Win();
@@ -259,9 +257,10 @@ TEST(LevelManager, LaterEntriesReplaceEarlierOnesAndCreditsAttach) {
     f.chapters = {{"N0", {1, 2}}};
     f.levels = nlohmann::json::array({{{"id", 1}, {"clues", nlohmann::json::array()}},
                                       {{"id", 1}, {"clues", {{{"order", 2}, {"key", "brass_key"}}}}}});
-    f.authors = nlohmann::json::array({{{"level", 1}, {"author", "first"}, {"url", ""}},
-                                       {{"level", 1}, {"author", "Ann"}, {"url", "https://example.org/a"}},
-                                       {{"level", 2}, {"author", "Bo"}, {"url", std::string(game::AuthorInfo::STOCK_SITE_URL) + "p/1"}}});
+    f.authors = nlohmann::json::array(
+        {{{"level", 1}, {"author", "first"}, {"url", ""}},
+         {{"level", 1}, {"author", "Ann"}, {"url", "https://example.org/a"}},
+         {{"level", 2}, {"author", "Bo"}, {"url", std::string(game::AuthorInfo::STOCK_SITE_URL) + "p/1"}}});
     f.Start();
     LevelManager& m = LevelManager::Instance();
     EXPECT_EQ(m.LevelCount(), 2);
@@ -285,16 +284,16 @@ TEST(LevelManager, PackagingErrorsStopTheLoadWithAMessageNamingTheFile) {
              f.WriteFile("chapters.json", R"({"chapters": [{"title": "N0", "levels": [1, 99]}]})");
          },
          "chapters.json: chapter 1 'N0' names level 99, which levels.json does not list"},
-        {"level without its template", [](CatalogueFixture& f) {
-             std::filesystem::remove(f.assetsDir() / "Levels/Picture_002.json");
-         }, "Levels/Picture_002.json is missing"},
+        {"level without its template",
+         [](CatalogueFixture& f) { std::filesystem::remove(f.assetsDir() / "Levels/Picture_002.json"); },
+         "Levels/Picture_002.json is missing"},
         {"levels is not JSON", [](CatalogueFixture& f) { f.WriteFile("levels.json", "{oops"); },
          "levels.json: not valid JSON"},
         {"authors missing", [](CatalogueFixture& f) { std::filesystem::remove(f.assetsDir() / "authors.json"); },
          "authors.json: the catalogue resource is missing"},
-        {"level id not a number", [](CatalogueFixture& f) {
-             f.WriteFile("levels.json", R"({"levels": [{"id": "one"}]})");
-         }, "levels.json: level entry 1: member \"id\" must be an integer"},
+        {"level id not a number",
+         [](CatalogueFixture& f) { f.WriteFile("levels.json", R"({"levels": [{"id": "one"}]})"); },
+         "levels.json: level entry 1: member \"id\" must be an integer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

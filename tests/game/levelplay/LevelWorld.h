@@ -69,13 +69,17 @@ public:
     int DifferenceCount() { return static_cast<int>(Snap().differences.size()); }
 
     // Screen pixels (origin lower-left, as input uses) of a picture point on a copy.
-    engine::Vec2 OnScreen(game::PictureArea& copy, engine::Vec2 picturePoint) { return copy.PictureToScreen(picturePoint); }
+    engine::Vec2 OnScreen(game::PictureArea& copy, engine::Vec2 picturePoint) {
+        return copy.PictureToScreen(picturePoint);
+    }
     // The difference `order` (1-based) on the upper copy, from the level query.
     engine::Vec2 DifferenceOnScreen(int order) {
         auto d = Snap().differences.at(static_cast<size_t>(order - 1)).screen;
         return {d.x, static_cast<float>(te_.backend().ScreenSize().y) - d.y};
     }
-    engine::Vec2 Answer(int order) { return (*controller()->gameSession()->Answers)[static_cast<size_t>(order - 1)].Position; }
+    engine::Vec2 Answer(int order) {
+        return (*controller()->gameSession()->Answers)[static_cast<size_t>(order - 1)].Position;
+    }
 
     // A tap and the frames for it to arrive (press, release).
     void Tap(engine::Vec2 screen) {
@@ -107,9 +111,7 @@ public:
         Tap(engine::Camera::main()->WorldToScreenPoint(button->transform().position()));
         Advance(0.7);
     }
-    void Flush() {
-        engine().RunFrames(engine().injector().PendingFrames() + 1);
-    }
+    void Flush() { engine().RunFrames(engine().injector().PendingFrames() + 1); }
     void Advance(double seconds) { engine().Advance(seconds); }
     // Closes the open dialogs (as their own buttons would) and lets them slide out.
     void CloseDialogs() {

@@ -65,12 +65,15 @@ TEST(NewModeLevelInfo, ReadsEachFieldAndFallsBackWhenOneIsMissingOrOfTheWrongKin
 std::string MemoryTemplate(int regions) {
     json choices = json::array(), spots = json::array();
     for (int i = 0; i < regions; ++i) {
-        spots.push_back({{"name", "r" + std::to_string(i + 1)}, {"rect", {{"pos", {100 * i, -50}}, {"size", {80, 60}}}}});
+        spots.push_back(
+            {{"name", "r" + std::to_string(i + 1)}, {"rect", {{"pos", {100 * i, -50}}, {"size", {80, 60}}}}});
         choices.push_back("q/r" + std::to_string(i + 1));
     }
     json area = {{"type", "NewModePictureArea"}, {"answerTransform", "q"}};
     if (regions > 0) area["choices"] = choices;
-    return json({{"format", 1}, {"name", "L"}, {"components", {area}},
+    return json({{"format", 1},
+                 {"name", "L"},
+                 {"components", {area}},
                  {"children", {{{"name", "q"}, {"rect", {{"size", {900, 600}}}}, {"children", spots}}}}})
         .dump();
 }

@@ -69,8 +69,11 @@ TEST(PictureArea, PairFitsBetweenTheBarsOnAnyPortraitScreen) {
         int w, h;
         float scale;
     } cases[] = {
-        {1080, 1920, 1},         {1080, 2400, 1},         {540, 960, 1},
-        {1080, 1440, (1440 - 412) * 0.73170733f / 1080}, {1536, 2048, (2048 - 2 * 206 * 1536 / 1080.0f) * 0.73170733f / 1536},
+        {1080, 1920, 1},
+        {1080, 2400, 1},
+        {540, 960, 1},
+        {1080, 1440, (1440 - 412) * 0.73170733f / 1080},
+        {1536, 2048, (2048 - 2 * 206 * 1536 / 1080.0f) * 0.73170733f / 1536},
     };
     for (const Case& c : cases) EXPECT_NEAR(game::GameArea::FitScale(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h;
     LevelWorld w({1080, 1440});

@@ -30,7 +30,7 @@ TEST(ResizeCamera, KeepsTheSceneWidthOnEveryScreen) {
 
 TEST(ItemContainer, GathersItsGridAtTheUpperCentreOnlyOnAFourByThreeScreen) {
     for (const auto& [screen, alignment] : {std::pair{engine::Vec2i{1536, 2048}, engine::TextAnchor::UpperCenter},
-                                             std::pair{engine::Vec2i{1080, 1920}, engine::TextAnchor::UpperLeft}}) {
+                                            std::pair{engine::Vec2i{1080, 1920}, engine::TextAnchor::UpperLeft}}) {
         TestEngine test(screen);
         auto* node = engine::GameObject::Create("Grid");
         auto* grid = node->AddComponent<engine::GridLayoutGroup>();

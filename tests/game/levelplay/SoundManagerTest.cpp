@@ -69,12 +69,20 @@ TEST_F(SoundManagerTest, EffectsFollowTheQuietSwitchMusicDoesNot) {
     struct Case {
         void (*play)();
         const char* clip;
-    } cases[] = {{SoundManager::ClickSound, "click"}, {SoundManager::HintSound, "hint"}, {SoundManager::KeySound, "key"},
-                 {SoundManager::RightSound, "right"}, {SoundManager::WrongSound, "wrong"}, {SoundManager::FailSound, "fail"},
-                 {SoundManager::WinSound, "win"}, {SoundManager::CountDownSound, "countdown"},
-                 {SoundManager::SpinSound, "spin"}, {SoundManager::SpinFinishSound, "spin_finish"},
-                 {SoundManager::ClickNormal, "click_normal"}, {SoundManager::ClickTree, "click_tree"},
-                 {SoundManager::ClickPerson, "click_person"}, {SoundManager::ClickWater, "click_water"}};
+    } cases[] = {{SoundManager::ClickSound, "click"},
+                 {SoundManager::HintSound, "hint"},
+                 {SoundManager::KeySound, "key"},
+                 {SoundManager::RightSound, "right"},
+                 {SoundManager::WrongSound, "wrong"},
+                 {SoundManager::FailSound, "fail"},
+                 {SoundManager::WinSound, "win"},
+                 {SoundManager::CountDownSound, "countdown"},
+                 {SoundManager::SpinSound, "spin"},
+                 {SoundManager::SpinFinishSound, "spin_finish"},
+                 {SoundManager::ClickNormal, "click_normal"},
+                 {SoundManager::ClickTree, "click_tree"},
+                 {SoundManager::ClickPerson, "click_person"},
+                 {SoundManager::ClickWater, "click_water"}};
     for (const Case& c : cases) {
         c.play();
         c.play();  // effects overlap: both play

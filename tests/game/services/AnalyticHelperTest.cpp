@@ -30,12 +30,12 @@ TEST_F(AnalyticHelperTest, AFailureReportsItsLevelKeyCountsAndTheMissingDifferen
     EXPECT_EQ(AnalyticHelper::LevelKey(2, 3, 45), "L013_045");
     EXPECT_EQ(AnalyticHelper::LevelKey(12, 10, 1234), "L120_1234");
     AnalyticHelper::LogFail(2, 1, 2, 3, 45, {true, false, true, false, false});
-    EXPECT_EQ(RealTime(), (std::vector<HostArgs>{Args("level_fail", "L013_045", "2@1"),
-                                                 Args("diff_left", "L013_045", "2_4_5")}));
+    EXPECT_EQ(RealTime(),
+              (std::vector<HostArgs>{Args("level_fail", "L013_045", "2@1"), Args("diff_left", "L013_045", "2_4_5")}));
     host.TakeCalls();
     AnalyticHelper::LogFail(0, 0, 1, 1, 1, {true, true});
-    EXPECT_EQ(RealTime(), (std::vector<HostArgs>{Args("level_fail", "L001_001", "0@0"),
-                                                 Args("diff_left", "L001_001", "")}));
+    EXPECT_EQ(RealTime(),
+              (std::vector<HostArgs>{Args("level_fail", "L001_001", "0@0"), Args("diff_left", "L001_001", "")}));
     EXPECT_EQ(game::CPlayerPrefs::Get1DiffLeftCount(), 0);
 }
 

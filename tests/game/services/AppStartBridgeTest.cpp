@@ -139,9 +139,8 @@ TEST(AppStartBridge, ALinkWhileRunningReachesEveryListenerAndABadOneIsLoggedOnce
     bridge.AddInterAppListener(&first, [&](const std::string& command, const std::optional<Params>& params) {
         heard.push_back("1:" + command + ":" + (params && params->count("code") ? params->at("code") : "-"));
     });
-    bridge.AddInterAppListener(&second, [&](const std::string& command, const std::optional<Params>&) {
-        heard.push_back("2:" + command);
-    });
+    bridge.AddInterAppListener(
+        &second, [&](const std::string& command, const std::optional<Params>&) { heard.push_back("2:" + command); });
 
     host.Inject(AppStartBridge::RECEIVER, "HandleOpenURL", "casebook://giftcode?code=A&code=B");
     te->RunFrames(1);

@@ -109,7 +109,8 @@ TEST_F(ConfigControllerTest, ADocumentNestedTooDeeplyOrTooLargeIsRefusedAndDefau
     casebook::test::LogLines log;
     const std::string deep = "{\"level_time\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
     const std::string deepMember = "{\"interstial\": {\"interval\": " + std::string(60000, '{') + "}}";
-    const std::string large = "{\"level_time\": 45, \"pad\": \"" + std::string(ConfigController::MAX_BYTES, 'x') + "\"}";
+    const std::string large =
+        "{\"level_time\": 45, \"pad\": \"" + std::string(ConfigController::MAX_BYTES, 'x') + "\"}";
     for (const std::string* text : {&deep, &deepMember, &large}) {
         SetDocument(*text);
         Values got;

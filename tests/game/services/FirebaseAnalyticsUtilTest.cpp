@@ -33,7 +33,8 @@ TEST_F(FirebaseAnalyticsUtilTest, UserBehaviourIsSentOnlyWhenTheHostEnablesIt) {
     FirebaseAnalyticsUtil::recordUserBehavior("Home_start", "x");
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].args, (game::HostArgs{std::string("Home_start"), std::string(R"({"ext":"x","info":"12@350@4"})")}));
+    EXPECT_EQ(sent[0].args,
+              (game::HostArgs{std::string("Home_start"), std::string(R"({"ext":"x","info":"12@350@4"})")}));
 }
 
 TEST_F(FirebaseAnalyticsUtilTest, TheEnvelopeCarriesTheStandingAndAnExtraTextOnlyWhenThereIsOne) {

@@ -71,14 +71,15 @@ TEST(GiftCodeResponse, AnswersAreReadOrRefusedAsUnknown) {
 TEST(GiftCodeResponse, AnswersBeyondTheSizeAndNestingLimitsAreNotRead) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_EQ(GiftCodeResponse::Parse(deep).message, GiftCodeResponse::UNKNOWN_ERROR);
-    const std::string nested = R"({"code":0,"data":{"params":{"diamond":)" + std::string(50000, '[') + "1" +
-                               std::string(50000, ']') + "}}}";
+    const std::string nested =
+        R"({"code":0,"data":{"params":{"diamond":)" + std::string(50000, '[') + "1" + std::string(50000, ']') + "}}}";
     EXPECT_EQ(GiftCodeResponse::Parse(nested).message, GiftCodeResponse::UNKNOWN_ERROR);
     auto refusal = [](size_t messageBytes) {
         return GiftCodeResponse::Parse(R"({"code":1,"msg":")" + std::string(messageBytes, 'm') + "\"}");
     };
     const size_t frame = std::string(R"({"code":1,"msg":""})").size();
-    EXPECT_EQ(refusal(GiftCodeResponse::MAX_ANSWER_BYTES - frame).message.size(), GiftCodeResponse::MAX_ANSWER_BYTES - frame);
+    EXPECT_EQ(refusal(GiftCodeResponse::MAX_ANSWER_BYTES - frame).message.size(),
+              GiftCodeResponse::MAX_ANSWER_BYTES - frame);
     EXPECT_EQ(refusal(GiftCodeResponse::MAX_ANSWER_BYTES - frame + 1).message, GiftCodeResponse::UNKNOWN_ERROR);
     // Eight levels deep is still an answer; a ninth is refused.
     EXPECT_EQ(GiftCodeResponse::Parse(R"({"code":0,"data":{"params":{"diamond":7,"x":[[[[[1]]]]]}}})").diamond, 7);

@@ -74,7 +74,8 @@ TEST(IapGuideCrash, KilledAnywhereAroundAPurchaseTheBundleIsGrantedOncePerPurcha
         casebook::test::TempDir data;
         const int delay = std::uniform_int_distribution<int>(0, 300000)(random);
         const std::string steps = casebook::test::KillChildAfter(
-            [&](const casebook::test::ReportPipe& pipe) { BuyUntilKilled(data.path(), pipe); }, 'B', 1 + round % 2, delay);
+            [&](const casebook::test::ReportPipe& pipe) { BuyUntilKilled(data.path(), pipe); }, 'B', 1 + round % 2,
+            delay);
         SCOPED_TRACE("killed " + std::to_string(delay) + " us in, after steps " + steps);
         const int bought = static_cast<int>(std::count(steps.begin(), steps.end(), 'B'));
         ShopWorld restarted(data.path(), T + 10);

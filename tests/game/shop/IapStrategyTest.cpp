@@ -42,8 +42,8 @@ TEST(IapStrategy, TheOfferIsMadeAtLevelTwentyAndLaterOnlyToPlayersWhoNeedIt) {
         int displayLevel;
         bool fromHome;
         int coins;
-        int videos;               // video attempts on the level of the last attempt
-        int shown;                // "iapgscnt"
+        int videos;                 // video attempts on the level of the last attempt
+        int shown;                  // "iapgscnt"
         std::optional<int> window;  // hours left in an open window
         std::optional<int> lastEndHoursAgo;
         bool offer;

@@ -38,7 +38,8 @@ protected:
     }
     std::vector<std::string> LogLines() {
         std::vector<std::string> lines;
-        for (const auto& c : host.CallsOf("adbridge.HostAdBridge", "logMsg")) lines.push_back(std::get<std::string>(c.args[0]));
+        for (const auto& c : host.CallsOf("adbridge.HostAdBridge", "logMsg"))
+            lines.push_back(std::get<std::string>(c.args[0]));
         return lines;
     }
 

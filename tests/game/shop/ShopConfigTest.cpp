@@ -50,7 +50,8 @@ TEST(ShopConfigTest, TheEconomyPicksTheCatalogueOnceForTheWholeRun) {
     for (bool coinEconomy : {true, false}) {
         SCOPED_TRACE(coinEconomy);
         casebook::test::AssetFolder assets;
-        assets.Write("shop.json", R"({"items": [{"sku_gp": "x_coin_1", "amount": 500}, {"sku_gp": "x_coin_1", "amount": 9}]})");
+        assets.Write("shop.json",
+                     R"({"items": [{"sku_gp": "x_coin_1", "amount": 500}, {"sku_gp": "x_coin_1", "amount": 9}]})");
         assets.Write("shop_new.json", R"({"items": [{"sku_gp": "coin_1", "amount": 400}]})");
         game::UserStrategy::SetHintCostCoinEnable(coinEconomy);
         const ShopConfig& config = ShopConfig::DefaultConfig();

@@ -28,7 +28,8 @@ using game::ChoiceAnswerDialog;
 std::vector<StoryWorld::Chapter> Chapters() {
     std::vector<StoryWorld::Level> levels;
     const char* clues[] = {"brass_button", "burnt_candle", "lone_glove", "brass_key", "silk_top_hat"};
-    for (int id = 1; id <= 10; ++id) levels.push_back({id, id <= 5 ? std::vector<std::string>{clues[id - 1]} : std::vector<std::string>{}});
+    for (int id = 1; id <= 10; ++id)
+        levels.push_back({id, id <= 5 ? std::vector<std::string>{clues[id - 1]} : std::vector<std::string>{}});
     return {{"The Hartwell Key", "hartwell_key", levels}};
 }
 
@@ -77,7 +78,8 @@ TEST_F(ChoiceAnswerDialogTest, TheEvidenceRowShowsWhatHasBeenFound) {
         ASSERT_TRUE(fresh.LoadBundle("choiceanswer"));
         auto bundle = game::BundleAssetsManager::GetAssetBundle("choiceanswer");
         auto* dialog = dynamic_cast<ChoiceAnswerDialog*>(game::DialogUtil::ShowDialogWithContext(
-            ChoiceAnswerDialog::NAME, game::ChoiceAnswerDialogContext(1, 10, bundle->LoadPrefab("Choice_hartwell_key"))));
+            ChoiceAnswerDialog::NAME,
+            game::ChoiceAnswerDialogContext(1, 10, bundle->LoadPrefab("Choice_hartwell_key"))));
         ASSERT_NE(dialog, nullptr);
         std::string slots;
         for (const auto& ref : dialog->clues) {
@@ -97,7 +99,8 @@ TEST_F(ChoiceAnswerDialogTest, TheEvidenceRowShowsWhatHasBeenFound) {
 
 int Children(engine::GameObject& node, const std::string& name) {
     int n = 0;
-    for (size_t i = 0; i < node.childCount(); ++i) n += node.GetChild(i)->name() == name && !node.GetChild(i)->isDestroying();
+    for (size_t i = 0; i < node.childCount(); ++i)
+        n += node.GetChild(i)->name() == name && !node.GetChild(i)->isDestroying();
     return n;
 }
 

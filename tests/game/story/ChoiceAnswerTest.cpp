@@ -23,8 +23,8 @@ using engine::Vec2;
 
 TEST(ChoiceAnswerMatch, TheFirstBoxThatHoldsThePointStrictlyDecides) {
     const std::vector<game::ChoiceAnswer::Box> boxes = {
-        {{-200, 0}, {300, 300}},  // 1: x -350..-50
-        {{50, 0}, {300, 300}},    // 2: x -100..200, overlapping 1
+        {{-200, 0}, {300, 300}},   // 1: x -350..-50
+        {{50, 0}, {300, 300}},     // 2: x -100..200, overlapping 1
         {{300, 400}, {200, 200}},  // 3
     };
     struct Case {
@@ -44,9 +44,10 @@ TEST(ChoiceAnswerMatch, TheFirstBoxThatHoldsThePointStrictlyDecides) {
 // 1080 x 1920 screen, so canvas units are screen pixels measured from the centre.
 std::string Question(Vec2 pivot, bool withTargets) {
     std::string targets = withTargets ? R"("cluesTarget": ["c2/t0", "c2/t1", "c3"],)" : "";
-    return std::string(R"({ "format": 1, "name": "Q", "rect": { "size": [960, 1290], "pivot": [)") + std::to_string(pivot.x) + ", " +
-           std::to_string(pivot.y) + R"(] },
-      "components": [ { "type": "Image" }, { "type": "ChoiceAnswer", "choices": ["c1", "c2", "c3"], )" + targets + R"(
+    return std::string(R"({ "format": 1, "name": "Q", "rect": { "size": [960, 1290], "pivot": [)") +
+           std::to_string(pivot.x) + ", " + std::to_string(pivot.y) + R"(] },
+      "components": [ { "type": "Image" }, { "type": "ChoiceAnswer", "choices": ["c1", "c2", "c3"], )" +
+           targets + R"(
           "wrongMarkPrefab": "Prefabs/Effects/ChoiceWrongMark", "correctMarkPrefab": "Prefabs/Effects/ChoiceCorrectMark",
           "answerOrder": 2 } ],
       "children": [
@@ -78,11 +79,14 @@ protected:
         game::GameEvents::GameAnswerRightEvent().Add(this, std::function<void()>([this] { ++rightEvents; }));
         game::GameEvents::GameAnswerRightEffectEvent().Add(
             this, std::function<void(Vec2, int, const game::LevelInfo&)>(
-                      [this](Vec2 at, int index, const game::LevelInfo& level) { effects.push_back({at, index, level.Id}); }));
+                      [this](Vec2 at, int index, const game::LevelInfo& level) {
+                          effects.push_back({at, index, level.Id});
+                      }));
     }
 
     game::ChoiceAnswer* Make(bool withTargets) {
-        dormant = engine::TemplateLoader::Load(Question(GetParam(), withTargets), "Q.json", test->Get<engine::Resources>());
+        dormant =
+            engine::TemplateLoader::Load(Question(GetParam(), withTargets), "Q.json", test->Get<engine::Resources>());
         engine::GameObject* q = engine::GameObject::Instantiate(*dormant, canvas);
         auto* answer = q->GetComponent<game::ChoiceAnswer>();
         answer->SetChapterInfo(ThreeClueChapter());
@@ -119,8 +123,8 @@ protected:
 
 TEST_P(ChoiceAnswerTest, WrongTapsLeaveMarksWhereTheyLandedAndCostNothing) {
     game::ChoiceAnswer* q = Make(true);
-    Tap({250, 0});   // between the candidates
-    Tap({-75, 0});   // where 1 and 2 overlap: 1 decides, and 1 is wrong
+    Tap({250, 0});  // between the candidates
+    Tap({-75, 0});  // where 1 and 2 overlap: 1 decides, and 1 is wrong
     Tap({300, 400});
     auto marks = Marks(*q, "ChoiceWrongMark");
     ASSERT_EQ(marks.size(), 3u);

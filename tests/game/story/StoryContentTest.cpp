@@ -80,9 +80,10 @@ TEST_F(StoryContentTest, EveryChapterHasItsQuestionEndingAndSynopsis) {
 
 TEST_F(StoryContentTest, EveryStoryTemplateLoads) {
     auto& resources = test->Get<engine::Resources>();
-    for (const char* path : {"Prefabs/ClueCollection", "Prefabs/Effects/ClueFireworks", "Prefabs/Effects/ClueBoom",
-                             "Prefabs/Effects/ChoiceWrongMark", "Prefabs/Effects/ChoiceCorrectMark",
-                             "Prefabs/Effects/ClueImage", "Prefabs/Effects/ClueFrame", "Prefabs/Effects/ClueFrameSmall"}) {
+    for (const char* path :
+         {"Prefabs/ClueCollection", "Prefabs/Effects/ClueFireworks", "Prefabs/Effects/ClueBoom",
+          "Prefabs/Effects/ChoiceWrongMark", "Prefabs/Effects/ChoiceCorrectMark", "Prefabs/Effects/ClueImage",
+          "Prefabs/Effects/ClueFrame", "Prefabs/Effects/ClueFrameSmall"}) {
         SCOPED_TRACE(path);
         EXPECT_NO_THROW(resources.LoadPrefabOrThrow(path));
     }

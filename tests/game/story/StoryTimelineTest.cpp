@@ -128,8 +128,9 @@ TEST_F(StoryTimelineTest, BadStepsNameTheirField) {
         {R"({ "node": "Card", "action": "fade", "to": 1, "speed": 2 })", "unknown step member \"speed\""},
     };
     for (const Case& c : cases) {
-        std::string json = std::string(R"({ "format": 1, "name": "Scene", "components": [ { "type": "StoryTimeline", "steps": [ )") +
-                           c.step + R"( ] } ], "children": [ { "name": "Card", "components": [ { "type": "Image" } ] } ] })";
+        std::string json =
+            std::string(R"({ "format": 1, "name": "Scene", "components": [ { "type": "StoryTimeline", "steps": [ )") +
+            c.step + R"( ] } ], "children": [ { "name": "Card", "components": [ { "type": "Image" } ] } ] })";
         try {
             Make(json);
             ADD_FAILURE() << "accepted " << c.step;

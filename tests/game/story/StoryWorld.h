@@ -77,7 +77,10 @@ public:
                 levels.push_back({{"id", l.id}, {"clues", clues}});
                 ids.push_back(l.id);
             }
-            list.push_back({{"title", c.title}, {"endChoice", c.endChoice}, {"mission", c.mission}, {"culprit", c.culprit},
+            list.push_back({{"title", c.title},
+                            {"endChoice", c.endChoice},
+                            {"mission", c.mission},
+                            {"culprit", c.culprit},
                             {"levels", ids}});
         }
         std::ofstream(assets_.path() / "levels.json") << nlohmann::json({{"levels", levels}}).dump();

@@ -60,7 +60,8 @@ TEST_F(LevelFeedback, ALikeIsReportedResumesAndThanks) {
     OpenPrefer();
     world.Click("PreferDialog/panel/Like");
     world.Run(0.7);
-    EXPECT_EQ(world.Calls(ANALYTICS, "sendEvents"), (std::vector<std::vector<std::string>>{{"feedback", Id(), "like"}}));
+    EXPECT_EQ(world.Calls(ANALYTICS, "sendEvents"),
+              (std::vector<std::vector<std::string>>{{"feedback", Id(), "like"}}));
     EXPECT_EQ(resumes, 1);
     EXPECT_EQ(tips, std::vector<std::string>{"Thank you for your feedback!"});
 }

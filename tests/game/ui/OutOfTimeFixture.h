@@ -36,9 +36,8 @@ public:
         te->scenes().LoadSceneNow("Home");
         te->RunFrames(1);
         game::SyncTime::Instance()->OnTimestampSynced(std::to_string(T));
-        game::GameEvents::GameAddTimeEvent().Add(&addTimeOwner, std::function<void(float)>([this](float s) {
-            added.push_back(s);
-        }));
+        game::GameEvents::GameAddTimeEvent().Add(&addTimeOwner,
+                                                 std::function<void(float)>([this](float s) { added.push_back(s); }));
         host.Answer("HostPlayerActivity", "isUserBehaviorLogEnable", game::HostValue(true));
     }
 

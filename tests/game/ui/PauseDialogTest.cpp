@@ -68,7 +68,8 @@ TEST_F(PauseDialogTest, LeavingEarlyCostsNothing) {
         const char* button;
         const char* scene;
         const char* tag;
-    } cases[] = {{"PauseDialog/panel/Home", "Home", "Pause_home"}, {"PauseDialog/panel/LevelList", "LevelList", "Pause_list"}};
+    } cases[] = {{"PauseDialog/panel/Home", "Home", "Pause_home"},
+                 {"PauseDialog/panel/LevelList", "LevelList", "Pause_list"}};
     for (const Case& c : cases) {
         world.Load("Game");
         resumes = 0;

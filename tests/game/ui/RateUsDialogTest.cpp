@@ -22,9 +22,11 @@ protected:
         auto full = world.engine().Get<engine::Resources>().LoadSprite("UI/Icons/star");
         std::string out;
         for (int i = 1; i <= 5; ++i)
-            out += world.Find("RateUsDialog/panel/Top/Star" + std::to_string(i))->GetComponent<engine::Image>()->sprite == full
-                       ? '*'
-                       : '.';
+            out +=
+                world.Find("RateUsDialog/panel/Top/Star" + std::to_string(i))->GetComponent<engine::Image>()->sprite ==
+                        full
+                    ? '*'
+                    : '.';
         return out;
     }
     bool Shown(const char* path) { return world.Find(path)->activeSelf(); }

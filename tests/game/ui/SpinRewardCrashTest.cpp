@@ -67,7 +67,8 @@ TEST(SpinRewardCrash, KilledAnywhereInTheSpinItsPrizeIsPaidExactlyOnceByTheNextS
         casebook::test::TempDir data;
         const int delay = std::uniform_int_distribution<int>(0, 400000)(random);
         const std::string steps = casebook::test::KillChildAfter(
-            [&](const casebook::test::ReportPipe& pipe) { SpinUntilKilled(data.path(), pipe); }, 'O', 1 + round % 3, delay);
+            [&](const casebook::test::ReportPipe& pipe) { SpinUntilKilled(data.path(), pipe); }, 'O', 1 + round % 3,
+            delay);
         SCOPED_TRACE("killed " + std::to_string(delay) + " us in, after steps " + steps);
         int drawn = 0;
         for (char c : steps)

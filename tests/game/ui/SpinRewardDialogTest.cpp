@@ -19,7 +19,7 @@ using game::SpinStepSchedule;
 // The free-hint economy's table with 3 hearts (every prize can be won; weights total 100).
 std::vector<SpinRewardItemValue> Table() {
     using T = SpinRewardItemType;
-    return {{T::Coin, 100, 10}, {T::Coin, 200, 33}, {T::Coin, 300, 5}, {T::Coin, 500, 2},
+    return {{T::Coin, 100, 10}, {T::Coin, 200, 33}, {T::Coin, 300, 5},  {T::Coin, 500, 2},
             {T::Heart, 1, 30},  {T::Heart, 2, 10},  {T::Heart, -1, 10}, {T::Random, 0, 0}};
 }
 

@@ -85,7 +85,8 @@ TEST_F(TimeOutDialogTest, GivingUpLeadsToTheLossDialogOfTheEconomy) {
         bool playHint;
         const char* expected;
         int hintShows;
-    } cases[] = {{false, false, "FailureDialog", 0}, {false, true, "FailureDialog", 1}, {true, true, "LoseEnergyDialog", 0}};
+    } cases[] = {
+        {false, false, "FailureDialog", 0}, {false, true, "FailureDialog", 1}, {true, true, "LoseEnergyDialog", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         OutOfTimeFixture f;

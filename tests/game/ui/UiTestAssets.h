@@ -111,7 +111,8 @@ public:
                             "levelOverlay": "Prefabs/Transition/Level"}]})");
         const std::string withLoader = R"({"format": 1, "name": "S", "children": [{"name": "$scene",
             "components": [{"type": "DontDestroyLoader", "services": ["Prefabs/Services/TransitionHelper"]}]}]})";
-        for (std::string scene : {"A", "B", "Home", "LevelList", "Game", "NewModeGame", "ChristmasHome", "ChristmasGame"})
+        for (std::string scene :
+             {"A", "B", "Home", "LevelList", "Game", "NewModeGame", "ChristmasHome", "ChristmasGame"})
             Write("Scenes/" + scene + ".json", Fill(withLoader, "$scene", scene));
         Write("Scenes/C.json", R"({"format": 1, "name": "S", "children": [{"name": "C"}]})");
     }

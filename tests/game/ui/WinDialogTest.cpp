@@ -62,19 +62,21 @@ protected:
         game::UserStrategy::SetHintCostCoinEnable(coinEconomy);
         CPlayerPrefs::SetInt("current_chapter", level == 10 ? chapter + 1 : chapter);
         CPlayerPrefs::SetInt("current_lvl", level == 10 ? 1 : level + 1);
-        CPlayerPrefs::SetInt("passed_chapter", passedChapter >= 0 ? passedChapter : (level == 10 ? chapter : chapter - 1));
+        CPlayerPrefs::SetInt("passed_chapter",
+                             passedChapter >= 0 ? passedChapter : (level == 10 ? chapter : chapter - 1));
         CPlayerPrefs::SetInt("passed_lvl", passedLevel >= 0 ? passedLevel : (level == 10 ? 0 : level));
         CPlayerPrefs::SetInt("record_version", game::LevelManager::ClientRecordVersion);
         CPlayerPrefs::Save();
         startCoins = WalletManager::Instance().Coins();
-        game::Dialog* dialog = game::DialogUtil::ShowDialogWithContext(
-            "WinDialog", WinDialogContext(chapter, level, cheat, level == 10));
+        game::Dialog* dialog =
+            game::DialogUtil::ShowDialogWithContext("WinDialog", WinDialogContext(chapter, level, cheat, level == 10));
         return dynamic_cast<WinDialog*>(dialog);
     }
     void VideoIsReady(bool ready) { host->Answer("adbridge.HostAdBridge", "isAdLoadedWhenShow", ready); }
     void Publish(const char* name) { game::Reg::EventDispatcher().DispatchEvent(game::AppEvent<>(name)); }
     void PublishRewarded() {
-        game::Reg::EventDispatcher().DispatchEvent(game::AppEvent<std::string>(game::EventName::DOUBLE_VIDEO_REWARDED, ""));
+        game::Reg::EventDispatcher().DispatchEvent(
+            game::AppEvent<std::string>(game::EventName::DOUBLE_VIDEO_REWARDED, ""));
     }
     size_t Calls(const char* cls, const char* method) { return host->CallsOf(cls, method).size(); }
     float Alpha(const engine::Ref<engine::Button>& b) { return b->GetComponent<engine::CanvasGroup>()->alpha; }
@@ -237,7 +239,8 @@ TEST_F(WinDialogTest, CluesOfPassedLevelsShowAndTheRestAreSilhouettes) {
     auto chapter = game::LevelManager::Instance().GetChapter(2);
     ASSERT_NE(chapter, nullptr);
     int collected = 0, hidden = 0;
-    for (const auto& level : chapter->LevelList) (level->Order <= 3 ? collected : hidden) += static_cast<int>(level->Clues.size());
+    for (const auto& level : chapter->LevelList)
+        (level->Order <= 3 ? collected : hidden) += static_cast<int>(level->Clues.size());
     int frames = 0, silhouettes = 0, shownSlots = 0;
     for (const auto& slot : dialog->clues) {
         if (!slot->activeSelf()) continue;

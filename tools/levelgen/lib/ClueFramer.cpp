@@ -15,12 +15,13 @@ void RoundedRect(cv::Mat& mask, cv::Rect r, int radius, int value) {
     cv::rectangle(mask, cv::Rect(r.x + radius, r.y, r.width - 2 * radius, r.height), cv::Scalar(value), cv::FILLED);
     cv::rectangle(mask, cv::Rect(r.x, r.y + radius, r.width, r.height - 2 * radius), cv::Scalar(value), cv::FILLED);
     for (cv::Point c : {cv::Point(r.x + radius, r.y + radius), cv::Point(r.x + r.width - radius - 1, r.y + radius),
-                        cv::Point(r.x + radius, r.y + r.height - radius - 1), cv::Point(r.x + r.width - radius - 1, r.y + r.height - radius - 1)}) {
+                        cv::Point(r.x + radius, r.y + r.height - radius - 1),
+                        cv::Point(r.x + r.width - radius - 1, r.y + r.height - radius - 1)}) {
         cv::circle(mask, c, radius, cv::Scalar(value), cv::FILLED, cv::LINE_AA);
     }
 }
 
-} // namespace
+}  // namespace
 
 cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect box) {
     const cv::Rect card(5, 4, CLUE_WIDTH - 12, CLUE_HEIGHT - 12);
@@ -58,8 +59,8 @@ cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect
         double h = std::max(box.height * 1.5, box.width * 1.5 / aspect);
         h = std::max(h, 70.0);
         double w = h * aspect;
-        cv::Rect crop(static_cast<int>(box.x + box.width / 2.0 - w / 2), static_cast<int>(box.y + box.height / 2.0 - h / 2),
-                      static_cast<int>(w), static_cast<int>(h));
+        cv::Rect crop(static_cast<int>(box.x + box.width / 2.0 - w / 2),
+                      static_cast<int>(box.y + box.height / 2.0 - h / 2), static_cast<int>(w), static_cast<int>(h));
         crop.x = std::clamp(crop.x, 0, std::max(0, edited.cols - crop.width));
         crop.y = std::clamp(crop.y, 0, std::max(0, edited.rows - crop.height));
         crop &= cv::Rect(0, 0, edited.cols, edited.rows);
@@ -89,4 +90,4 @@ cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect
     return out;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

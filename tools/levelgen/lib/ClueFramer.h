@@ -11,4 +11,4 @@ public:
     static cv::Mat Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect box);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -30,7 +30,7 @@ const char* USAGE =
     "  levelgen chapters STORY                   assets/chapters.json, levels ordered easy to hard\n"
     "options for all: --assets DIR (assets)  --measured FILE (content/levels/measured.json)  --time\n";
 
-constexpr int SHEET_QUALITY = 85; // contact sheets are for reviewing: small files keep the repository lean
+constexpr int SHEET_QUALITY = 85;  // contact sheets are for reviewing: small files keep the repository lean
 
 struct Arguments {
     std::vector<std::string> positional;
@@ -95,7 +95,7 @@ void Need(const Arguments& a, size_t count, const char* what) {
     }
 }
 
-} // namespace
+}  // namespace
 
 int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args[0] == "--help" || args[0] == "help") {
@@ -116,10 +116,13 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
             writer.Write(level);
             double written = std::chrono::duration<double>(std::chrono::steady_clock::now() - writing).count();
             char line[160];
-            std::snprintf(line, sizeof line, "level %03d: %zu differences, difficulty %.1f", level.id, level.differences.size(), level.difficulty);
+            std::snprintf(line, sizeof line, "level %03d: %zu differences, difficulty %.1f", level.id,
+                          level.differences.size(), level.difficulty);
             out << line;
             if (a.time) {
-                std::snprintf(line, sizeof line, ", built in %.3f s (sources read and decoded included), written in %.3f s", seconds, written);
+                std::snprintf(line, sizeof line,
+                              ", built in %.3f s (sources read and decoded included), written in %.3f s", seconds,
+                              written);
                 out << line;
             }
             out << '\n';
@@ -146,7 +149,8 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
                 }
             }
             if (failed > 0) {
-                throw LevelError(std::to_string(failed) + " of " + std::to_string(a.positional.size()) + " levels failed");
+                throw LevelError(std::to_string(failed) + " of " + std::to_string(a.positional.size()) +
+                                 " levels failed");
             }
         } else if (command == "auto" && a.positional.size() > 1) {
             for (const std::string& manifest : a.positional) {
@@ -154,7 +158,8 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
                 if (path.extension() != ".json") {
                     throw LevelError("several pictures need manifests (.json): '" + manifest + "' is not one");
                 }
-                report(LevelBuilder::FromPhoto(LevelBuilder::PhotoRequestFromManifest(ReadManifest(path.string()), path.parent_path())));
+                report(LevelBuilder::FromPhoto(
+                    LevelBuilder::PhotoRequestFromManifest(ReadManifest(path.string()), path.parent_path())));
             }
         } else if (command == "auto") {
             Need(a, 1, "one photo or manifest: levelgen auto PHOTO");
@@ -207,7 +212,8 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
                 cv::Mat sheet = ContactSheet::FromAssets(assets, a.Get("measured", "content/levels/measured.json"), id);
                 std::filesystem::path file = folder / ("Level_" + LevelWriter::Number(id) + ".jpg");
                 std::vector<unsigned char> bytes = Imaging::EncodeJpeg(sheet, SHEET_QUALITY);
-                std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                std::ofstream(file, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
                 out << file.string() << '\n';
             }
         } else if (command == "chapters") {
@@ -234,4 +240,4 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
     }
 }
 
-} // namespace levelgen
+}  // namespace levelgen

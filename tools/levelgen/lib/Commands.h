@@ -13,4 +13,4 @@ public:
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

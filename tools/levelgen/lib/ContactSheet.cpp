@@ -28,9 +28,10 @@ void Label(cv::Mat& canvas, const std::string& text, cv::Point at, double scale,
     cv::putText(canvas, text, at, cv::FONT_HERSHEY_SIMPLEX, scale, colour, thickness, cv::LINE_AA);
 }
 
-} // namespace
+}  // namespace
 
-cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std::filesystem::path& measured, int levelId) {
+cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std::filesystem::path& measured,
+                                 int levelId) {
     std::string n = LevelWriter::Number(levelId);
     auto bytes = PicturePack::Get(PicturePack::PathFor(assets, levelId), PicturePack::EntryFor(levelId));
     if (!bytes) {
@@ -47,7 +48,9 @@ cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std:
         centres.push_back(PatchCutter::CentreOf(cv::Point2d(pos[0], pos[1])));
     }
     for (size_t i = 0; i < centres.size(); ++i) {
-        cv::Mat patch = cv::imread((assets / "Diffs" / (n + "_" + LevelWriter::Number(static_cast<int>(i) + 1) + ".png")).string(), cv::IMREAD_UNCHANGED);
+        cv::Mat patch =
+            cv::imread((assets / "Diffs" / (n + "_" + LevelWriter::Number(static_cast<int>(i) + 1) + ".png")).string(),
+                       cv::IMREAD_UNCHANGED);
         if (patch.empty() || patch.channels() != 4) {
             throw LevelError("level " + n + " is missing difference patch " + std::to_string(i + 1));
         }
@@ -79,7 +82,8 @@ cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std:
                 difficulty = e.value("difficulty", -1.0);
                 for (const nlohmann::json& d : e.at("differences")) {
                     char text[64];
-                    std::snprintf(text, sizeof text, "%s %.2f", d.at("kind").get<std::string>().c_str(), d.at("difficulty").get<double>());
+                    std::snprintf(text, sizeof text, "%s %.2f", d.at("kind").get<std::string>().c_str(),
+                                  d.at("difficulty").get<double>());
                     kinds.push_back(text);
                 }
             }
@@ -115,4 +119,4 @@ cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std:
     return sheet;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -13,4 +13,4 @@ public:
     static cv::Mat FromAssets(const std::filesystem::path& assets, const std::filesystem::path& measured, int levelId);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -12,7 +12,7 @@ namespace levelgen {
 
 namespace {
 
-constexpr int KIND_PATIENCE = 8; // candidates tried before a kind is used twice
+constexpr int KIND_PATIENCE = 8;  // candidates tried before a kind is used twice
 
 bool FarFrom(const std::vector<Difference>& placed, cv::Point c) {
     return std::all_of(placed.begin(), placed.end(), [&](const Difference& d) {
@@ -20,11 +20,11 @@ bool FarFrom(const std::vector<Difference>& placed, cv::Point c) {
     });
 }
 
-} // namespace
+}  // namespace
 
 bool DifferencePlanner::PatchInside(cv::Point centre) {
-    return centre.x - PATCH_HALF >= 0 && centre.y - PATCH_HALF >= 0 &&
-           centre.x + PATCH_HALF + 1 <= PICTURE_WIDTH && centre.y + PATCH_HALF + 1 <= PICTURE_HEIGHT;
+    return centre.x - PATCH_HALF >= 0 && centre.y - PATCH_HALF >= 0 && centre.x + PATCH_HALF + 1 <= PICTURE_WIDTH &&
+           centre.y + PATCH_HALF + 1 <= PICTURE_HEIGHT;
 }
 
 bool DifferencePlanner::MaskFits(const cv::Mat& mask, cv::Point centre) {
@@ -130,9 +130,10 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
             }
         }
         if (!fallback && slot.at) {
-            std::string why = rejections.size() > rejectedBefore ? rejections.back() : "the edit found nothing to change there";
-            throw LevelError("the difference authored at (" + std::to_string(slot.at->x) + ", " + std::to_string(slot.at->y) +
-                             ") does not work: " + why);
+            std::string why =
+                rejections.size() > rejectedBefore ? rejections.back() : "the edit found nothing to change there";
+            throw LevelError("the difference authored at (" + std::to_string(slot.at->x) + ", " +
+                             std::to_string(slot.at->y) + ") does not work: " + why);
         }
         if (!fallback) {
             // Name the most common reasons so the author knows what to change.
@@ -149,9 +150,10 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
             for (size_t i = 0; i < ranked.size() && i < 3; ++i) {
                 why += (i ? "; " : " (refused: ") + ranked[i].second + "... x" + std::to_string(ranked[i].first);
             }
-            throw LevelError("could place only " + std::to_string(placed.size()) + " of " + std::to_string(slots.size()) +
-                             " differences at least 200 units apart on detailed, visibly editable regions; lower the count" +
-                             (why.empty() ? std::string(" (no edit fitted any candidate)") : why + ")"));
+            throw LevelError(
+                "could place only " + std::to_string(placed.size()) + " of " + std::to_string(slots.size()) +
+                " differences at least 200 units apart on detailed, visibly editable regions; lower the count" +
+                (why.empty() ? std::string(" (no edit fitted any candidate)") : why + ")"));
         }
         used[fallback->kind]++;
         Imaging::Blend(edited, fallbackPicture, fallback->mask);
@@ -160,4 +162,4 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
     return placed;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -15,10 +15,10 @@ namespace levelgen {
 
 // One edit made around a centre: the whole edited picture and the weight of the changed pixels.
 struct EditResult {
-    cv::Mat picture;    // BGR, picture size
-    cv::Mat mask;       // CV_8U, picture size
+    cv::Mat picture;  // BGR, picture size
+    cv::Mat mask;     // CV_8U, picture size
     std::string kind;
-    cv::Mat clueObject; // BGRA object, when the edit is about one
+    cv::Mat clueObject;  // BGRA object, when the edit is about one
     cv::Rect objectBox;
 };
 
@@ -29,7 +29,7 @@ using EditFunction = std::function<std::optional<EditResult>(const cv::Mat& base
 struct EditSlot {
     std::vector<EditFunction> edits;
     std::string clueKey;
-    std::optional<cv::Point> at; // an authored difference: tried only here, and a refusal stops the level
+    std::optional<cv::Point> at;  // an authored difference: tried only here, and a refusal stops the level
 };
 
 // Places differences apart from each other on detailed regions and keeps only visible edits.
@@ -37,8 +37,8 @@ class DifferencePlanner {
 public:
     VisibilityRule rule;
     double minDetail = 0.22;
-    std::vector<std::string> rejections; // why edits were turned down, for the report
-    cv::Mat edited;                      // the base with every placed edit, filled by Place
+    std::vector<std::string> rejections;  // why edits were turned down, for the report
+    cv::Mat edited;                       // the base with every placed edit, filled by Place
 
     // True when the whole 135 x 135 patch around `centre` lies inside the picture area.
     static bool PatchInside(cv::Point centre);
@@ -54,4 +54,4 @@ public:
                                   const std::vector<EditSlot>& slots, Random& random);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -61,7 +61,8 @@ cv::Mat Imaging::LoadColourCovering(const std::string& path, cv::Size cover) {
     cv::Size size = ProbeSize(path);
     int flag = cv::IMREAD_COLOR;
     if (size.area() > 0) {
-        const std::pair<int, int> reductions[] = {{8, cv::IMREAD_REDUCED_COLOR_8}, {4, cv::IMREAD_REDUCED_COLOR_4}, {2, cv::IMREAD_REDUCED_COLOR_2}};
+        const std::pair<int, int> reductions[] = {
+            {8, cv::IMREAD_REDUCED_COLOR_8}, {4, cv::IMREAD_REDUCED_COLOR_4}, {2, cv::IMREAD_REDUCED_COLOR_2}};
         for (auto [factor, reduced] : reductions) {
             double w = size.width / factor, h = size.height / factor;
             double coverW = std::min(w, h * 1.5), coverH = std::min(h, w / 1.5);
@@ -85,7 +86,8 @@ cv::Mat Imaging::LoadColourCrop(const std::string& path, cv::Rect crop, cv::Size
     cv::Size size = ProbeSize(path);
     int factor = 1, flag = cv::IMREAD_COLOR;
     if (size.area() > 0) {
-        const std::pair<int, int> reductions[] = {{8, cv::IMREAD_REDUCED_COLOR_8}, {4, cv::IMREAD_REDUCED_COLOR_4}, {2, cv::IMREAD_REDUCED_COLOR_2}};
+        const std::pair<int, int> reductions[] = {
+            {8, cv::IMREAD_REDUCED_COLOR_8}, {4, cv::IMREAD_REDUCED_COLOR_4}, {2, cv::IMREAD_REDUCED_COLOR_2}};
         for (auto [f, reduced] : reductions) {
             if (crop.width / f >= cover.width && crop.height / f >= cover.height) {
                 factor = f;
@@ -100,8 +102,9 @@ cv::Mat Imaging::LoadColourCrop(const std::string& path, cv::Rect crop, cv::Size
     }
     cv::Rect scaled(crop.x / factor, crop.y / factor, crop.width / factor, crop.height / factor);
     if (crop.area() <= 0 || (scaled & cv::Rect(0, 0, image.cols, image.rows)) != scaled) {
-        throw LevelError("crop " + std::to_string(crop.x) + "," + std::to_string(crop.y) + " " + std::to_string(crop.width) + " x " +
-                         std::to_string(crop.height) + " leaves the picture '" + path + "'");
+        throw LevelError("crop " + std::to_string(crop.x) + "," + std::to_string(crop.y) + " " +
+                         std::to_string(crop.width) + " x " + std::to_string(crop.height) + " leaves the picture '" +
+                         path + "'");
     }
     return image(scaled).clone();
 }
@@ -231,7 +234,8 @@ cv::Mat Imaging::Feather(const cv::Mat& mask, int grow, int soft) {
     }
     // Work only around the marked pixels: masks are picture-sized but edits are small.
     int margin = grow + 2 * soft + 2;
-    cv::Rect roi = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) & cv::Rect(cv::Point(), mask.size());
+    cv::Rect roi = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+                   cv::Rect(cv::Point(), mask.size());
     cv::Mat part = mask(roi).clone();
     if (grow > 0) {
         cv::dilate(part, part, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * grow + 1, 2 * grow + 1)));
@@ -244,7 +248,8 @@ cv::Mat Imaging::Feather(const cv::Mat& mask, int grow, int soft) {
 }
 
 void Imaging::Blend(cv::Mat& dst, const cv::Mat& src, const cv::Mat& weight) {
-    CV_Assert(dst.size() == src.size() && dst.size() == weight.size() && dst.type() == CV_8UC3 && src.type() == CV_8UC3);
+    CV_Assert(dst.size() == src.size() && dst.size() == weight.size() && dst.type() == CV_8UC3 &&
+              src.type() == CV_8UC3);
     cv::Rect box = cv::boundingRect(weight);
     for (int y = box.y; y < box.y + box.height; ++y) {
         auto* d = dst.ptr<cv::Vec3b>(y);
@@ -321,7 +326,8 @@ cv::Mat Imaging::TransformSprite(const cv::Mat& sprite, double size, double degr
     double scale = size / std::max(src.cols, src.rows);
     cv::Point2f centre(src.cols / 2.0f, src.rows / 2.0f);
     cv::Mat m = cv::getRotationMatrix2D(centre, degrees, scale);
-    cv::Rect2f bounds = cv::RotatedRect(cv::Point2f(), cv::Size2f(src.cols * scale, src.rows * scale), degrees).boundingRect2f();
+    cv::Rect2f bounds =
+        cv::RotatedRect(cv::Point2f(), cv::Size2f(src.cols * scale, src.rows * scale), degrees).boundingRect2f();
     m.at<double>(0, 2) += bounds.width / 2.0 - centre.x;
     m.at<double>(1, 2) += bounds.height / 2.0 - centre.y;
     cv::Size outSize(static_cast<int>(std::ceil(bounds.width)) + 2, static_cast<int>(std::ceil(bounds.height)) + 2);
@@ -375,4 +381,4 @@ std::vector<unsigned char> Imaging::EncodeJpeg(const cv::Mat& image, int quality
     return bytes;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

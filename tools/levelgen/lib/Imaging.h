@@ -74,4 +74,4 @@ public:
     static std::vector<unsigned char> EncodeJpeg(const cv::Mat& image, int quality);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -23,7 +23,8 @@ void CheckId(int id) {
 
 void CheckCount(int count) {
     if (count < 1 || count > MAX_DIFFERENCES) {
-        throw LevelError("a level has 1 to " + std::to_string(MAX_DIFFERENCES) + " differences, not " + std::to_string(count));
+        throw LevelError("a level has 1 to " + std::to_string(MAX_DIFFERENCES) + " differences, not " +
+                         std::to_string(count));
     }
 }
 
@@ -50,7 +51,7 @@ std::string Resolve(const std::filesystem::path& folder, const std::string& path
     return p.is_absolute() ? p.string() : (folder / p).string();
 }
 
-} // namespace
+}  // namespace
 
 Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
     CheckId(request.id);
@@ -72,7 +73,8 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
     level.base = shown.base;
 
     // Mirrored and cloned details are texture edits a player cannot fairly find: only on request.
-    std::vector<std::string> kinds = request.edits.empty() ? std::vector<std::string>{"recolour", "remove", "add"} : request.edits;
+    std::vector<std::string> kinds =
+        request.edits.empty() ? std::vector<std::string>{"recolour", "remove", "add"} : request.edits;
     auto allowed = [&](const std::string& kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
     std::vector<EditFunction> standard;
     if (allowed("recolour")) {
@@ -131,7 +133,8 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
     return level;
 }
 
-PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manifest, const std::filesystem::path& folder) {
+PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manifest,
+                                                    const std::filesystem::path& folder) {
     PhotoRequest request;
     try {
         request.id = manifest.at("id").get<int>();
@@ -139,7 +142,8 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
         if (manifest.contains("crop")) {
             // A part of a tall or busy photograph: the author frames the level inside it (source pixels).
             auto c = manifest.at("crop").get<std::vector<int>>();
-            request.photo = Imaging::LoadColourCrop(photo, cv::Rect(c.at(0), c.at(1), c.at(2), c.at(3)), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
+            request.photo = Imaging::LoadColourCrop(photo, cv::Rect(c.at(0), c.at(1), c.at(2), c.at(3)),
+                                                    cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
         } else {
             request.photo = Imaging::LoadColourCovering(photo, cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT));
         }
@@ -191,7 +195,8 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
     return request;
 }
 
-Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder, StampLibrary* library) {
+Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder,
+                              StampLibrary* library) {
     Level level;
     try {
         level.id = manifest.at("id").get<int>();
@@ -206,13 +211,16 @@ Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesys
 
         nlohmann::json wanted = manifest.value("differences", nlohmann::json::array());
         if (wanted.empty()) {
-            wanted = nlohmann::json::array({{{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}});
+            wanted = nlohmann::json::array(
+                {{{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}, {{"kind", "any"}}});
         }
         CheckCount(static_cast<int>(wanted.size()));
         // What "any" may be: the level's own mix (easy levels lean on removals and swaps, hard ones on
         // recolours and moves) or the usual one.
-        std::vector<std::string> anyKinds = manifest.value("edits", nlohmann::json::object())
-                                                .value("kinds", std::vector<std::string>{"remove", "recolour", "recolour", "swap", "swap", "move", "mirror", "add"});
+        std::vector<std::string> anyKinds =
+            manifest.value("edits", nlohmann::json::object())
+                .value("kinds", std::vector<std::string>{"remove", "recolour", "recolour", "swap", "swap", "move",
+                                                         "mirror", "add"});
         std::vector<EditSlot> slots;
         for (const nlohmann::json& w : wanted) {
             std::string kind = w.value("kind", std::string("any"));
@@ -240,7 +248,8 @@ Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesys
     return level;
 }
 
-Level LevelBuilder::FromPair(const cv::Mat& original, const cv::Mat& edited, int id, int maxCount, const Credit& credit) {
+Level LevelBuilder::FromPair(const cv::Mat& original, const cv::Mat& edited, int id, int maxCount,
+                             const Credit& credit) {
     CheckId(id);
     CheckCount(maxCount);
     auto [a, b] = PairDetector::Prepare(original, edited);
@@ -263,4 +272,4 @@ Level LevelBuilder::FromPair(const cv::Mat& original, const cv::Mat& edited, int
     return level;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

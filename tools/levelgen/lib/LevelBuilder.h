@@ -16,7 +16,7 @@ class StampLibrary;
 
 // An object to add to a photograph, with the clue it reveals (empty key: none).
 struct ObjectRequest {
-    cv::Mat object; // BGRA
+    cv::Mat object;  // BGRA
     double minSize = 50;
     double maxSize = 85;
     std::string clueKey;
@@ -42,10 +42,10 @@ struct PhotoRequest {
     int count = 5;
     Credit credit;
     std::string source;
-    std::vector<ObjectRequest> clues;    // each becomes one difference adding that object
-    std::vector<ObjectRequest> extras;   // objects the other differences may add
-    std::vector<std::string> edits;      // allowed kinds (empty: recolour, remove and add)
-    std::vector<PhotoSpot> spots;        // authored differences, placed before any automatic ones
+    std::vector<ObjectRequest> clues;   // each becomes one difference adding that object
+    std::vector<ObjectRequest> extras;  // objects the other differences may add
+    std::vector<std::string> edits;     // allowed kinds (empty: recolour, remove and add)
+    std::vector<PhotoSpot> spots;       // authored differences, placed before any automatic ones
 };
 
 // Builds levels from photographs, composed scenes and edited pairs.
@@ -56,7 +56,8 @@ public:
 
     // A composed scene from a manifest (see the tool's README); paths are relative to `folder`.
     // Stamps come from `library` when given, so a batch of levels decodes each one once.
-    static Level FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder, StampLibrary* library = nullptr);
+    static Level FromScene(const nlohmann::json& manifest, const std::filesystem::path& folder,
+                           StampLibrary* library = nullptr);
 
     // A level from an original and an artist's edited copy.
     static Level FromPair(const cv::Mat& original, const cv::Mat& edited, int id, int maxCount, const Credit& credit);
@@ -65,4 +66,4 @@ public:
     static PhotoRequest PhotoRequestFromManifest(const nlohmann::json& manifest, const std::filesystem::path& folder);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -29,22 +29,22 @@ public:
 
 // How strongly one difference shows, measured over its patch.
 struct Visibility {
-    double deltaE = 0;      // mean CIE76 colour distance over the patch
-    double ssim = 1;        // structural similarity of the lightness over the patch
-    double changedArea = 0; // fraction of the patch whose colour moved noticeably
-    double clutter = 0;     // how busy the untouched picture is around it, 0..1
-    double contrast = 0;    // mean colour distance over the changed pixels only: how hard the change stands out
-    double pictureShare = 0; // changed pixels as a share of the whole picture: how big it looks
+    double deltaE = 0;        // mean CIE76 colour distance over the patch
+    double ssim = 1;          // structural similarity of the lightness over the patch
+    double changedArea = 0;   // fraction of the patch whose colour moved noticeably
+    double clutter = 0;       // how busy the untouched picture is around it, 0..1
+    double contrast = 0;      // mean colour distance over the changed pixels only: how hard the change stands out
+    double pictureShare = 0;  // changed pixels as a share of the whole picture: how big it looks
 };
 
 // One difference of a level: where it is, which pixels it changes and how it shows.
 struct Difference {
-    cv::Point centre;       // picture pixels, y down
-    cv::Mat mask;           // CV_8U, picture size, feathered weight of the edit
+    cv::Point centre;  // picture pixels, y down
+    cv::Mat mask;      // CV_8U, picture size, feathered weight of the edit
     std::string kind;
     std::string clueKey;
-    cv::Mat clueObject;     // BGRA picture of the changed object, empty when it has none
-    cv::Rect objectBox;     // where the changed object sits in the edited picture
+    cv::Mat clueObject;  // BGRA picture of the changed object, empty when it has none
+    cv::Rect objectBox;  // where the changed object sits in the edited picture
     Visibility visibility;
     double difficulty = 0;  // 0 (obvious) .. 1 (hard)
 };
@@ -59,13 +59,13 @@ struct Credit {
 // A finished level in picture units, ready to be written.
 struct Level {
     int id = 0;
-    std::vector<unsigned char> shownJpeg; // 1024 x 683, as packed
-    cv::Mat base;                         // the shown picture as the game draws it, 1080 x 720 BGR
-    cv::Mat edited;                       // the edited copy the patches are cut from, 1080 x 720 BGR
+    std::vector<unsigned char> shownJpeg;  // 1024 x 683, as packed
+    cv::Mat base;                          // the shown picture as the game draws it, 1080 x 720 BGR
+    cv::Mat edited;                        // the edited copy the patches are cut from, 1080 x 720 BGR
     std::vector<Difference> differences;
     Credit credit;
-    std::string source;                   // short description for the contact sheet
-    double difficulty = 0;                // 0..100
+    std::string source;     // short description for the contact sheet
+    double difficulty = 0;  // 0..100
 };
 
-} // namespace levelgen
+}  // namespace levelgen

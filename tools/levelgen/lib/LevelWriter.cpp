@@ -66,7 +66,7 @@ std::string DumpList(const ordered& list, const std::string& indent) {
     return out + indent + "]";
 }
 
-} // namespace
+}  // namespace
 
 LevelWriter::LevelWriter(std::filesystem::path assetsFolder, std::filesystem::path measuredFile)
     : assets(std::move(assetsFolder)), measured(std::move(measuredFile)) {}
@@ -85,23 +85,28 @@ std::string LevelWriter::TemplateJson(const Level& level) {
         std::string n = std::to_string(i + 1);
         answers.push_back("Answers/" + n);
         cv::Point2d pos = PatchCutter::AnswerPosition(level.differences[i].centre);
-        answerNodes.push_back(ordered{{"name", n},
-                                      {"active", false},
-                                      {"rect", {{"pos", {pos.x, pos.y}}, {"size", {PATCH_SIZE, PATCH_SIZE}}}},
-                                      {"components", ordered::array({ordered{{"type", "Image"}, {"color", "#FFFFFF00"}}})}});
+        answerNodes.push_back(
+            ordered{{"name", n},
+                    {"active", false},
+                    {"rect", {{"pos", {pos.x, pos.y}}, {"size", {PATCH_SIZE, PATCH_SIZE}}}},
+                    {"components", ordered::array({ordered{{"type", "Image"}, {"color", "#FFFFFF00"}}})}});
     }
-    ordered doc{{"format", 1},
-                {"name", name},
-                {"rect", {{"size", {PICTURE_WIDTH, PICTURE_HEIGHT}}}},
-                {"components", ordered::array({ordered{{"type", "PictureArea"},
-                                                       {"image", "Image"},
-                                                       {"correctMarkPrefab", "Prefabs/CorrectMark"},
-                                                       {"wrongMarkPrefab", "Prefabs/WrongMark"},
-                                                       {"answerTransforms", answers}}})},
-                {"children", ordered::array({ordered{{"name", "Image"},
-                                                     {"rect", {{"anchor", "stretch"}}},
-                                                     {"components", ordered::array({ordered{{"type", "Image"}, {"sprite", "Levels/Thumbs/Level_" + Number(level.id)}}})}},
-                                             ordered{{"name", "Answers"}, {"rect", {{"anchor", "stretch"}}}, {"children", answerNodes}}})}};
+    ordered doc{
+        {"format", 1},
+        {"name", name},
+        {"rect", {{"size", {PICTURE_WIDTH, PICTURE_HEIGHT}}}},
+        {"components", ordered::array({ordered{{"type", "PictureArea"},
+                                               {"image", "Image"},
+                                               {"correctMarkPrefab", "Prefabs/CorrectMark"},
+                                               {"wrongMarkPrefab", "Prefabs/WrongMark"},
+                                               {"answerTransforms", answers}}})},
+        {"children",
+         ordered::array(
+             {ordered{{"name", "Image"},
+                      {"rect", {{"anchor", "stretch"}}},
+                      {"components", ordered::array({ordered{{"type", "Image"},
+                                                             {"sprite", "Levels/Thumbs/Level_" + Number(level.id)}}})}},
+              ordered{{"name", "Answers"}, {"rect", {{"anchor", "stretch"}}}, {"children", answerNodes}}})}};
     return doc.dump(2);
 }
 
@@ -110,7 +115,8 @@ void LevelWriter::Write(const Level& level) const {
     PicturePack::Put(PicturePack::PathFor(assets, level.id), PicturePack::EntryFor(level.id), level.shownJpeg);
 
     cv::Mat thumb;
-    cv::resize(level.base, thumb, cv::Size(THUMB_WIDTH, THUMB_WIDTH * PICTURE_HEIGHT / PICTURE_WIDTH), 0, 0, cv::INTER_AREA);
+    cv::resize(level.base, thumb, cv::Size(THUMB_WIDTH, THUMB_WIDTH * PICTURE_HEIGHT / PICTURE_WIDTH), 0, 0,
+               cv::INTER_AREA);
     WriteBytes(assets / "Levels" / "Thumbs" / ("Level_" + n + ".jpg"), Imaging::EncodeJpeg(thumb, 85));
 
     for (int i = 1; i <= MAX_DIFFERENCES; ++i) {
@@ -137,7 +143,8 @@ void LevelWriter::Write(const Level& level) const {
         }
     }
     list.push_back(ordered{{"id", level.id}, {"clues", clues}});
-    std::sort(list.begin(), list.end(), [](const ordered& a, const ordered& b) { return a.at("id").get<int>() < b.at("id").get<int>(); });
+    std::sort(list.begin(), list.end(),
+              [](const ordered& a, const ordered& b) { return a.at("id").get<int>() < b.at("id").get<int>(); });
     WriteText(assets / "levels.json", "{\n  \"levels\": " + DumpList(list, "  ") + "\n}");
 
     ordered authors = ReadJson(assets / "authors.json", ordered::array());
@@ -148,7 +155,8 @@ void LevelWriter::Write(const Level& level) const {
         }
     }
     credits.push_back(ordered{{"level", level.id}, {"author", level.credit.author}, {"url", level.credit.url}});
-    std::sort(credits.begin(), credits.end(), [](const ordered& a, const ordered& b) { return a.at("level").get<int>() < b.at("level").get<int>(); });
+    std::sort(credits.begin(), credits.end(),
+              [](const ordered& a, const ordered& b) { return a.at("level").get<int>() < b.at("level").get<int>(); });
     WriteText(assets / "authors.json", DumpList(credits, ""));
 
     ordered report = ReadJson(measured, ordered{{"levels", ordered::array()}});
@@ -170,8 +178,12 @@ void LevelWriter::Write(const Level& level) const {
                                 {"pictureShare", Round(d.visibility.pictureShare, 0.00001)},
                                 {"difficulty", Round(d.difficulty, 0.001)}});
     }
-    entries.push_back(ordered{{"id", level.id}, {"source", level.source}, {"difficulty", Round(level.difficulty, 0.1)}, {"differences", diffs}});
-    std::sort(entries.begin(), entries.end(), [](const ordered& a, const ordered& b) { return a.at("id").get<int>() < b.at("id").get<int>(); });
+    entries.push_back(ordered{{"id", level.id},
+                              {"source", level.source},
+                              {"difficulty", Round(level.difficulty, 0.1)},
+                              {"differences", diffs}});
+    std::sort(entries.begin(), entries.end(),
+              [](const ordered& a, const ordered& b) { return a.at("id").get<int>() < b.at("id").get<int>(); });
     report["levels"] = entries;
     WriteText(measured, report.dump(2));
 }
@@ -198,14 +210,14 @@ void LevelWriter::WriteChapters(const std::filesystem::path& story) const {
             int clues = 0;
             for (int id : ids) {
                 if (!difficulty.count(id)) {
-                    throw LevelError("chapter '" + chapter.at("title").get<std::string>() + "' lists level " + std::to_string(id) +
-                                     ", which has not been generated");
+                    throw LevelError("chapter '" + chapter.at("title").get<std::string>() + "' lists level " +
+                                     std::to_string(id) + ", which has not been generated");
                 }
                 clues += clueCount[id];
             }
             if (clues > 8) {
-                throw LevelError("chapter '" + chapter.at("title").get<std::string>() + "' has " + std::to_string(clues) +
-                                 " clues; the case file holds at most 8");
+                throw LevelError("chapter '" + chapter.at("title").get<std::string>() + "' has " +
+                                 std::to_string(clues) + " clues; the case file holds at most 8");
             }
             std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return difficulty[a] < difficulty[b]; });
             ordered entry = chapter;
@@ -218,4 +230,4 @@ void LevelWriter::WriteChapters(const std::filesystem::path& story) const {
     WriteText(assets / "chapters.json", chapters.dump(2));
 }
 
-} // namespace levelgen
+}  // namespace levelgen

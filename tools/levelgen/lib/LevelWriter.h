@@ -29,4 +29,4 @@ private:
     std::filesystem::path measured;
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -12,21 +12,22 @@ namespace levelgen {
 
 namespace {
 
-std::string Where(cv::Point c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-}
+std::string Where(cv::Point c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
-} // namespace
+}  // namespace
 
 std::pair<cv::Mat, cv::Mat> PairDetector::Prepare(const cv::Mat& original, const cv::Mat& edited) {
     if (original.size() != edited.size()) {
-        throw LevelError("the original is " + std::to_string(original.cols) + " x " + std::to_string(original.rows) + " but the edited copy is " +
-                         std::to_string(edited.cols) + " x " + std::to_string(edited.rows) + "; they must be the same size");
+        throw LevelError("the original is " + std::to_string(original.cols) + " x " + std::to_string(original.rows) +
+                         " but the edited copy is " + std::to_string(edited.cols) + " x " +
+                         std::to_string(edited.rows) + "; they must be the same size");
     }
     if (original.cols < SHOWN_WIDTH || original.rows < SHOWN_HEIGHT) {
-        throw LevelError("picture " + std::to_string(original.cols) + " x " + std::to_string(original.rows) + " is smaller than 1024 x 683");
+        throw LevelError("picture " + std::to_string(original.cols) + " x " + std::to_string(original.rows) +
+                         " is smaller than 1024 x 683");
     }
-    return {Imaging::CoverResize(original, PICTURE_WIDTH, PICTURE_HEIGHT), Imaging::CoverResize(edited, PICTURE_WIDTH, PICTURE_HEIGHT)};
+    return {Imaging::CoverResize(original, PICTURE_WIDTH, PICTURE_HEIGHT),
+            Imaging::CoverResize(edited, PICTURE_WIDTH, PICTURE_HEIGHT)};
 }
 
 std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::Mat& edited) const {
@@ -44,7 +45,7 @@ std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::
     for (int i = 1; i < n; ++i) {
         cv::Mat region = (labels == i) & changed;
         if (cv::countNonZero(region) < 25) {
-            continue; // compression noise, not an edit
+            continue;  // compression noise, not an edit
         }
         cv::Rect box = cv::boundingRect(region);
         Difference d;
@@ -58,19 +59,22 @@ std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::
         throw LevelError("no changed regions found between the original and the edited copy");
     }
     if (static_cast<int>(found.size()) > maxCount) {
-        throw LevelError("too many changed regions: found " + std::to_string(found.size()) + ", at most " + std::to_string(maxCount));
+        throw LevelError("too many changed regions: found " + std::to_string(found.size()) + ", at most " +
+                         std::to_string(maxCount));
     }
     for (size_t i = 0; i < found.size(); ++i) {
         const cv::Rect& box = found[i].objectBox;
         if (box.width > PATCH_SIZE - 8 || box.height > PATCH_SIZE - 8) {
-            throw LevelError("changed region " + std::to_string(i + 1) + " at " + Where(found[i].centre) + " is " + std::to_string(box.width) +
-                             " x " + std::to_string(box.height) + ", too large for a 135 x 135 patch");
+            throw LevelError("changed region " + std::to_string(i + 1) + " at " + Where(found[i].centre) + " is " +
+                             std::to_string(box.width) + " x " + std::to_string(box.height) +
+                             ", too large for a 135 x 135 patch");
         }
         for (size_t j = 0; j < i; ++j) {
             double distance = std::hypot(found[i].centre.x - found[j].centre.x, found[i].centre.y - found[j].centre.y);
             if (distance < MIN_DISTANCE) {
-                throw LevelError("changed regions at " + Where(found[j].centre) + " and " + Where(found[i].centre) + " are too close: " +
-                                 std::to_string(static_cast<int>(distance)) + " units apart, at least 200 needed");
+                throw LevelError("changed regions at " + Where(found[j].centre) + " and " + Where(found[i].centre) +
+                                 " are too close: " + std::to_string(static_cast<int>(distance)) +
+                                 " units apart, at least 200 needed");
             }
         }
         found[i].visibility = VisibilityRule::Measure(original, edited, found[i].centre);
@@ -83,4 +87,4 @@ std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::
     return found;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

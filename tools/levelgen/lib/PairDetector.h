@@ -23,4 +23,4 @@ public:
     std::vector<Difference> Detect(const cv::Mat& original, const cv::Mat& edited) const;
 };
 
-} // namespace levelgen
+}  // namespace levelgen

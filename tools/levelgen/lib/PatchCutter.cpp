@@ -43,4 +43,4 @@ cv::Point PatchCutter::CentreOf(cv::Point2d position) {
     return {static_cast<int>(std::lround(left)) + PATCH_HALF, static_cast<int>(std::lround(top)) + PATCH_HALF};
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -17,4 +17,4 @@ public:
     static cv::Point CentreOf(cv::Point2d position);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -13,7 +13,7 @@ namespace levelgen {
 
 namespace {
 
-constexpr int INNER_HALF = 56; // edits stay this close to the centre so the feathered change fits the patch
+constexpr int INNER_HALF = 56;  // edits stay this close to the centre so the feathered change fits the patch
 
 cv::Rect InnerRect(cv::Point centre) {
     return cv::Rect(centre.x - INNER_HALF, centre.y - INNER_HALF, 2 * INNER_HALF + 1, 2 * INNER_HALF + 1) &
@@ -89,10 +89,10 @@ std::vector<cv::Mat> MatchLight(cv::Mat& sprite, const cv::Mat& base, cv::Rect a
     return ch;
 }
 
-} // namespace
+}  // namespace
 
-std::optional<cv::Mat> PhotoEditor::FindSegment(const cv::Mat& base, cv::Point centre, Random& random, int minArea, int maxArea,
-                                                double minContrast) {
+std::optional<cv::Mat> PhotoEditor::FindSegment(const cv::Mat& base, cv::Point centre, Random& random, int minArea,
+                                                int maxArea, double minContrast) {
     cv::Rect r = InnerRect(centre);
     cv::Mat roi;
     cv::GaussianBlur(base(r), roi, cv::Size(5, 5), 0);
@@ -108,7 +108,8 @@ std::optional<cv::Mat> PhotoEditor::FindSegment(const cv::Mat& base, cv::Point c
         cv::Mat ff = cv::Mat::zeros(r.height + 2, r.width + 2, CV_8U);
         int tolerance = 7 + attempt % 3 * 3;
         cv::floodFill(lab8, ff, seed, cv::Scalar(), nullptr, cv::Scalar(tolerance, tolerance, tolerance),
-                      cv::Scalar(tolerance, tolerance, tolerance), 4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE | (255 << 8));
+                      cv::Scalar(tolerance, tolerance, tolerance),
+                      4 | cv::FLOODFILL_MASK_ONLY | cv::FLOODFILL_FIXED_RANGE | (255 << 8));
         cv::Mat seg = ff(cv::Rect(1, 1, r.width, r.height)).clone();
         cv::morphologyEx(seg, seg, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
         FillHoles(seg);
@@ -116,10 +117,10 @@ std::optional<cv::Mat> PhotoEditor::FindSegment(const cv::Mat& base, cv::Point c
         if (area < minArea || area > maxArea) {
             continue;
         }
-        int border = cv::countNonZero(seg.row(0)) + cv::countNonZero(seg.row(seg.rows - 1)) + cv::countNonZero(seg.col(0)) +
-                     cv::countNonZero(seg.col(seg.cols - 1));
+        int border = cv::countNonZero(seg.row(0)) + cv::countNonZero(seg.row(seg.rows - 1)) +
+                     cv::countNonZero(seg.col(0)) + cv::countNonZero(seg.col(seg.cols - 1));
         if (border > 2 * (r.width + r.height) / 12) {
-            continue; // it runs on far beyond the patch: not a detail
+            continue;  // it runs on far beyond the patch: not a detail
         }
         cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
         seg.copyTo(full(r));
@@ -141,7 +142,8 @@ std::optional<EditResult> PhotoEditor::Recolour(const cv::Mat& base, cv::Point c
         return std::nullopt;
     }
     cv::Rect box = cv::boundingRect(*seg);
-    cv::Rect work = cv::Rect(box.x - 8, box.y - 8, box.width + 16, box.height + 16) & cv::Rect(0, 0, base.cols, base.rows);
+    cv::Rect work =
+        cv::Rect(box.x - 8, box.y - 8, box.width + 16, box.height + 16) & cv::Rect(0, 0, base.cols, base.rows);
     cv::Mat lab = Imaging::ToLab(base(work));
     cv::Scalar mean = cv::mean(lab, (*seg)(work));
     double chroma = std::hypot(mean[1], mean[2]);
@@ -157,7 +159,8 @@ std::optional<EditResult> PhotoEditor::Remove(const cv::Mat& base, cv::Point cen
         return std::nullopt;
     }
     cv::Rect box = cv::boundingRect(*seg);
-    cv::Rect context = cv::Rect(box.x - 24, box.y - 24, box.width + 48, box.height + 48) & cv::Rect(0, 0, base.cols, base.rows);
+    cv::Rect context =
+        cv::Rect(box.x - 24, box.y - 24, box.width + 48, box.height + 48) & cv::Rect(0, 0, base.cols, base.rows);
     cv::Mat hole;
     cv::dilate((*seg)(context), hole, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
     // Inpainting smears over texture: only remove details that sit on calm surroundings.
@@ -188,9 +191,11 @@ std::optional<EditResult> PhotoEditor::Mirror(const cv::Mat& base, cv::Point cen
     cv::Mat flipped;
     cv::flip(base(block), flipped, 1);
     cv::Mat ellipse = cv::Mat::zeros(block.size(), CV_8U);
-    cv::ellipse(ellipse, cv::Point(size / 2, size / 2), cv::Size(size / 2 - 3, size / 2 - 3), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    cv::ellipse(ellipse, cv::Point(size / 2, size / 2), cv::Size(size / 2 - 3, size / 2 - 3), 0, 0, 360,
+                cv::Scalar(255), cv::FILLED);
     cv::Mat cloned;
-    cv::seamlessClone(flipped, base(context), ellipse, cv::Point(context.width / 2, context.height / 2), cloned, cv::NORMAL_CLONE);
+    cv::seamlessClone(flipped, base(context), ellipse, cv::Point(context.width / 2, context.height / 2), cloned,
+                      cv::NORMAL_CLONE);
     cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
     ellipse.copyTo(full(block));
     return Blended("mirror", base, Pasted(base, cloned, context), Imaging::Feather(full, 0, 4), block);
@@ -198,7 +203,8 @@ std::optional<EditResult> PhotoEditor::Mirror(const cv::Mat& base, cv::Point cen
 
 std::optional<EditResult> PhotoEditor::Clone(const cv::Mat& base, cv::Point centre, Random& random) {
     for (int attempt = 0; attempt < 6; ++attempt) {
-        cv::Point source(random.Int(PATCH_HALF + 4, PICTURE_WIDTH - PATCH_HALF - 5), random.Int(PATCH_HALF + 4, PICTURE_HEIGHT - PATCH_HALF - 5));
+        cv::Point source(random.Int(PATCH_HALF + 4, PICTURE_WIDTH - PATCH_HALF - 5),
+                         random.Int(PATCH_HALF + 4, PICTURE_HEIGHT - PATCH_HALF - 5));
         if (std::hypot(source.x - centre.x, source.y - centre.y) < 260) {
             continue;
         }
@@ -220,31 +226,32 @@ std::optional<EditResult> PhotoEditor::Clone(const cv::Mat& base, cv::Point cent
 }
 
 EditFunction PhotoEditor::AddObject(cv::Mat object, double minSize, double maxSize) {
-    return [object, minSize, maxSize](const cv::Mat& base, cv::Point centre, Random& random) -> std::optional<EditResult> {
-        double size = random.Uniform(minSize, maxSize);
-        cv::Mat sprite = Imaging::TransformSprite(object, size, random.Uniform(-12, 12), random.Chance(0.5));
-        // Match the object's brightness to the light of the place it lands in.
-        std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(centre.x - 50, centre.y - 50, 100, 100));
-        cv::Point at(centre.x - sprite.cols / 2, centre.y - sprite.rows / 2);
-        cv::Mat shadow;
-        cv::GaussianBlur(ch[3], shadow, cv::Size(0, 0), 3.0);
-        cv::Point shadowAt = at + cv::Point(4, 5);
-        EditResult result;
-        result.kind = "add";
-        result.picture = base.clone();
-        Imaging::DrawShadow(result.picture, shadow, shadowAt, 0.45);
-        Imaging::DrawSprite(result.picture, sprite, at);
-        cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
-        cv::Rect spriteRect = cv::Rect(at, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
-        cv::Rect shadowRect = cv::Rect(shadowAt, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
-        cv::Rect both = spriteRect | shadowRect;
-        cv::Mat changed = Imaging::DeltaE(base(both), result.picture(both)) > 1.5f;
-        changed.copyTo(full(both));
-        result.mask = Imaging::Feather(full, 1, 2);
-        result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
-        result.objectBox = spriteRect;
-        return result;
-    };
+    return
+        [object, minSize, maxSize](const cv::Mat& base, cv::Point centre, Random& random) -> std::optional<EditResult> {
+            double size = random.Uniform(minSize, maxSize);
+            cv::Mat sprite = Imaging::TransformSprite(object, size, random.Uniform(-12, 12), random.Chance(0.5));
+            // Match the object's brightness to the light of the place it lands in.
+            std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(centre.x - 50, centre.y - 50, 100, 100));
+            cv::Point at(centre.x - sprite.cols / 2, centre.y - sprite.rows / 2);
+            cv::Mat shadow;
+            cv::GaussianBlur(ch[3], shadow, cv::Size(0, 0), 3.0);
+            cv::Point shadowAt = at + cv::Point(4, 5);
+            EditResult result;
+            result.kind = "add";
+            result.picture = base.clone();
+            Imaging::DrawShadow(result.picture, shadow, shadowAt, 0.45);
+            Imaging::DrawSprite(result.picture, sprite, at);
+            cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
+            cv::Rect spriteRect = cv::Rect(at, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
+            cv::Rect shadowRect = cv::Rect(shadowAt, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
+            cv::Rect both = spriteRect | shadowRect;
+            cv::Mat changed = Imaging::DeltaE(base(both), result.picture(both)) > 1.5f;
+            changed.copyTo(full(both));
+            result.mask = Imaging::Feather(full, 1, 2);
+            result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
+            result.objectBox = spriteRect;
+            return result;
+        };
 }
 
 cv::Mat PhotoEditor::ObjectMask(const cv::Mat& base, cv::Rect box) {
@@ -287,7 +294,8 @@ EditFunction PhotoEditor::RecolourObject(cv::Rect box, double degrees) {
         if (found.area() == 0) {
             return std::nullopt;
         }
-        cv::Rect work = cv::Rect(found.x - 4, found.y - 4, found.width + 8, found.height + 8) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Rect work = cv::Rect(found.x - 4, found.y - 4, found.width + 8, found.height + 8) &
+                        cv::Rect(0, 0, base.cols, base.rows);
         cv::Mat lab = Imaging::ToLab(base(work));
         cv::Scalar mean = cv::mean(lab, mask(work));
         double chroma = std::hypot(mean[1], mean[2]);
@@ -309,7 +317,8 @@ EditFunction PhotoEditor::RemoveObject(cv::Rect box) {
             return std::nullopt;
         }
         cv::dilate(mask, mask, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(9, 9)));
-        cv::Rect work = cv::Rect(found.x - 30, found.y - 30, found.width + 60, found.height + 60) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Rect work = cv::Rect(found.x - 30, found.y - 30, found.width + 60, found.height + 60) &
+                        cv::Rect(0, 0, base.cols, base.rows);
         cv::Mat filled;
         cv::inpaint(base(work), mask(work), filled, 7, cv::INPAINT_TELEA);
         *memo = Blended("remove", base, Pasted(base, filled, work), Imaging::Feather(mask, 0, 3), found);
@@ -328,15 +337,17 @@ EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double siz
         result.picture = base.clone();
         // A flat contact shadow under the foot and a faint cast shadow behind.
         cv::Mat contact = cv::Mat::zeros(std::max(8, solid.width / 3), solid.width + 16, CV_8U);
-        cv::ellipse(contact, cv::Point(contact.cols / 2, contact.rows / 2), cv::Size(solid.width / 2 + 2, std::max(2, solid.width / 10)), 0, 0, 360,
-                    cv::Scalar(255), cv::FILLED);
+        cv::ellipse(contact, cv::Point(contact.cols / 2, contact.rows / 2),
+                    cv::Size(solid.width / 2 + 2, std::max(2, solid.width / 10)), 0, 0, 360, cv::Scalar(255),
+                    cv::FILLED);
         cv::GaussianBlur(contact, contact, cv::Size(0, 0), std::max(1.5, solid.width * 0.04));
         Imaging::DrawShadow(result.picture, contact, cv::Point(at.x + solid.x - 8, foot.y - contact.rows / 2), 0.55);
         cv::Mat cast;
         cv::GaussianBlur(ch[3], cast, cv::Size(0, 0), 3.0);
         Imaging::DrawShadow(result.picture, cast, at + cv::Point(static_cast<int>(size * 0.07), -2), 0.22);
         Imaging::DrawSprite(result.picture, sprite, at);
-        cv::Rect changedBox = cv::Rect(at.x - 16, at.y - 8, sprite.cols + 40, sprite.rows + contact.rows + 16) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Rect changedBox = cv::Rect(at.x - 16, at.y - 8, sprite.cols + 40, sprite.rows + contact.rows + 16) &
+                              cv::Rect(0, 0, base.cols, base.rows);
         cv::Mat changed = Imaging::DeltaE(base(changedBox), result.picture(changedBox)) > 1.5f;
         cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
         changed.copyTo(full(changedBox));
@@ -347,8 +358,6 @@ EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double siz
     };
 }
 
-std::vector<EditFunction> PhotoEditor::StandardEdits() {
-    return {Recolour, Recolour, Remove, Remove, Mirror, Clone};
-}
+std::vector<EditFunction> PhotoEditor::StandardEdits() { return {Recolour, Recolour, Remove, Remove, Mirror, Clone}; }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -12,8 +12,8 @@ namespace levelgen {
 class PhotoEditor {
 public:
     // An object-like region near `centre` (a connected patch of one colour that stands out), as a picture-size mask.
-    static std::optional<cv::Mat> FindSegment(const cv::Mat& base, cv::Point centre, Random& random, int minArea, int maxArea,
-                                              double minContrast);
+    static std::optional<cv::Mat> FindSegment(const cv::Mat& base, cv::Point centre, Random& random, int minArea,
+                                              int maxArea, double minContrast);
 
     // Gives a detail of the picture a clearly different colour.
     static std::optional<EditResult> Recolour(const cv::Mat& base, cv::Point centre, Random& random);
@@ -46,4 +46,4 @@ public:
     static std::vector<EditFunction> StandardEdits();
 };
 
-} // namespace levelgen
+}  // namespace levelgen

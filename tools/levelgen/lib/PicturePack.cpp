@@ -11,7 +11,7 @@ namespace levelgen {
 
 namespace {
 
-constexpr time_t FIXED_TIME = 1262304000; // 2010-01-01: keeps rebuilt packs byte-identical
+constexpr time_t FIXED_TIME = 1262304000;  // 2010-01-01: keeps rebuilt packs byte-identical
 
 std::string Number(int n) {
     char text[16];
@@ -19,22 +19,22 @@ std::string Number(int n) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path PicturePack::PathFor(const std::filesystem::path& assets, int levelId) {
     return assets / "StreamingAssets" / "AssetBundles" / "pictures" / ("pack_" + Number((levelId - 1) / 10));
 }
 
-std::string PicturePack::EntryFor(int levelId) {
-    return "Level_" + Number((levelId - 1) % 10 + 1) + "a.jpg";
-}
+std::string PicturePack::EntryFor(int levelId) { return "Level_" + Number((levelId - 1) % 10 + 1) + "a.jpg"; }
 
-void PicturePack::Put(const std::filesystem::path& pack, const std::string& entry, const std::vector<unsigned char>& bytes) {
+void PicturePack::Put(const std::filesystem::path& pack, const std::string& entry,
+                      const std::vector<unsigned char>& bytes) {
     std::filesystem::create_directories(pack.parent_path());
     int error = 0;
     zip_t* archive = zip_open(pack.string().c_str(), ZIP_CREATE, &error);
     if (archive == nullptr) {
-        throw LevelError("cannot open picture pack '" + pack.string() + "' (libzip error " + std::to_string(error) + ")");
+        throw LevelError("cannot open picture pack '" + pack.string() + "' (libzip error " + std::to_string(error) +
+                         ")");
     }
     // libzip reads the buffer when the archive is closed, so it gets its own copy to free.
     void* copy = std::malloc(bytes.size());
@@ -60,7 +60,8 @@ void PicturePack::Put(const std::filesystem::path& pack, const std::string& entr
     }
 }
 
-std::optional<std::vector<unsigned char>> PicturePack::Get(const std::filesystem::path& pack, const std::string& entry) {
+std::optional<std::vector<unsigned char>> PicturePack::Get(const std::filesystem::path& pack,
+                                                           const std::string& entry) {
     int error = 0;
     zip_t* archive = zip_open(pack.string().c_str(), ZIP_RDONLY, &error);
     if (archive == nullptr) {
@@ -82,4 +83,4 @@ std::optional<std::vector<unsigned char>> PicturePack::Get(const std::filesystem
     return out;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -17,10 +17,11 @@ public:
     static std::string EntryFor(int levelId);
 
     // Adds or replaces one entry; the entry is stored uncompressed with a fixed time so rebuilds are identical.
-    static void Put(const std::filesystem::path& pack, const std::string& entry, const std::vector<unsigned char>& bytes);
+    static void Put(const std::filesystem::path& pack, const std::string& entry,
+                    const std::vector<unsigned char>& bytes);
 
     // The bytes of one entry, or nothing when the pack or the entry is missing.
     static std::optional<std::vector<unsigned char>> Get(const std::filesystem::path& pack, const std::string& entry);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

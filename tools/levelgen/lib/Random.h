@@ -32,4 +32,4 @@ private:
     std::mt19937 engine;
 };
 
-} // namespace levelgen
+}  // namespace levelgen

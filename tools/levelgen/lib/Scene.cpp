@@ -16,10 +16,10 @@ namespace levelgen {
 namespace {
 
 constexpr double SHADOW_OPACITY = 0.42;
-constexpr double MIN_VISIBLE = 0.7;       // an edited object shows at least this much of itself
-constexpr double MIN_SATURATION = 55;     // below this an object has no colour a hue turn could change
-constexpr double MIN_ASYMMETRY = 0.16;    // below this a mirrored object looks the same
-constexpr int FIT = 104;                  // an edited object's box: with its shadow (a fifth more) it still fits a patch
+constexpr double MIN_VISIBLE = 0.7;     // an edited object shows at least this much of itself
+constexpr double MIN_SATURATION = 55;   // below this an object has no colour a hue turn could change
+constexpr double MIN_ASYMMETRY = 0.16;  // below this a mirrored object looks the same
+constexpr int FIT = 104;                // an edited object's box: with its shadow (a fifth more) it still fits a patch
 
 cv::Scalar ParseColour(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') {
@@ -39,7 +39,9 @@ cv::Rect Grow(const cv::Rect& r, int by) { return cv::Rect(r.x - by, r.y - by, r
 const cv::Rect PICTURE(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT);
 
 // A texture stretched to cover `size`, tiled first when it is smaller.
-cv::Mat CoverTexture(const cv::Mat& texture, cv::Size size) { return Imaging::CoverResize(texture, size.width, size.height); }
+cv::Mat CoverTexture(const cv::Mat& texture, cv::Size size) {
+    return Imaging::CoverResize(texture, size.width, size.height);
+}
 
 // Colours a texture to one paint: its light and dark stay, its own colour cast goes.
 cv::Mat TintTo(const cv::Mat& texture, cv::Scalar tint) {
@@ -64,9 +66,10 @@ void Shade(cv::Mat& part, double from, double to, bool vertical) {
     }
 }
 
-} // namespace
+}  // namespace
 
-cv::Mat Scene::Surface(const std::string& image, cv::Size size, const std::string& tint, const std::filesystem::path& folder, std::uint32_t salt) {
+cv::Mat Scene::Surface(const std::string& image, cv::Size size, const std::string& tint,
+                       const std::filesystem::path& folder, std::uint32_t salt) {
     std::string kind = Texture::KindOf(image);
     if (!kind.empty()) {
         return Texture::Make(kind, size, ParseColour(tint.empty() ? std::string("#8A6A4A") : tint), seed * 101u + salt);
@@ -75,8 +78,8 @@ cv::Mat Scene::Surface(const std::string& image, cv::Size size, const std::strin
     cv::Mat texture = Imaging::LoadColourCovering(path, size);
     sources.push_back(path);
     if (texture.cols < size.width / 2 || texture.rows < size.height / 2) {
-        throw LevelError("picture '" + path + "' is too small for its surface (at least half of " + std::to_string(size.width) + " x " +
-                         std::to_string(size.height) + ")");
+        throw LevelError("picture '" + path + "' is too small for its surface (at least half of " +
+                         std::to_string(size.width) + " x " + std::to_string(size.height) + ")");
     }
     texture = CoverTexture(texture, size);
     return tint.empty() ? texture : TintTo(texture, ParseColour(tint));
@@ -152,8 +155,8 @@ void Scene::Grade(Stamp& stamp) const {
 
 const cv::Mat& Scene::Sprite(const SceneObject& object) const {
     char key[112];
-    std::snprintf(key, sizeof key, "%d/%.2f/%.2f/%d/%.1f/%.3f", object.stamp, object.size, object.rotation, object.mirror ? 1 : 0, object.hue,
-                  object.shade);
+    std::snprintf(key, sizeof key, "%d/%.2f/%.2f/%d/%.1f/%.3f", object.stamp, object.size, object.rotation,
+                  object.mirror ? 1 : 0, object.hue, object.shade);
     auto found = spriteCache.find(key);
     if (found != spriteCache.end()) {
         return found->second;
@@ -187,7 +190,8 @@ const cv::Mat& Scene::Sprite(const SceneObject& object) const {
 
 const cv::Mat& Scene::Shadow(const SceneObject& object, int which, double sigma, int pad) const {
     char key[128];
-    std::snprintf(key, sizeof key, "s%d/%d/%.2f/%.2f/%d/%.2f/%d", which, object.stamp, object.size, object.rotation, object.mirror ? 1 : 0, sigma, pad);
+    std::snprintf(key, sizeof key, "s%d/%d/%.2f/%.2f/%d/%.2f/%d", which, object.stamp, object.size, object.rotation,
+                  object.mirror ? 1 : 0, sigma, pad);
     auto found = spriteCache.find(key);
     if (found != spriteCache.end()) {
         return found->second;
@@ -209,8 +213,9 @@ const cv::Mat& Scene::Shadow(const SceneObject& object, int which, double sigma,
         double half = std::max(4.0, footBox.width * 0.55);
         double centreX = footBox.x + footBox.width / 2.0;
         shadow = cv::Mat::zeros(static_cast<int>(half * 0.5) + 2 * pad, w + 2 * pad, CV_8U);
-        cv::ellipse(shadow, cv::Point(static_cast<int>(centreX) + pad, shadow.rows / 2), cv::Size(static_cast<int>(half), std::max(2, static_cast<int>(half * 0.16))),
-                    0, 0, 360, cv::Scalar(255), cv::FILLED);
+        cv::ellipse(shadow, cv::Point(static_cast<int>(centreX) + pad, shadow.rows / 2),
+                    cv::Size(static_cast<int>(half), std::max(2, static_cast<int>(half * 0.16))), 0, 0, 360,
+                    cv::Scalar(255), cv::FILLED);
         cv::GaussianBlur(shadow, shadow, cv::Size(0, 0), sigma);
     }
     return spriteCache.emplace(key, shadow).first->second;
@@ -297,7 +302,8 @@ void Scene::BuildShelves(const nlohmann::json& layoutJson, const std::filesystem
     background.convertTo(background, -1, layoutJson.value("wall", 0.72));
     // Planks stained to the plank colour, from a wood photo or drawn grain.
     std::string plank = layoutJson.value("plank", std::string("#7A5230"));
-    cv::Mat wood = Surface(layoutJson.value("plankImage", std::string("procedural:grain")), cv::Size(PICTURE_WIDTH, 240), plank, folder, 2);
+    cv::Mat wood = Surface(layoutJson.value("plankImage", std::string("procedural:grain")),
+                           cv::Size(PICTURE_WIDTH, 240), plank, folder, 2);
     int k = 0;
     for (int top : shelves) {
         // The wall darkens just above the plank and in the plank's shadow below it.
@@ -336,7 +342,8 @@ void Scene::BuildShelves(const nlohmann::json& layoutJson, const std::filesystem
         post.convertTo(post, -1, 0.8);
         Shade(post, x == 0 ? 0.85 : 1.05, x == 0 ? 1.05 : 0.8, false);
         post.copyTo(background(cv::Rect(x, 0, POST_WIDTH, PICTURE_HEIGHT)));
-        cv::Rect shadow = x == 0 ? cv::Rect(POST_WIDTH, 0, 14, PICTURE_HEIGHT) : cv::Rect(x - 14, 0, 14, PICTURE_HEIGHT);
+        cv::Rect shadow =
+            x == 0 ? cv::Rect(POST_WIDTH, 0, 14, PICTURE_HEIGHT) : cv::Rect(x - 14, 0, 14, PICTURE_HEIGHT);
         cv::Mat part = background(shadow);
         Shade(part, x == 0 ? 0.6 : 1.0, x == 0 ? 1.0 : 0.6, false);
     }
@@ -345,16 +352,19 @@ void Scene::BuildShelves(const nlohmann::json& layoutJson, const std::filesystem
 void Scene::BuildFloor(const nlohmann::json& floorJson, const std::filesystem::path& folder) {
     int y = floorJson.value("y", 420);
     horizon = y;
-    cv::Mat texture = Surface(floorJson.at("image").get<std::string>(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT), floorJson.value("tint", std::string()), folder, 3);
+    cv::Mat texture = Surface(floorJson.at("image").get<std::string>(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT),
+                              floorJson.value("tint", std::string()), folder, 3);
     texture.convertTo(texture, -1, floorJson.value("brightness", 1.0));
     // The floor recedes: its far edge shows a wider, compressed strip of the texture.
     int depth = PICTURE_HEIGHT - y;
     double spread = floorJson.value("spread", 0.45);
-    cv::Point2f dst[4] = {{0, 0}, {PICTURE_WIDTH, 0}, {PICTURE_WIDTH, static_cast<float>(depth)}, {0, static_cast<float>(depth)}};
-    cv::Point2f src[4] = {{static_cast<float>(PICTURE_WIDTH * spread * 0.5), static_cast<float>(PICTURE_HEIGHT * 0.25)},
-                          {static_cast<float>(PICTURE_WIDTH * (1 - spread * 0.5)), static_cast<float>(PICTURE_HEIGHT * 0.25)},
-                          {PICTURE_WIDTH, PICTURE_HEIGHT},
-                          {0, PICTURE_HEIGHT}};
+    cv::Point2f dst[4] = {
+        {0, 0}, {PICTURE_WIDTH, 0}, {PICTURE_WIDTH, static_cast<float>(depth)}, {0, static_cast<float>(depth)}};
+    cv::Point2f src[4] = {
+        {static_cast<float>(PICTURE_WIDTH * spread * 0.5), static_cast<float>(PICTURE_HEIGHT * 0.25)},
+        {static_cast<float>(PICTURE_WIDTH * (1 - spread * 0.5)), static_cast<float>(PICTURE_HEIGHT * 0.25)},
+        {PICTURE_WIDTH, PICTURE_HEIGHT},
+        {0, PICTURE_HEIGHT}};
     // Source corners map the far floor edge onto a band of the texture; widen the band to compress it.
     src[0].x = static_cast<float>(-PICTURE_WIDTH * spread * 0.5);
     src[1].x = static_cast<float>(PICTURE_WIDTH * (1 + spread * 0.5));
@@ -365,7 +375,8 @@ void Scene::BuildFloor(const nlohmann::json& floorJson, const std::filesystem::p
     }
     cv::Mat m = cv::getPerspectiveTransform(dst, src);
     cv::Mat floor;
-    cv::warpPerspective(wide, floor, m, cv::Size(PICTURE_WIDTH, depth), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REFLECT);
+    cv::warpPerspective(wide, floor, m, cv::Size(PICTURE_WIDTH, depth), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                        cv::BORDER_REFLECT);
     Shade(floor, 0.7, 1.0, true);
     floor.copyTo(background(cv::Rect(0, y, PICTURE_WIDTH, depth)));
     int skirting = floorJson.value("skirting", 10);
@@ -373,7 +384,8 @@ void Scene::BuildFloor(const nlohmann::json& floorJson, const std::filesystem::p
         cv::Rect board(0, y - skirting, PICTURE_WIDTH, skirting);
         cv::Mat part = background(board);
         part.convertTo(part, -1, 0.55);
-        cv::line(background, cv::Point(0, y - skirting), cv::Point(PICTURE_WIDTH, y - skirting), cv::mean(part) * 1.5, 1);
+        cv::line(background, cv::Point(0, y - skirting), cv::Point(PICTURE_WIDTH, y - skirting), cv::mean(part) * 1.5,
+                 1);
     }
 }
 
@@ -418,7 +430,9 @@ void Scene::MeasureVisibility() {
     }
 }
 
-double Scene::CoveredShare(const SceneObject& object, int except) const { return CoveredShareOf(SpriteRect(object), except); }
+double Scene::CoveredShare(const SceneObject& object, int except) const {
+    return CoveredShareOf(SpriteRect(object), except);
+}
 
 double Scene::CoveredShareOf(cv::Rect r, int except, bool frontOnly) const {
     // The share of the box already taken by other objects' boxes (a cheap stand-in for pixels).
@@ -439,15 +453,18 @@ double Scene::CoveredShareOf(cv::Rect r, int except, bool frontOnly) const {
     return static_cast<double>(cv::countNonZero(taken)) / std::max(1, r.area());
 }
 
-Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem::path& folder, Random& random, StampLibrary* library) {
+Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem::path& folder, Random& random,
+                          StampLibrary* library) {
     Scene scene;
     scene.library = library;
     const nlohmann::json& bg = manifest.at("background");
     scene.seed = manifest.value("seed", 1u);
     if (bg.contains("image")) {
-        scene.background = scene.Surface(bg.at("image").get<std::string>(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT), bg.value("tint", std::string()), folder, 1);
+        scene.background = scene.Surface(bg.at("image").get<std::string>(), cv::Size(PICTURE_WIDTH, PICTURE_HEIGHT),
+                                         bg.value("tint", std::string()), folder, 1);
     } else {
-        scene.background = cv::Mat(PICTURE_HEIGHT, PICTURE_WIDTH, CV_8UC3, ParseColour(bg.value("colour", std::string("#808080"))));
+        scene.background =
+            cv::Mat(PICTURE_HEIGHT, PICTURE_WIDTH, CV_8UC3, ParseColour(bg.value("colour", std::string("#808080"))));
     }
     if (bg.contains("blur")) {
         cv::GaussianBlur(scene.background, scene.background, cv::Size(0, 0), bg.at("blur").get<double>());
@@ -502,7 +519,8 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
         std::string path = ResolvePath(folder, o.is_string() ? o.get<std::string>() : o.at("image").get<std::string>());
         double cm = o.is_object() ? o.value("cm", 0.0) : 0.0;
         if (cm > 0 && scene.scale <= 0) {
-            throw LevelError("object '" + path + "' gives its size in cm but the layout has no \"scale\" (pixels per cm)");
+            throw LevelError("object '" + path +
+                             "' gives its size in cm but the layout has no \"scale\" (pixels per cm)");
         }
         double typical = 0;
         if (o.is_object() && o.contains("size")) {
@@ -532,7 +550,8 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
 
     if (scene.layout == Layout::Scatter) {
         // Largest first, so small things lie on and around the big ones; each goes where least is covered.
-        std::stable_sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) { return a.size > b.size; });
+        std::stable_sort(instances.begin(), instances.end(),
+                         [](const Instance& a, const Instance& b) { return a.size > b.size; });
         const int cell = 4;
         cv::Mat taken = cv::Mat::zeros(PICTURE_HEIGHT / cell, PICTURE_WIDTH / cell, CV_8U);
         for (const Instance& in : instances) {
@@ -589,7 +608,9 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
                 double w = o.size * image.cols / longest, h = o.size * image.rows / longest;
                 double x = random.Uniform(w / 2.0 + 4, PICTURE_WIDTH - w / 2.0 - 4);
                 o.centre = cv::Point2d(x, base - h / 2.0);
-                double score = scene.CoveredShareOf(cv::Rect(static_cast<int>(x - w / 2), static_cast<int>(base - h), static_cast<int>(w), static_cast<int>(h)), -1) +
+                double score = scene.CoveredShareOf(cv::Rect(static_cast<int>(x - w / 2), static_cast<int>(base - h),
+                                                             static_cast<int>(w), static_cast<int>(h)),
+                                                    -1) +
                                random.Uniform(0, 0.05);
                 if (score < bestScore) {
                     bestScore = score;
@@ -597,7 +618,8 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
                 }
             }
             best.rotation = random.Uniform(-2, 2);
-            double wanted = best.centre.y + scene.stamps[static_cast<size_t>(best.stamp)].image.rows * best.size / longest / 2.0;
+            double wanted =
+                best.centre.y + scene.stamps[static_cast<size_t>(best.stamp)].image.rows * best.size / longest / 2.0;
             best.centre.y += wanted - scene.BaseY(best);
             scene.objects.push_back(best);
         }
@@ -617,7 +639,8 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
                     const Instance& in = instances[next % instances.size()];
                     SceneObject o;
                     o.stamp = in.stamp;
-                    o.size = in.size * (back ? 0.9 : 1.0) * (next >= instances.size() ? random.Uniform(0.9, 1.05) : 1.0);
+                    o.size =
+                        in.size * (back ? 0.9 : 1.0) * (next >= instances.size() ? random.Uniform(0.9, 1.05) : 1.0);
                     o.shade = back ? 0.8 : 1.0;
                     o.mirror = random.Chance(0.5);
                     const cv::Mat& image = scene.stamps[static_cast<size_t>(o.stamp)].image;
@@ -649,13 +672,14 @@ Scene Scene::FromManifest(const nlohmann::json& manifest, const std::filesystem:
 bool Scene::Changeable(size_t index) const {
     const SceneObject& o = objects[index];
     cv::Rect r = SpriteRect(o);
-    return o.size >= editMin && o.size <= editMax && r.width <= FIT && r.height <= FIT && visible[index] >= MIN_VISIBLE &&
-           (r & PICTURE) == r;
+    return o.size >= editMin && o.size <= editMax && r.width <= FIT && r.height <= FIT &&
+           visible[index] >= MIN_VISIBLE && (r & PICTURE) == r;
 }
 
 int Scene::ObjectAt(cv::Point centre) const {
     for (size_t i = 0; i < objects.size(); ++i) {
-        cv::Point c(static_cast<int>(std::lround(objects[i].centre.x)), static_cast<int>(std::lround(objects[i].centre.y)));
+        cv::Point c(static_cast<int>(std::lround(objects[i].centre.x)),
+                    static_cast<int>(std::lround(objects[i].centre.y)));
         if (c == centre) {
             return Changeable(i) ? static_cast<int>(i) : -1;
         }
@@ -680,12 +704,15 @@ std::vector<cv::Point> Scene::Candidates(Random& random) const {
             }
             key += near * (preferBusy ? 0.35 : -0.35);
         }
-        objectPoints.push_back({key, cv::Point(static_cast<int>(std::lround(o.centre.x)), static_cast<int>(std::lround(o.centre.y)))});
+        objectPoints.push_back(
+            {key, cv::Point(static_cast<int>(std::lround(o.centre.x)), static_cast<int>(std::lround(o.centre.y)))});
     }
-    std::stable_sort(objectPoints.begin(), objectPoints.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+    std::stable_sort(objectPoints.begin(), objectPoints.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
     std::vector<cv::Point> freePoints;
     for (int i = 0; i < 400; ++i) {
-        freePoints.emplace_back(random.Int(PATCH_HALF + 4, PICTURE_WIDTH - PATCH_HALF - 5), random.Int(PATCH_HALF + 4, PICTURE_HEIGHT - PATCH_HALF - 5));
+        freePoints.emplace_back(random.Int(PATCH_HALF + 4, PICTURE_WIDTH - PATCH_HALF - 5),
+                                random.Int(PATCH_HALF + 4, PICTURE_HEIGHT - PATCH_HALF - 5));
     }
     std::vector<cv::Point> out;
     for (size_t i = 0; i < std::max(objectPoints.size(), freePoints.size()); ++i) {
@@ -716,7 +743,8 @@ std::optional<EditResult> Scene::Apply(const std::vector<SceneObject>& edited, c
     // Most refusals are edits too faint for any patch: skip the full-size work for them.
     const VisibilityRule rule;
     double patchArea = PATCH_SIZE * PATCH_SIZE;
-    if (cv::countNonZero(distance > 8.0f) < rule.minChangedArea * patchArea || cv::sum(distance)[0] < rule.minDeltaE * patchArea) {
+    if (cv::countNonZero(distance > 8.0f) < rule.minChangedArea * patchArea ||
+        cv::sum(distance)[0] < rule.minDeltaE * patchArea) {
         return std::nullopt;
     }
     cv::Mat full = cv::Mat::zeros(shown.size(), CV_8U);
@@ -756,7 +784,8 @@ std::optional<SceneObject> Scene::PlaceOnSurface(SceneObject o, cv::Point centre
     for (int top : shelves) {
         double base = top + PLANK_TOP - 3;
         double c = base - lift + r.height / 2.0;
-        if (std::abs(c - centre.y) < 45 && centre.x - r.width / 2.0 > POST_WIDTH + 4 && centre.x + r.width / 2.0 < PICTURE_WIDTH - POST_WIDTH - 4) {
+        if (std::abs(c - centre.y) < 45 && centre.x - r.width / 2.0 > POST_WIDTH + 4 &&
+            centre.x + r.width / 2.0 < PICTURE_WIDTH - POST_WIDTH - 4) {
             o.centre = cv::Point2d(centre.x, c);
             return o;
         }
@@ -769,7 +798,8 @@ EditFunction Scene::Edit(const std::string& kind, const std::string& stampPath, 
     if (!stampPath.empty()) {
         forcedStamp = AddStamp(stampPath, 0, 0);
     }
-    return [this, kind, forcedStamp, shown](const cv::Mat&, cv::Point centre, Random& random) -> std::optional<EditResult> {
+    return [this, kind, forcedStamp, shown](const cv::Mat&, cv::Point centre,
+                                            Random& random) -> std::optional<EditResult> {
         // A stamp from the pool, of a size like `like` (pixels at this scene's scale) when given.
         auto pickStamp = [&](int avoid, double likeCm) {
             if (forcedStamp >= 0) {
@@ -819,7 +849,8 @@ EditFunction Scene::Edit(const std::string& kind, const std::string& stampPath, 
             cv::Rect f = SpriteRect(o);
             double limit = layout == Layout::Scatter ? 0.3 : 0.2;
             // On a shelf the newcomer stands in the front row, before whatever is at the back.
-            if (f.width > FIT || f.height > FIT || (f & PICTURE) != f || CoveredShareOf(f, -1, layout == Layout::Shelf) > limit) {
+            if (f.width > FIT || f.height > FIT || (f & PICTURE) != f ||
+                CoveredShareOf(f, -1, layout == Layout::Shelf) > limit) {
                 return std::nullopt;
             }
             edited.push_back(o);
@@ -856,7 +887,8 @@ EditFunction Scene::Edit(const std::string& kind, const std::string& stampPath, 
             }
             const Stamp& other = stamps[static_cast<size_t>(next)];
             // Keep the scene's scale: the newcomer has its own real size at this object's depth.
-            double ratio = stamp.cm > 0 && other.cm > 0 ? other.cm / stamp.cm : other.typicalSize / std::max(1.0, stamp.typicalSize);
+            double ratio = stamp.cm > 0 && other.cm > 0 ? other.cm / stamp.cm
+                                                        : other.typicalSize / std::max(1.0, stamp.typicalSize);
             o.stamp = next;
             o.size = std::clamp(o.size * ratio, o.size * 0.6, o.size * 1.6);
             if (layout != Layout::Scatter) {
@@ -886,4 +918,4 @@ EditFunction Scene::Edit(const std::string& kind, const std::string& stampPath, 
     };
 }
 
-} // namespace levelgen
+}  // namespace levelgen

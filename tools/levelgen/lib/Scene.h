@@ -24,8 +24,8 @@ struct SceneObject {
     double size = 80;     // longest side in pixels
     double rotation = 0;  // degrees, counter-clockwise
     bool mirror = false;
-    double hue = 0;       // hue turn in degrees, 0 keeps the object's colours
-    double shade = 1.0;   // brightness factor: objects at the back of a shelf sit in its shadow
+    double hue = 0;      // hue turn in degrees, 0 keeps the object's colours
+    double shade = 1.0;  // brightness factor: objects at the back of a shelf sit in its shadow
 };
 
 // A composed scene: a background and photographed objects with soft shadows, laid out from a manifest.
@@ -36,11 +36,11 @@ public:
     // What one stamp is: its picture graded to the scene and what edits it suits.
     struct Stamp {
         std::string path;
-        cv::Mat image;          // BGRA, trimmed, graded to the background
-        double cm = 0;          // real-world longest side, 0 when unknown
-        double typicalSize = 0; // pixels, used when an edit brings the stamp in
-        double saturation = 0;  // mean HSV saturation of its visible pixels (0..255)
-        double asymmetry = 0;   // share of its outline that changes when mirrored (0..1)
+        cv::Mat image;           // BGRA, trimmed, graded to the background
+        double cm = 0;           // real-world longest side, 0 when unknown
+        double typicalSize = 0;  // pixels, used when an edit brings the stamp in
+        double saturation = 0;   // mean HSV saturation of its visible pixels (0..255)
+        double asymmetry = 0;    // share of its outline that changes when mirrored (0..1)
     };
 
     // Lays out the scene described by a compose manifest; paths are relative to `folder`.
@@ -88,7 +88,8 @@ public:
 
 private:
     int AddStamp(const std::string& path, double cm, double typicalSize);
-    cv::Mat Surface(const std::string& image, cv::Size size, const std::string& tint, const std::filesystem::path& folder, std::uint32_t salt);
+    cv::Mat Surface(const std::string& image, cv::Size size, const std::string& tint,
+                    const std::filesystem::path& folder, std::uint32_t salt);
     void Grade(Stamp& stamp) const;
     const cv::Mat& Sprite(const SceneObject& object) const;
     const cv::Mat& Shadow(const SceneObject& object, int which, double sigma, int pad) const;
@@ -108,7 +109,7 @@ private:
     void MeasureVisibility();
 
     Layout layout = Layout::Scatter;
-    std::uint32_t seed = 1; // the manifest's seed: drawn surfaces follow it
+    std::uint32_t seed = 1;  // the manifest's seed: drawn surfaces follow it
     cv::Mat background;
     double vignette = 0;
     double grade = 0;
@@ -125,11 +126,11 @@ private:
     double editMin = 0, editMax = 1e9;
     bool preferBusy = false;
     bool preferCalm = false;
-    double hueMin = 110, hueMax = 250; // how far recolours turn an object round the colour wheel (degrees)
-    cv::Scalar backgroundLab; // mean L, a, b of the background
+    double hueMin = 110, hueMax = 250;  // how far recolours turn an object round the colour wheel (degrees)
+    cv::Scalar backgroundLab;           // mean L, a, b of the background
     StampLibrary* library = nullptr;
     mutable std::map<std::string, cv::Mat> spriteCache;
     mutable cv::Mat original;
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -12,4 +12,4 @@ const cv::Mat& StampLibrary::Get(const std::string& path) {
     return stamps.emplace(path, Imaging::LoadObject(path)).first->second;
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -17,4 +17,4 @@ private:
     std::map<std::string, cv::Mat> stamps;
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -53,7 +53,8 @@ cv::Mat Wood(cv::Size size, Random& random, std::uint32_t seed, bool boards) {
             const auto* g = figure.ptr<float>(y);
             for (int x = 0; x < size.width; ++x) {
                 // Growth rings cut at a slant: thin dark lines that wander along the board.
-                double ring = 0.5 + 0.5 * std::sin(2 * CV_PI * ((y + lean * x + 22 * b[x]) / (period * (1 + 0.3 * g[x])) + phase));
+                double ring = 0.5 + 0.5 * std::sin(2 * CV_PI *
+                                                   ((y + lean * x + 22 * b[x]) / (period * (1 + 0.3 * g[x])) + phase));
                 ring = ring * ring * ring * ring;
                 t[x] = static_cast<float>(1.0 + shade + 0.13 * f[x] - 0.2 * ring + 0.05 * g[x]);
             }
@@ -147,7 +148,7 @@ cv::Mat Sand(cv::Size size, std::uint32_t seed) {
     return tone;
 }
 
-} // namespace
+}  // namespace
 
 cv::Mat Texture::Noise(cv::Size size, cv::Size cells, int octaves, std::uint32_t seed) {
     cv::Mat sum = cv::Mat::zeros(size, CV_32F);
@@ -166,7 +167,9 @@ cv::Mat Texture::Noise(cv::Size size, cv::Size cells, int octaves, std::uint32_t
     return sum / total;
 }
 
-std::string Texture::KindOf(const std::string& image) { return image.rfind(PREFIX, 0) == 0 ? image.substr(PREFIX.size()) : std::string(); }
+std::string Texture::KindOf(const std::string& image) {
+    return image.rfind(PREFIX, 0) == 0 ? image.substr(PREFIX.size()) : std::string();
+}
 
 cv::Mat Texture::Make(const std::string& kind, cv::Size size, cv::Scalar colour, std::uint32_t seed) {
     Random random(seed);
@@ -197,9 +200,10 @@ cv::Mat Texture::Make(const std::string& kind, cv::Size size, cv::Scalar colour,
         }
         return paint;
     } else {
-        throw LevelError("unknown surface 'procedural:" + kind + "' (wood, grain, plaster, stone, brick, cloth, stripes, sand)");
+        throw LevelError("unknown surface 'procedural:" + kind +
+                         "' (wood, grain, plaster, stone, brick, cloth, stripes, sand)");
     }
     return Paint(tone, colour);
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -22,4 +22,4 @@ public:
     static cv::Mat Noise(cv::Size size, cv::Size cells, int octaves, std::uint32_t seed);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -17,7 +17,7 @@ cv::Rect PatchRect(cv::Point centre, cv::Size size) {
 }
 
 double Ssim(const cv::Mat& a, const cv::Mat& b) {
-    const double c1 = 1.0, c2 = 9.0; // (0.01 * 100)^2 and (0.03 * 100)^2 for L in 0..100
+    const double c1 = 1.0, c2 = 9.0;  // (0.01 * 100)^2 and (0.03 * 100)^2 for L in 0..100
     cv::Mat muA, muB, aa, bb, ab;
     cv::GaussianBlur(a, muA, cv::Size(7, 7), 1.5);
     cv::GaussianBlur(b, muB, cv::Size(7, 7), 1.5);
@@ -34,7 +34,7 @@ double Ssim(const cv::Mat& a, const cv::Mat& b) {
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-} // namespace
+}  // namespace
 
 Visibility VisibilityRule::Measure(const cv::Mat& before, const cv::Mat& after, cv::Point centre) {
     Visibility v;
@@ -56,7 +56,8 @@ Visibility VisibilityRule::Measure(const cv::Mat& before, const cv::Mat& after, 
     cv::extractChannel(labB, lB, 0);
     v.ssim = Ssim(lA, lB);
     // Clutter is judged on what the player sees around the change: the untouched picture over twice the patch.
-    cv::Rect around = cv::Rect(centre.x - PATCH_SIZE, centre.y - PATCH_SIZE, 2 * PATCH_SIZE, 2 * PATCH_SIZE) & cv::Rect(cv::Point(), before.size());
+    cv::Rect around = cv::Rect(centre.x - PATCH_SIZE, centre.y - PATCH_SIZE, 2 * PATCH_SIZE, 2 * PATCH_SIZE) &
+                      cv::Rect(cv::Point(), before.size());
     cv::Mat gray, gx, gy, mag;
     cv::cvtColor(before(around), gray, cv::COLOR_BGR2GRAY);
     cv::Sobel(gray, gx, CV_32F, 1, 0, 3);
@@ -71,8 +72,9 @@ Visibility VisibilityRule::Measure(const cv::Mat& before, const cv::Mat& after, 
 std::string VisibilityRule::Check(const Visibility& v) const {
     char text[160];
     if (v.deltaE < minDeltaE || v.changedArea < minChangedArea) {
-        std::snprintf(text, sizeof text, "too faint: mean colour distance %.1f (needs %.1f), changed area %.0f%% (needs %.0f%%)",
-                      v.deltaE, minDeltaE, v.changedArea * 100, minChangedArea * 100);
+        std::snprintf(text, sizeof text,
+                      "too faint: mean colour distance %.1f (needs %.1f), changed area %.0f%% (needs %.0f%%)", v.deltaE,
+                      minDeltaE, v.changedArea * 100, minChangedArea * 100);
         return text;
     }
     // A pure colour change keeps the lightness (similarity 1) yet shows plainly when its colour distance is
@@ -120,4 +122,4 @@ double VisibilityRule::LevelDifficulty(const std::vector<Difference>& difference
     return 100.0 * Clamp01((sum / weights - 0.1) / 0.75);
 }
 
-} // namespace levelgen
+}  // namespace levelgen

@@ -11,11 +11,11 @@ namespace levelgen {
 // Measures how a difference shows and decides whether it is fair to the player.
 class VisibilityRule {
 public:
-    double minDeltaE = 1.5;      // below this mean colour distance the edit is too faint
-    double maxSsim = 0.96;       // above this similarity the edit is too faint
+    double minDeltaE = 1.5;  // below this mean colour distance the edit is too faint
+    double maxSsim = 0.96;   // above this similarity the edit is too faint
     double minChangedArea = 0.03;
-    double maxDeltaE = 30.0;     // above this the edit covers the patch and gives itself away
-    double minContrast = 14.0;   // a colour-only change whose changed pixels move this far shows however small
+    double maxDeltaE = 30.0;    // above this the edit covers the patch and gives itself away
+    double minContrast = 14.0;  // a colour-only change whose changed pixels move this far shows however small
 
     // Measures the edit between two pictures of one size over the patch centred at `centre`.
     static Visibility Measure(const cv::Mat& before, const cv::Mat& after, cv::Point centre);
@@ -30,4 +30,4 @@ public:
     static double LevelDifficulty(const std::vector<Difference>& differences);
 };
 
-} // namespace levelgen
+}  // namespace levelgen

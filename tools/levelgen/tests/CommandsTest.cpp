@@ -56,7 +56,8 @@ TEST(Commands, AutoWritesALevelAndSheetReadsItBack) {
     std::filesystem::path dir = test::TempFolder("commands_ok");
     cv::imwrite((dir / "photo.png").string(), test::BusyPicture());
     std::string assets = (dir / "assets").string(), measured = (dir / "m.json").string();
-    Outcome made = RunTool({"auto", (dir / "photo.png").string(), "--id", "4", "--seed", "9", "--assets", assets, "--measured", measured, "--time"});
+    Outcome made = RunTool({"auto", (dir / "photo.png").string(), "--id", "4", "--seed", "9", "--assets", assets,
+                            "--measured", measured, "--time"});
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_NE(made.out.find("level 004: 5 differences"), std::string::npos) << made.out;
     EXPECT_NE(made.out.find("built in"), std::string::npos);
@@ -67,5 +68,5 @@ TEST(Commands, AutoWritesALevelAndSheetReadsItBack) {
     EXPECT_EQ(jpeg.cols, 1200);
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

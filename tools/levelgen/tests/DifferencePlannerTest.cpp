@@ -30,9 +30,11 @@ TEST(DifferencePlanner, PlacesDifferencesApartInsideThePictureOnDetailedRegions)
             EXPECT_TRUE(DifferencePlanner::PatchInside(d.centre)) << d.centre;
             EXPECT_TRUE(DifferencePlanner::MaskFits(d.mask, d.centre)) << d.kind;
             cv::Rect changed = cv::boundingRect(d.mask);
-            EXPECT_GT(changed.y + changed.height, 270) << "difference " << i << " (" << d.kind << ") sits on the featureless sky";
+            EXPECT_GT(changed.y + changed.height, 270)
+                << "difference " << i << " (" << d.kind << ") sits on the featureless sky";
             for (size_t j = 0; j < i; ++j) {
-                double distance = std::hypot(d.centre.x - level.differences[j].centre.x, d.centre.y - level.differences[j].centre.y);
+                double distance =
+                    std::hypot(d.centre.x - level.differences[j].centre.x, d.centre.y - level.differences[j].centre.y);
                 EXPECT_GE(distance, 200.0);
             }
         }
@@ -120,5 +122,5 @@ TEST(DifferencePlanner, SameSeedRebuildsTheSameLevel) {
     EXPECT_FALSE(sameCentres) << "another seed gave the same placement";
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

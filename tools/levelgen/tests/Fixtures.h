@@ -16,7 +16,7 @@ inline cv::Mat BusyPicture(int width = 1200, int height = 800, int skyRows = 300
     std::mt19937 rng(seed);
     cv::Mat ground = picture(cv::Rect(0, skyRows, width, height - skyRows));
     cv::Mat noise(ground.size(), CV_8UC3);
-    cv::RNG grain(seed); // a local generator: the global one would make each fixture different
+    cv::RNG grain(seed);  // a local generator: the global one would make each fixture different
     grain.fill(noise, cv::RNG::UNIFORM, cv::Scalar(60, 80, 90), cv::Scalar(110, 130, 140));
     noise.copyTo(ground);
     std::uniform_int_distribution<int> x(20, width - 20), y(skyRows + 20, height - 20), r(12, 26), c(0, 255);
@@ -41,7 +41,8 @@ inline std::filesystem::path TempFolder(const std::string& name) {
 }
 
 // A small object with a transparent background: a filled shape of one colour, written as PNG.
-inline std::string WriteStamp(const std::filesystem::path& folder, const std::string& name, cv::Scalar colour, bool square) {
+inline std::string WriteStamp(const std::filesystem::path& folder, const std::string& name, cv::Scalar colour,
+                              bool square) {
     cv::Mat stamp(120, 90, CV_8UC4, cv::Scalar(0, 0, 0, 0));
     if (square) {
         cv::rectangle(stamp, cv::Rect(10, 10, 70, 100), colour, cv::FILLED);
@@ -55,4 +56,4 @@ inline std::string WriteStamp(const std::filesystem::path& folder, const std::st
     return path;
 }
 
-} // namespace levelgen::test
+}  // namespace levelgen::test

@@ -16,9 +16,9 @@ TEST(Imaging, CropReadsThePartTheAuthorFramedAtAReducedScale) {
     // 2200 x 1000 covers 1080 x 720? Only at full or half scale: the half is read.
     cv::Mat part = Imaging::LoadColourCrop(path, cv::Rect(200, 1000, 2200, 1000), cv::Size(1080, 480));
     EXPECT_EQ(part.size(), cv::Size(1100, 500));
-    EXPECT_GT(cv::mean(part)[0], 240); // only the white part
+    EXPECT_GT(cv::mean(part)[0], 240);  // only the white part
     EXPECT_THROW(Imaging::LoadColourCrop(path, cv::Rect(1000, 1000, 2200, 1000), cv::Size(100, 100)), LevelError);
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

@@ -19,9 +19,10 @@ void BM_ComposedShelfLevel(benchmark::State& state) {
                         {"seed", 3},
                         {"background", {{"image", "procedural:wood"}, {"tint", "#5A3C26"}}},
                         {"layout", {{"type", "shelf"}, {"shelves", {230, 470, 700}}, {"rows", 2}}},
-                        {"objects", {{{"image", "red.png"}, {"size", {60, 90}}, {"count", 20}},
-                                     {{"image", "blue.png"}, {"size", {60, 90}}, {"count", 20}},
-                                     {{"image", "green.png"}, {"size", {60, 90}}, {"count", 20}}}}};
+                        {"objects",
+                         {{{"image", "red.png"}, {"size", {60, 90}}, {"count", 20}},
+                          {{"image", "blue.png"}, {"size", {60, 90}}, {"count", 20}},
+                          {{"image", "green.png"}, {"size", {60, 90}}, {"count", 20}}}}};
     levelgen::StampLibrary library;
     for (auto _ : state) {
         benchmark::DoNotOptimize(levelgen::LevelBuilder::FromScene(m, dir, &library));
@@ -41,4 +42,4 @@ void BM_PhotoLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoLevel)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -82,7 +82,8 @@ TEST(LevelWriter, TemplateHasTheAgreedShape) {
     EXPECT_EQ(area.at("image"), "Image");
     EXPECT_EQ(area.at("correctMarkPrefab"), "Prefabs/CorrectMark");
     EXPECT_EQ(area.at("wrongMarkPrefab"), "Prefabs/WrongMark");
-    EXPECT_EQ(area.at("answerTransforms"), nlohmann::json({"Answers/1", "Answers/2", "Answers/3", "Answers/4", "Answers/5"}));
+    EXPECT_EQ(area.at("answerTransforms"),
+              nlohmann::json({"Answers/1", "Answers/2", "Answers/3", "Answers/4", "Answers/5"}));
     const nlohmann::json& image = t.at("children").at(0);
     EXPECT_EQ(image.at("name"), "Image");
     EXPECT_EQ(image.at("rect").at("anchor"), "stretch");
@@ -109,17 +110,19 @@ TEST(LevelWriter, WritesEveryFileAndMergesTheCatalogues) {
     Level first = SmallLevel(12, 1);
     writer.Write(first);
     writer.Write(SmallLevel(13, 2));
-    writer.Write(SmallLevel(12, 3)); // rebuilding a level replaces its entries
+    writer.Write(SmallLevel(12, 3));  // rebuilding a level replaces its entries
 
     auto jpeg = PicturePack::Get(dir / "assets/StreamingAssets/AssetBundles/pictures/pack_001", "Level_002a.jpg");
     ASSERT_TRUE(jpeg.has_value());
     cv::Mat shown = cv::imdecode(*jpeg, cv::IMREAD_COLOR);
     EXPECT_EQ(shown.size(), cv::Size(1024, 683));
-    EXPECT_TRUE(PicturePack::Get(dir / "assets/StreamingAssets/AssetBundles/pictures/pack_001", "Level_003a.jpg").has_value());
+    EXPECT_TRUE(
+        PicturePack::Get(dir / "assets/StreamingAssets/AssetBundles/pictures/pack_001", "Level_003a.jpg").has_value());
     cv::Mat thumb = cv::imread((dir / "assets/Levels/Thumbs/Level_012.jpg").string());
     EXPECT_EQ(thumb.cols, 256);
     for (int n = 1; n <= 5; ++n) {
-        cv::Mat patch = cv::imread((dir / ("assets/Diffs/012_00" + std::to_string(n) + ".png")).string(), cv::IMREAD_UNCHANGED);
+        cv::Mat patch =
+            cv::imread((dir / ("assets/Diffs/012_00" + std::to_string(n) + ".png")).string(), cv::IMREAD_UNCHANGED);
         ASSERT_EQ(patch.size(), cv::Size(135, 135));
         EXPECT_EQ(patch.channels(), 4);
     }
@@ -138,15 +141,20 @@ TEST(LevelWriter, WritesEveryFileAndMergesTheCatalogues) {
     EXPECT_LE(order, 5);
     nlohmann::json authors = Read(dir / "assets/authors.json");
     ASSERT_EQ(authors.size(), 2u);
-    EXPECT_EQ(authors[1], nlohmann::json({{"level", 13}, {"author", "A. Photographer"}, {"url", "https://creativecommons.org/licenses/by/4.0/"}}));
+    EXPECT_EQ(authors[1], nlohmann::json({{"level", 13},
+                                          {"author", "A. Photographer"},
+                                          {"url", "https://creativecommons.org/licenses/by/4.0/"}}));
 }
 
 TEST(LevelWriter, ChaptersAreOrderedByDifficultyAndKeepTheClueLimit) {
     std::filesystem::path dir = test::TempFolder("chapters");
     std::filesystem::create_directories(dir / "assets");
-    std::ofstream(dir / "measured.json") << R"({"levels":[{"id":1,"difficulty":50},{"id":2,"difficulty":20},{"id":3,"difficulty":35}]})";
-    std::ofstream(dir / "assets/levels.json") << R"({"levels":[{"id":1,"clues":[{"order":1,"key":"a"}]},{"id":2,"clues":[]},{"id":3,"clues":[]}]})";
-    std::ofstream(dir / "story.json") << R"({"chapters":[{"title":"Case","endChoice":"case_one","mission":"Find it.","levels":[1,2,3]}],
+    std::ofstream(dir / "measured.json")
+        << R"({"levels":[{"id":1,"difficulty":50},{"id":2,"difficulty":20},{"id":3,"difficulty":35}]})";
+    std::ofstream(dir / "assets/levels.json")
+        << R"({"levels":[{"id":1,"clues":[{"order":1,"key":"a"}]},{"id":2,"clues":[]},{"id":3,"clues":[]}]})";
+    std::ofstream(dir / "story.json")
+        << R"({"chapters":[{"title":"Case","endChoice":"case_one","mission":"Find it.","levels":[1,2,3]}],
                                             "keyword_chapters":[{"title":"Harbor","endChoice":"harbor_thief","keyword":"harbor","levels":[3,1]}]})";
     LevelWriter writer(dir / "assets", dir / "measured.json");
     writer.WriteChapters(dir / "story.json");
@@ -169,5 +177,5 @@ TEST(LevelWriter, ChaptersAreOrderedByDifficultyAndKeepTheClueLimit) {
     EXPECT_THROW(writer.WriteChapters(dir / "story.json"), LevelError) << "nine clues do not fit the case file";
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

@@ -10,7 +10,8 @@ namespace levelgen {
 namespace {
 
 // Original and copy in picture units, with strong discs painted on the copy at the given places.
-std::pair<cv::Mat, cv::Mat> Painted(const std::vector<cv::Point>& places, cv::Scalar colour = {255, 0, 255}, int radius = 25) {
+std::pair<cv::Mat, cv::Mat> Painted(const std::vector<cv::Point>& places, cv::Scalar colour = {255, 0, 255},
+                                    int radius = 25) {
     cv::Mat original = test::BusyPicture(1080, 720, 200);
     cv::Mat edited = original.clone();
     for (cv::Point p : places) {
@@ -55,7 +56,11 @@ TEST(PairDetector, RefusesWithAReason) {
     const std::vector<Case> cases{
         {"none", {}, {255, 0, 255}, 25, "no changed regions"},
         {"too close", {{300, 400}, {450, 400}}, {255, 0, 255}, 25, "too close"},
-        {"too many", {{120, 300}, {420, 300}, {720, 300}, {970, 300}, {120, 600}, {420, 600}}, {255, 0, 255}, 25, "too many"},
+        {"too many",
+         {{120, 300}, {420, 300}, {720, 300}, {970, 300}, {120, 600}, {420, 600}},
+         {255, 0, 255},
+         25,
+         "too many"},
         {"too large", {{500, 400}}, {255, 0, 255}, 80, "too large"},
     };
     for (const Case& c : cases) {
@@ -93,5 +98,5 @@ TEST(PairDetector, BuildsALevelWhosePatchesCarryTheEdit) {
     }
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

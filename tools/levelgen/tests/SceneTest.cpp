@@ -24,11 +24,16 @@ nlohmann::json Manifest(const std::filesystem::path& dir, const std::string& lay
         {"seed", 3},
         {"background", {{"image", "table.png"}, {"blur", 6}}},
         {"layout", {{"type", layout}, {"horizon", 260}, {"shelves", {230, 470, 700}}}},
-        {"objects", {{{"image", "red.png"}, {"size", {60, 90}}, {"count", 8}},
-                     {{"image", "blue.png"}, {"size", {60, 90}}, {"count", 8}},
-                     {{"image", "green.png"}, {"size", {60, 90}}, {"count", 6}}}},
-        {"differences", {{{"kind", "add"}, {"image", "green.png"}, {"clue", "green_thing"}}, {{"kind", "any"}}, {{"kind", "any"}},
-                         {{"kind", "any"}}, {{"kind", "any"}}}},
+        {"objects",
+         {{{"image", "red.png"}, {"size", {60, 90}}, {"count", 8}},
+          {{"image", "blue.png"}, {"size", {60, 90}}, {"count", 8}},
+          {{"image", "green.png"}, {"size", {60, 90}}, {"count", 6}}}},
+        {"differences",
+         {{{"kind", "add"}, {"image", "green.png"}, {"clue", "green_thing"}},
+          {{"kind", "any"}},
+          {{"kind", "any"}},
+          {{"kind", "any"}},
+          {{"kind", "any"}}}},
     };
     (void)red;
     (void)blue;
@@ -46,7 +51,8 @@ TEST(Scene, ComposedLevelsHaveCleanObjectDifferencesInEveryLayout) {
         for (const Difference& d : level.differences) {
             kinds.insert(d.kind);
             clues += d.clueKey.empty() ? 0 : 1;
-            EXPECT_TRUE(std::set<std::string>({"remove", "recolour", "swap", "mirror", "move", "add"}).count(d.kind)) << d.kind;
+            EXPECT_TRUE(std::set<std::string>({"remove", "recolour", "swap", "mirror", "move", "add"}).count(d.kind))
+                << d.kind;
             // The edited copy differs from the shown one only under the difference masks.
             EXPECT_GT(cv::countNonZero(d.mask), 0);
             if (!d.clueKey.empty()) {
@@ -92,8 +98,17 @@ nlohmann::json MetricManifest(const std::filesystem::path& dir, const std::strin
         {"id", 9},
         {"seed", 5},
         {"background", {{"image", "table.png"}}},
-        {"layout", {{"type", layout}, {"scale", 14}, {"exponent", 0.75}, {"horizon", 300}, {"shelves", {230, 470, 700}}, {"rows", 2}}},
-        {"objects", {{{"image", "key.png"}, {"cm", 7}, {"count", 20}}, {{"image", "mug.png"}, {"cm", 11}, {"count", 16}}, {{"image", "kettle.png"}, {"cm", 24}, {"count", 12}}}},
+        {"layout",
+         {{"type", layout},
+          {"scale", 14},
+          {"exponent", 0.75},
+          {"horizon", 300},
+          {"shelves", {230, 470, 700}},
+          {"rows", 2}}},
+        {"objects",
+         {{{"image", "key.png"}, {"cm", 7}, {"count", 20}},
+          {{"image", "mug.png"}, {"cm", 11}, {"count", 16}},
+          {{"image", "kettle.png"}, {"cm", 24}, {"count", 12}}}},
     };
 }
 
@@ -105,7 +120,9 @@ TEST(Scene, ObjectsKeepTheirRealSizeOrderAndTheSceneIsBusy) {
         std::map<int, std::vector<double>> sizes;
         for (const SceneObject& o : scene.Objects()) {
             // On the ground, objects further back are drawn smaller: compare sizes at the front.
-            double depth = scene.GetLayout() == Scene::Layout::Ground ? 0.68 + 0.32 * (scene.BaseY(o) - 300) / 420.0 : o.shade < 1 ? 0.9 : 1.0;
+            double depth = scene.GetLayout() == Scene::Layout::Ground ? 0.68 + 0.32 * (scene.BaseY(o) - 300) / 420.0
+                           : o.shade < 1                              ? 0.9
+                                                                      : 1.0;
             sizes[o.stamp].push_back(o.size / depth);
         }
         ASSERT_EQ(sizes.size(), 3u) << layout;
@@ -205,5 +222,5 @@ TEST(Scene, EveryShelfIsFilledOnADrawnWallEvenWithFewObjects) {
     }
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

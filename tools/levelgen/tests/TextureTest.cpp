@@ -15,7 +15,7 @@ double EdgeShare(const cv::Mat& bgr, int axis) {
 }
 
 TEST(Texture, EverySurfaceIsPaintedItsColourAndRebuildsFromItsSeed) {
-    const cv::Scalar paint(60, 110, 170); // BGR: a warm brown
+    const cv::Scalar paint(60, 110, 170);  // BGR: a warm brown
     for (const char* kind : {"wood", "grain", "plaster", "stone", "brick", "cloth", "sand"}) {
         SCOPED_TRACE(kind);
         cv::Mat a = Texture::Make(kind, cv::Size(320, 240), paint, 5);
@@ -46,5 +46,5 @@ TEST(Texture, KindsAreNamedWithAPrefixAndUnknownOnesAreRefused) {
     EXPECT_THROW(Texture::Make("marble", cv::Size(10, 10), cv::Scalar(1, 1, 1), 1), LevelError);
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

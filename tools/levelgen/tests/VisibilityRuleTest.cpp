@@ -12,7 +12,8 @@ std::pair<cv::Mat, cv::Mat> Pair(int side, cv::Scalar colour, int clutter) {
     cv::RNG rng(4);
     for (int i = 0; i < clutter; ++i) {
         cv::Point p(rng.uniform(0, PICTURE_WIDTH), rng.uniform(0, PICTURE_HEIGHT));
-        cv::rectangle(before, cv::Rect(p, cv::Size(10, 10)), cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), rng.uniform(0, 255)), cv::FILLED);
+        cv::rectangle(before, cv::Rect(p, cv::Size(10, 10)),
+                      cv::Scalar(rng.uniform(0, 255), rng.uniform(0, 255), rng.uniform(0, 255)), cv::FILLED);
     }
     cv::Mat after = before.clone();
     cv::rectangle(after, cv::Rect(540 - side / 2, 360 - side / 2, side, side), colour, cv::FILLED);
@@ -57,12 +58,12 @@ TEST(VisibilityRule, SmallStrongRecolourPassesWhileAFaintOneDoesNot) {
     Visibility v;
     v.changedArea = 0.08;
     v.ssim = 0.995;
-    v.deltaE = 2.0; // small over the patch
-    v.contrast = 30; // but the changed pixels moved a long way
+    v.deltaE = 2.0;   // small over the patch
+    v.contrast = 30;  // but the changed pixels moved a long way
     EXPECT_EQ(rule.Check(v), "");
     v.contrast = 9;
     EXPECT_NE(rule.Check(v).find("too faint"), std::string::npos);
 }
 
-} // namespace
-} // namespace levelgen
+}  // namespace
+}  // namespace levelgen

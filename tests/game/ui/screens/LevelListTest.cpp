@@ -25,10 +25,18 @@ TEST(LevelListRules, ButtonStatesFollowThePassedChapterAndLevel) {
         LevelButtonState state;
     } cases[] = {
         // Chapter 2 in progress with 3 levels passed.
-        {1, 1, 1, 3, P}, {1, 10, 1, 3, P}, {2, 1, 1, 3, P}, {2, 3, 1, 3, P}, {2, 4, 1, 3, N}, {2, 5, 1, 3, L},
-        {2, 10, 1, 3, L}, {3, 1, 1, 3, L},
+        {1, 1, 1, 3, P},
+        {1, 10, 1, 3, P},
+        {2, 1, 1, 3, P},
+        {2, 3, 1, 3, P},
+        {2, 4, 1, 3, N},
+        {2, 5, 1, 3, L},
+        {2, 10, 1, 3, L},
+        {3, 1, 1, 3, L},
         // A fresh player: level 1 is next, everything else locked.
-        {1, 1, 0, 0, N}, {1, 2, 0, 0, L}, {2, 1, 0, 0, L},
+        {1, 1, 0, 0, N},
+        {1, 2, 0, 0, L},
+        {2, 1, 0, 0, L},
         // Every level of the story passed.
         {3, 10, 3, 0, P},
     };
