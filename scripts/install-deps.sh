@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing Casebook needs.
 # It installs only what is missing, through sudo when not run as root. Pass --levelgen to add the authoring tool's
-# OpenCV packages, --art for the tools that render the UI pictures and make the sounds
+# OpenCV packages and every package the level sources come from (the stamps, templates and wallpapers listed in
+# content/levels/sources.md; python3 writes the manifests), --art for the tools that render the UI pictures and make the sounds
 # (scripts/render-ui.sh, content/audio/, content/promo/); the build needs neither. clang-14 and its
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
 # the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh. The JDK builds
@@ -17,9 +18,10 @@ packages="build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev sqlite3 time
   openjdk-17-jdk-headless clang-format-14 clang-tidy-14"
-if [ "${1:-}" = "--levelgen" ]; then
-  packages="$packages libopencv-dev"
-fi
+case " $* " in
+  *" --levelgen "*) packages="$packages libopencv-dev python3
+    tuxpaint-stamps-default tuxpaint-data plasma-workspace-wallpapers lomiri-wallpapers-16.04" ;;
+esac
 case " $* " in
   *" --art "*) packages="$packages python3 librsvg2-bin imagemagick sox libsox-fmt-all vorbis-tools ffmpeg" ;;
 esac

@@ -7,18 +7,17 @@ stays smaller than a mug and a mug smaller than a kettle."""
 import json, os
 
 S = "/usr/share/tuxpaint/stamps/"
-WOOD = "/usr/share/backgrounds/mate/nature/Wood.jpg"
+DRAWN = "procedural:"
+# A table top or plank: always drawn by the tool (cloth, boards or one board, by the level's tier below).
+WOOD = DRAWN + "wood"
 MUD = "/usr/share/tuxpaint/templates/mudstone.jpg"
 BARK = "/usr/share/tuxpaint/templates/burnt_bark.jpg"
 MOSSY = "/usr/share/tuxpaint/templates/mossy_bark.jpg"
 ROCKS = "/usr/share/tuxpaint/templates/rocks.jpg"
-MEADOW = "/usr/share/backgrounds/mate/nature/GreenMeadow.jpg"
-DUNE = "/usr/share/backgrounds/mate/nature/Dune.jpg"
 WATER = "/usr/share/wallpapers/BytheWater/contents/images/2560x1600.jpg"
 LEAVES = "/usr/share/wallpapers/FallenLeaf/contents/images/2560x1600.jpg"
 SHEEP = "/usr/share/tuxpaint/templates/sheep.jpg"
 HILLS = "/usr/share/backgrounds/aitzgorri_by_Aitzol_Berasategi.jpg"
-DRAWN = "procedural:"
 GPL2 = "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html"
 CCBY4 = "https://creativecommons.org/licenses/by/4.0/"
 TUX = "Tux Paint stamps (Bill Kendrick and contributors)"
@@ -137,25 +136,29 @@ CLOTH = ["#CFC6B2", "#B8A880", "#C4B8A0", "#A9B2A4"]
 SOURCES = {}  # path -> (package, author, licence)
 for path in CM:
     SOURCES[S + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
+PLASMA_AUTHOR = "%s, copyright 2014 KDE Visual Design Group"
 TUX_TEMPLATE = ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+")
 BACKGROUND_CREDITS = {
-    WOOD: ("mate-backgrounds", "Jean-François Fortin Tam", "GPL-2+"),
     MUD: TUX_TEMPLATE,
     BARK: TUX_TEMPLATE,
     MOSSY: TUX_TEMPLATE,
     ROCKS: TUX_TEMPLATE,
     SHEEP: TUX_TEMPLATE,
-    MEADOW: ("mate-backgrounds", "Timothy Schellhase", "GPL-2+"),
-    DUNE: ("mate-backgrounds", "Marco Cogoni", "GPL-2+"),
-    WATER: ("plasma-workspace-wallpapers", "Maciej Wiklo", "GPL-2+"),
-    LEAVES: ("plasma-workspace-wallpapers", "Martin Klapetek", "GPL-2+"),
+    # Debian's copyright file for the Plasma wallpapers: "Files: * Copyright: 2014 KDE Visual Design Group,
+    # License: GPL-2+"; each wallpaper's metadata.json names its photographer.
+    WATER: ("plasma-workspace-wallpapers", PLASMA_AUTHOR % "Maciej Wiklo", "GPL-2+"),
+    LEAVES: ("plasma-workspace-wallpapers", PLASMA_AUTHOR % "Martin Klapetek", "GPL-2+"),
     HILLS: ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0"),
 }
 SOURCES.update(BACKGROUND_CREDITS)
 
 
+# What a credit calls a background: the wallpaper's own name where the file is only a size.
+TITLES = {WATER: "the wallpaper By the Water", LEAVES: "the wallpaper Fallen Leaf"}
+
+
 def short(path):
-    return os.path.basename(path)
+    return TITLES.get(path, os.path.basename(path))
 
 
 def compose(id, seed, title, background, layout, objects, clue=None, pool=(), count=5):

@@ -7,10 +7,14 @@ import glob, json, os, re, sys
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 sys.path.insert(0, here)
-PLASMA = "GPL-2+ (upstream metadata: LGPL-3)"
+# Debian's /usr/share/doc/plasma-workspace-wallpapers/copyright: "Files: * / Copyright: 2014 KDE Visual Design
+# Group / License: GPL-2+". The copyright file is what the package is distributed under; each wallpaper's
+# metadata.json names its photographer (and says LGPL-3, which the packaged copy does not carry).
+PLASMA = "GPL-2+"
+PLASMA_AUTHOR = "%s, copyright 2014 KDE Visual Design Group"
 LOMIRI = "lomiri-wallpapers-16.04"
 KNOWN = {
-    "/usr/share/wallpapers/EveningGlow/contents/images/2560x1600.jpg": ("plasma-workspace-wallpapers", "Ian Hex", PLASMA),
+    "/usr/share/wallpapers/EveningGlow/contents/images/2560x1600.jpg": ("plasma-workspace-wallpapers", PLASMA_AUTHOR % "Ian Hex", PLASMA),
     "/usr/share/backgrounds/picosdeeuropa_by_Aitzol_Berasategi.jpg": (LOMIRI, "Aitzol Berasategi", "CC-BY-4.0"),
     "/usr/share/backgrounds/life_by_Aitzol_Berasategi.jpg": (LOMIRI, "Aitzol Berasategi", "CC-BY-4.0"),
     "/usr/share/backgrounds/friends_by_Aitzol_Berasategi.jpg": (LOMIRI, "Aitzol Berasategi", "CC-BY-4.0"),
@@ -64,7 +68,8 @@ for f in sorted(glob.glob(os.path.join(here, "level_*.json")) + glob.glob(os.pat
 lines = ["# Level sources", "",
          "Every picture the levels are made from, with its Debian package, author and licence",
          "(from the package's /usr/share/doc/PACKAGE/copyright). Install the packages with",
-         "`apt-get install tuxpaint-stamps-default tuxpaint-data mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04`,",
+         "`scripts/install-deps.sh --levelgen` (tuxpaint-stamps-default, tuxpaint-data, plasma-workspace-wallpapers,",
+         "lomiri-wallpapers-16.04 and OpenCV),",
          "build the `levelgen` preset and run `content/levels/build.sh` to rebuild every level. The originals are not kept here.",
          "Walls, table tops, planks, floors, awnings and sand marked `procedural:` in the manifests are drawn by levelgen",
          "itself (our own work, no source file).", "",

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace levelgen {
@@ -14,6 +15,7 @@ namespace levelgen {
 namespace {
 
 constexpr int INNER_HALF = 56;  // edits stay this close to the centre so the feathered change fits the patch
+constexpr std::uint64_t GRABCUT_SEED = 0xffffffff;  // OpenCV's own default state of its generator
 
 cv::Rect InnerRect(cv::Point centre) {
     return cv::Rect(centre.x - INNER_HALF, centre.y - INNER_HALF, 2 * INNER_HALF + 1, 2 * INNER_HALF + 1) &
@@ -261,6 +263,9 @@ cv::Mat PhotoEditor::ObjectMask(const cv::Mat& base, cv::Rect box) {
     cv::Mat labels(work.size(), CV_8U, cv::Scalar(cv::GC_BGD));
     labels(box - work.tl()).setTo(cv::GC_PR_FGD);
     cv::Mat bgModel, fgModel;
+    // GrabCut seeds its colour models by k-means on the process-wide generator: start it afresh so a cut-out
+    // is the same whether its level is built alone or after others in a batch.
+    cv::theRNG() = cv::RNG(GRABCUT_SEED);
     cv::grabCut(base(work), labels, box - work.tl(), bgModel, fgModel, 4, cv::GC_INIT_WITH_MASK);
     cv::Mat object = (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
     cv::morphologyEx(object, object, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
