@@ -234,8 +234,8 @@ std::string Autoplay::PlayQuizIfShown(engine::Engine& engine, bool& won) {
         if (button && button->activeInHierarchy() && (!group || group->alpha >= 1)) leave = button;
     }
     won = result && result->isWin();
-    const std::string line = fmt::format("quiz {} type={} {} time={}", q.value("level", 0), type, won ? "won" : "lost",
-                                         static_cast<int>(used));
+    std::string line = fmt::format("quiz {} type={} {} time={}", q.value("level", 0), type, won ? "won" : "lost",
+                                   static_cast<int>(used));
     if (leave) TapNode(engine, *leave);
     return line;
 }

@@ -37,7 +37,7 @@ public:
     // Programs the answer of one method from its arguments (replacing an earlier one).
     void AnswerWith(std::string_view className, std::string_view method, Responder responder);
     // The answer of every method without one of its own (default: nothing).
-    void SetDefaultAnswer(game::HostValue value) { defaultAnswer_ = std::move(value); }
+    void SetDefaultAnswer(const game::HostValue& value) { defaultAnswer_ = value; }
     // Makes a class missing, as if the host could not provide it.
     void RemoveClass(std::string_view className);
 

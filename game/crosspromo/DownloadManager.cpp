@@ -133,7 +133,7 @@ void DownloadManager::DownloadFile(const std::string& url, Completion onComplete
     // The offer document may name local media (the development host's samples do).
     auto start = engine::Downloader::IsLocalFileURL(url) ? &engine::Downloader::DownloadLocalFile
                                                          : &engine::Downloader::Download;
-    (downloader.*start)(url, temporary, [&engine, url, target, temporary](bool ok, std::string) {
+    (downloader.*start)(url, temporary, [&engine, url, target, temporary](bool ok, const std::string&) {
         std::vector<Completion> waiting = engine.Get<MediaCacheTransfers>().Take(url);
         std::error_code ec;
         if (ok) std::filesystem::rename(temporary, target, ec);

@@ -65,7 +65,7 @@ void TransFlowAdItem::SetContent(const AdContent& adContent, std::function<void(
 void TransFlowAdItem::LoadPicture() {
     engine::Ref<TransFlowAdItem> self(this);
     engine().Get<engine::Downloader>().FetchImage(GetImageUrl(mAdContent.img),
-                                                  [self](std::shared_ptr<engine::Texture> texture) {
+                                                  [self](const std::shared_ptr<engine::Texture>& texture) {
                                                       if (!self || !texture) return;  // the placeholder picture stays
                                                       engine::RawImage* image = self->iconImg.Get();
                                                       if (!image) return;

@@ -130,7 +130,7 @@ void GameController::OnPicturesLoaded(LevelPictureLoader::Pictures pictures) {
         earlyPictures_ = std::move(pictures);
         return;
     }
-    Build(std::move(pictures));
+    Build(pictures);
 }
 
 void GameController::Start() {
@@ -174,7 +174,7 @@ void GameController::Start() {
     if (earlyPictures_) {
         auto pictures = std::move(*earlyPictures_);
         earlyPictures_.reset();
-        Build(std::move(pictures));
+        Build(pictures);
     }
 }
 
@@ -186,7 +186,7 @@ void GameController::LeaveUnplayable(const std::string& problem) {
     LevelHandOffs::Current().LeaveForHome();
 }
 
-void GameController::Build(LevelPictureLoader::Pictures pictures) {
+void GameController::Build(const LevelPictureLoader::Pictures& pictures) {
     if (GameArea* area = gameArea.Get()) area->SetGameSession(gameSession_, &pictures);
     built_ = true;
     gameState_ = GameState::Ready;

@@ -99,7 +99,7 @@ private:
     // first frame; Start builds them once they are there.
     void StartPictureLoad();
     void OnPicturesLoaded(LevelPictureLoader::Pictures pictures);
-    void Build(LevelPictureLoader::Pictures pictures);
+    void Build(const LevelPictureLoader::Pictures& pictures);
     // The level cannot be played: the player is told why and taken home, instead of a dead screen.
     void LeaveUnplayable(const std::string& problem);
     void Subscribe();

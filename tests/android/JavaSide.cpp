@@ -9,9 +9,11 @@
 // The JVM handles SIGSEGV itself (null checks, safepoints) and chains to the handler it
 // found; AddressSanitizer must neither claim the signal nor stop the JVM installing its
 // handler. These defaults come before ASAN_OPTIONS, which can still override them.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name AddressSanitizer looks for
 extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
 // The VM is never unloaded: what it allocates through its own allocator lives until the
 // process ends. Only those allocations are exempt from the leak check.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer looks for
 extern "C" const char* __lsan_default_suppressions() { return "leak:os::malloc\nleak:os::strdup\n"; }
 
 namespace casebook::test {

@@ -78,8 +78,7 @@ TEST(DriveProgram, BadInputGetsAnErrorAndTheRunGoesOn) {
         "frames 1 2 3",
         "",
         std::string(app::DriverLimits{}.maxLineBytes + 4096, 'z'),
-        "tap Demo/\xff\xfe"
-        "broken",
+        std::string("tap Demo/\xff\xfe") + "broken",
         "tap-at 1e400 3",
     };
     for (const std::string& line : lines) {

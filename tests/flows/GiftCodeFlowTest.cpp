@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -8,10 +7,12 @@
 #include "game/economy/WalletManager.h"
 #include "host/ScriptedHost.h"
 #include "tests/flows/support/Game.h"
+#include "tests/support/SourceLocation.h"
 
 namespace {
 
 using casebook::test::Game;
+using casebook::test::SourceLocation;
 
 constexpr const char* ACTIVITY = "HostPlayerActivity";
 constexpr const char* BOX = "GiftCodeRewardDialog";
@@ -48,7 +49,7 @@ std::vector<std::string> Toasts(Game& game) {
 }
 
 // The player's coins: the wallet's count, checked against what the store holds once it was written.
-int Coins(Game& game, std::source_location where = std::source_location::current()) {
+int Coins(Game& game, SourceLocation where = SourceLocation::current()) {
     const int wallet = game.engine().Get<game::WalletManager>().Coins();
     if (auto stored = game.PrefInt(COINS_KEY, where)) {
         EXPECT_EQ(*stored, wallet) << "line " << where.line();

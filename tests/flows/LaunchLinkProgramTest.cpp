@@ -112,8 +112,9 @@ TEST(LaunchLinkProgram, TheSocketOfAKilledGameIsReplacedByTheNextOne) {
 TEST(LaunchLinkProgram, AGiftKilledBetweenAcceptanceAndCloseIsCreditedOnceAtTheNextStart) {
     TempDir dir;
     const fs::path data = dir / "data";
-    const std::vector<std::string> dev = {
-        "--host", "dev", "--gift-codes", CASEBOOK_SOURCE_DIR "/host/gift_codes.json", "--verify-delay", "0.5"};
+    const std::vector<std::string> dev = {"--host",         "dev",
+                                          "--gift-codes",   std::string(CASEBOOK_SOURCE_DIR) + "/host/gift_codes.json",
+                                          "--verify-delay", "0.5"};
     auto withDev = [&](std::vector<std::string> more) {
         more.insert(more.begin(), dev.begin(), dev.end());
         return more;

@@ -282,7 +282,7 @@ protected:
         return answers.empty() ? std::string() : answers.back();
     }
     std::filesystem::path Table() {
-        const auto file = dir / "codes.json";
+        auto file = dir / "codes.json";
         std::ofstream(file) << R"({"GIFT100": {"code": 0, "data": {"params": {"diamond": 100}}},
                                    "OLD": {"code": 4, "msg": "This code has expired."},
                                    "DOWN": "network-error",

@@ -97,8 +97,8 @@ int LocalHttpServer::RequestCount(const std::string& path) const {
 int LocalHttpServer::UnusedPort() {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = Loopback(0);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    int port = BoundPort(fd);
+    // Port 0 asks the kernel for a free one; if that fails there is no port to hand out.
+    int port = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? BoundPort(fd) : 0;
     ::close(fd);  // bound but never listening, then released: connecting is refused
     return port;
 }

@@ -137,7 +137,7 @@ void Game::Restart() {
 
 Game::Answer Game::Try(std::string_view command) { return driver_->Execute(command); }
 
-Game::Answer Game::Do(std::string_view command, std::source_location where) {
+Game::Answer Game::Do(std::string_view command, SourceLocation where) {
     Answer answer = driver_->Execute(command);
     if (!answer.value("ok", false))
         ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
@@ -145,25 +145,23 @@ Game::Answer Game::Do(std::string_view command, std::source_location where) {
     return answer;
 }
 
-Game::Answer Game::Tap(std::string_view path, std::source_location where) {
-    return Do("tap " + std::string(path), where);
-}
+Game::Answer Game::Tap(std::string_view path, SourceLocation where) { return Do("tap " + std::string(path), where); }
 
-Game::Answer Game::TapAt(float x, float y, std::source_location where) {
+Game::Answer Game::TapAt(float x, float y, SourceLocation where) {
     return Do("tap-at " + std::to_string(x) + " " + std::to_string(y), where);
 }
 
-Game::Answer Game::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, std::source_location where) {
+Game::Answer Game::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, SourceLocation where) {
     return Do("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
                   std::to_string(to.y) + " " + std::to_string(seconds),
               where);
 }
 
-Game::Answer Game::Back(std::source_location where) { return Do("key back", where); }
+Game::Answer Game::Back(SourceLocation where) { return Do("key back", where); }
 
-void Game::Advance(double seconds, std::source_location where) { Do("advance " + std::to_string(seconds), where); }
+void Game::Advance(double seconds, SourceLocation where) { Do("advance " + std::to_string(seconds), where); }
 
-void Game::Frames(int count, std::source_location where) { Do("frames " + std::to_string(count), where); }
+void Game::Frames(int count, SourceLocation where) { Do("frames " + std::to_string(count), where); }
 
 Game::Answer Game::WaitForLevel() {
     Answer level;
@@ -177,19 +175,15 @@ Game::Answer Game::WaitForLevel() {
     return level;
 }
 
-Game::Answer Game::Query(std::string_view path, std::source_location where) {
+Game::Answer Game::Query(std::string_view path, SourceLocation where) {
     return Do("query " + std::string(path), where);
 }
 
-bool Game::Exists(std::string_view path, std::source_location where) {
-    return Query(path, where).value("exists", false);
-}
+bool Game::Exists(std::string_view path, SourceLocation where) { return Query(path, where).value("exists", false); }
 
-bool Game::IsActive(std::string_view path, std::source_location where) {
-    return Query(path, where).value("active", false);
-}
+bool Game::IsActive(std::string_view path, SourceLocation where) { return Query(path, where).value("active", false); }
 
-std::string Game::Text(std::string_view path, std::source_location where) {
+std::string Game::Text(std::string_view path, SourceLocation where) {
     Answer a = Query(path, where);
     if (!a.contains("text")) {
         ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
@@ -199,7 +193,7 @@ std::string Game::Text(std::string_view path, std::source_location where) {
     return a["text"].get<std::string>();
 }
 
-engine::Rect Game::Rect(std::string_view path, std::source_location where) {
+engine::Rect Game::Rect(std::string_view path, SourceLocation where) {
     Answer a = Query(path, where);
     if (!a.contains("rect")) {
         ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
@@ -210,16 +204,16 @@ engine::Rect Game::Rect(std::string_view path, std::source_location where) {
     return {r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
 }
 
-std::string Game::SceneName(std::source_location where) { return Do("scene", where).value("scene", std::string()); }
+std::string Game::SceneName(SourceLocation where) { return Do("scene", where).value("scene", std::string()); }
 
-bool Game::DialogOpen(std::string_view name, std::source_location where) {
+bool Game::DialogOpen(std::string_view name, SourceLocation where) {
     const Answer stack = Do("dialogs", where);
     for (const auto& d : stack["dialogs"])
         if (d.is_object() && d.value("name", std::string()) == name) return true;
     return false;
 }
 
-std::optional<int> Game::PrefInt(const std::string& key, std::source_location where) {
+std::optional<int> Game::PrefInt(const std::string& key, SourceLocation where) {
     Answer a = Do("prefs " + key, where);
     if (!a.value("exists", false) || a.value("type", std::string()) != "int") return std::nullopt;
     return a["value"].get<int>();

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "app/driver/Driver.h"
 #include "engine/core/Math.h"
 #include "game/foundation/HostValue.h"
+#include "tests/support/SourceLocation.h"
 
 namespace app {
 class AppSession;
@@ -99,18 +99,17 @@ public:
     ~Game();
 
     // Runs a driver command that must succeed; its answer.
-    Answer Do(std::string_view command, std::source_location where = std::source_location::current());
+    Answer Do(std::string_view command, SourceLocation where = SourceLocation::current());
     // Runs a driver command whatever comes of it; its answer (for tests of refusals).
     Answer Try(std::string_view command);
 
     // Steps of the player.
-    Answer Tap(std::string_view path, std::source_location where = std::source_location::current());
-    Answer TapAt(float x, float y, std::source_location where = std::source_location::current());
-    Answer Drag(engine::Vec2 from, engine::Vec2 to, double seconds,
-                std::source_location where = std::source_location::current());
-    Answer Back(std::source_location where = std::source_location::current());
-    void Advance(double seconds, std::source_location where = std::source_location::current());
-    void Frames(int count, std::source_location where = std::source_location::current());
+    Answer Tap(std::string_view path, SourceLocation where = SourceLocation::current());
+    Answer TapAt(float x, float y, SourceLocation where = SourceLocation::current());
+    Answer Drag(engine::Vec2 from, engine::Vec2 to, double seconds, SourceLocation where = SourceLocation::current());
+    Answer Back(SourceLocation where = SourceLocation::current());
+    void Advance(double seconds, SourceLocation where = SourceLocation::current());
+    void Frames(int count, SourceLocation where = SourceLocation::current());
     // Leaves the game and opens it again on the same data folder, as a returning player.
     void Restart();
     // Runs frames, pausing a little in real time between them (the level's pictures decode
@@ -119,15 +118,15 @@ public:
     Answer WaitForLevel();
 
     // What the player (and the store) can tell.
-    Answer Query(std::string_view path, std::source_location where = std::source_location::current());
-    bool Exists(std::string_view path, std::source_location where = std::source_location::current());
-    bool IsActive(std::string_view path, std::source_location where = std::source_location::current());
-    std::string Text(std::string_view path, std::source_location where = std::source_location::current());
+    Answer Query(std::string_view path, SourceLocation where = SourceLocation::current());
+    bool Exists(std::string_view path, SourceLocation where = SourceLocation::current());
+    bool IsActive(std::string_view path, SourceLocation where = SourceLocation::current());
+    std::string Text(std::string_view path, SourceLocation where = SourceLocation::current());
     // The node's screen rectangle (pixels, origin top-left).
-    engine::Rect Rect(std::string_view path, std::source_location where = std::source_location::current());
-    std::string SceneName(std::source_location where = std::source_location::current());
-    bool DialogOpen(std::string_view name, std::source_location where = std::source_location::current());
-    std::optional<int> PrefInt(const std::string& key, std::source_location where = std::source_location::current());
+    engine::Rect Rect(std::string_view path, SourceLocation where = SourceLocation::current());
+    std::string SceneName(SourceLocation where = SourceLocation::current());
+    bool DialogOpen(std::string_view name, SourceLocation where = SourceLocation::current());
+    std::optional<int> PrefInt(const std::string& key, SourceLocation where = SourceLocation::current());
 
     host::ScriptedHost& Host();
     engine::Engine& engine();

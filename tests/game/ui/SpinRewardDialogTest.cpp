@@ -92,7 +92,7 @@ TEST(SpinRewardDialog, TheGridIsAShuffleOfTheTableWithTheEmptyCentre) {
         EXPECT_EQ(seen[prize][4], 0);
         for (size_t cell = 0; cell < 9; ++cell) {
             if (cell == 4) continue;
-            EXPECT_NEAR(seen[prize][cell], ROUNDS / 8, ROUNDS / 8 / 4) << "prize " << prize << " cell " << cell;
+            EXPECT_NEAR(seen[prize][cell], ROUNDS / 8.0, ROUNDS / 32.0) << "prize " << prize << " cell " << cell;
         }
     }
     // The same seed gives the same grid.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ public:
         Run(0.1);
     }
     // Runs frames of the manual clock for that many seconds (at least one frame).
-    void Run(double seconds) { te->RunFrames(std::max(1, static_cast<int>(seconds * 60 + 0.5))); }
+    void Run(double seconds) { te->RunFrames(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
     std::string Scene() { return te->scenes().activeName(); }
     engine::GameObject* Find(const std::string& path) { return te->scenes().active().FindByPath(path); }
     // Clicks the button at a path of the active scene, or inside the top dialog when the
