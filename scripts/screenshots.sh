@@ -77,6 +77,9 @@ CaseFileClosed        | CaseFileClosedPreview        | frames 100
 Verdict               | VerdictPreview               | frames 90
 VerdictSolved         | VerdictSolvedPreview         | frames 250
 Ending                | EndingPreview                | frames 450
+CaseFileLiner         | CaseFileOpenLinerPreview     | frames 100
+VerdictLiner          | VerdictLinerPreview          | frames 90
+EndingLiner           | EndingLinerPreview           | frames 450
 Synopsis              | SynopsisPreview              | frames 230
 QuizMemoryStory       | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 4.5
 QuizMemoryGuide       | NewModeGame                  | prefs-set new_mode_current_lvl int 4; restart; advance 2.6

@@ -4,7 +4,9 @@
 Every picture comes from a Debian package; sources.md lists them with their licences.
 Objects are given in real centimetres; each scene has one scale (pixels per cm) so a key
 stays smaller than a mug and a mug smaller than a kettle."""
-import json, os
+import importlib, json, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 S = "/usr/share/tuxpaint/stamps/"
 DRAWN = "procedural:"
@@ -186,9 +188,9 @@ def compose(id, seed, title, background, layout, objects, clue=None, pool=(), co
                 background = {"image": DRAWN + "wood", "tint": TABLE[id % len(TABLE)], "brightness": background.get("brightness", 1.0) ** 0.5}
     if layout["type"] == "shelf":
         # The back of a cupboard: painted plaster on the easy ones, stained panelling on the rest.
-        stain = ["#5A3C26", "#76583A", "#5E3024", "#545A52"][chapter]
+        stain = ["#5A3C26", "#76583A", "#5E3024", "#545A52"][chapter % 4]
         if t < 0.3:
-            background = {"image": DRAWN + "plaster", "tint": ["#A89878", "#9A8A6A", "#8C9886", "#868E96"][chapter]}
+            background = {"image": DRAWN + "plaster", "tint": ["#A89878", "#9A8A6A", "#8C9886", "#868E96"][chapter % 4]}
         else:
             background = {"image": DRAWN + "wood", "tint": stain, "brightness": 0.95}
         layout.pop("plankImage", None)
@@ -224,6 +226,14 @@ def floor(scale, image, y, tint=None, brightness=1.0):
         f["tint"] = tint
     return {"type": "ground", "scale": scale, "horizon": y, "floor": f}
 
+
+# Chapters kept in modules of their own (chapter_*.py here), one line each: each adds its stamps' real sizes,
+# its credits, its span of the curve and its levels' ranks (register), then its scenes (levels, below).
+CHAPTERS = [importlib.import_module(name) for name in [
+    "chapter_liner",
+]]
+for chapter_module in CHAPTERS:
+    chapter_module.register(globals())
 
 COINS = ["symbols/money/euro/coins/%s.png" % c for c in ["001", "005", "010", "020", "050", "100", "200"]]
 
@@ -426,6 +436,8 @@ levels = [
     compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), scatter(65), NETS),
     compose(40, 50, "the harbour warehouse", {"image": DRAWN + "brick", "tint": "#8A5444"}, floor(34, DRAWN + "stone", 330, "#8A8276"), WAREHOUSE),
 ]
+
+levels += [m for chapter_module in CHAPTERS for m in chapter_module.levels(globals())]
 
 here = os.path.dirname(os.path.abspath(__file__))
 photos = {}

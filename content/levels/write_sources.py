@@ -28,7 +28,7 @@ def credits():
     spec = importlib.util.spec_from_file_location("mm", os.path.join(here, "make_manifests.py"))
     text = open(os.path.join(here, "make_manifests.py")).read()
     text = text[:text.index("here = os.path.dirname")]
-    namespace = {}
+    namespace = {"__file__": os.path.join(here, "make_manifests.py")}
     exec(compile(text, "make_manifests.py", "exec"), namespace)
     table = dict(namespace["SOURCES"])
     table.update(KNOWN)

@@ -71,4 +71,17 @@ QUIZ_LEVELS = [
             "It carries the customs mark. Inspector Vane signalled with it while the lantern was dark.",
         ],
     },
+    {
+        "id": 8,
+        "endChoice": "liner_emerald",
+        "type": "find",
+        "scene": "liner",
+        "objects": [("safe_stethoscope", (-330, -170)), ("gala_turkey", (-130, -200)), ("hollow_pudding", (80, -250)),
+                    ("request_trumpet", (300, -160)), ("bent_wrench", (360, 60))],
+        "question": "Find the five things that sank Chef Baptiste.",
+        "answerText": [
+            "The stethoscope heard the safe's dial while the band played the loud march the chef had asked for.",
+            "The emerald went back to the galley in the uncarved turkey, bound for shore in a hollow pudding.",
+        ],
+    },
 ]

@@ -85,6 +85,7 @@ void RegisterStoryComponents(engine::ComponentRegistry& registry) {
     registry.Add<StoryPreview>("StoryPreview")
         .Field("view", &StoryPreview::view)
         .Field("chapter", &StoryPreview::chapter)
+        .Field("endChoice", &StoryPreview::endChoice)
         .Field("levelsWon", &StoryPreview::levelsWon);
     registry.Add<ChoiceAnswerDialog>("ChoiceAnswerDialog")
         .Base<Dialog>()

@@ -35,6 +35,9 @@ void StoryPreview::WinUpTo(int chapterNumber, int levelsOfIt) {
 
 void StoryPreview::Start() {
     LevelManager& levels = LevelManager::Instance();
+    for (int c = 1; !endChoice.empty() && c <= levels.ChapterCount(); ++c) {
+        if (auto info = levels.GetChapter(c); info && info->EndChoice == endChoice) chapter = c;
+    }
     auto chapterInfo = levels.GetChapter(chapter);
     if (!chapterInfo) return;
     const int count = static_cast<int>(chapterInfo->LevelList.size());

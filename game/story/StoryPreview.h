@@ -18,6 +18,8 @@ public:
     // "caseStart", "caseEnd", "choice", "choiceSolved", "ending" or "synopsis".
     std::string view = "caseStart";
     int chapter = 1;
+    // When set, the chapter whose case this is, wherever the story list puts it (instead of `chapter`).
+    std::string endChoice;
     // Levels of the chapter already won before the opening case file shows.
     int levelsWon = 0;
 

@@ -100,6 +100,22 @@ inline int ChapterLength(int chapter) {
         nlohmann::json::parse(in)["chapters"].at(static_cast<size_t>(chapter - 1))["levels"].size());
 }
 
+// The place (1-based) in the shipped story list of the chapter whose case is `endChoice`, and the id
+// of the level its play order ends with (its ending is End{id}); 0 when the story has no such case.
+struct ShippedChapter {
+    int number = 0;
+    int lastLevelId = 0;
+};
+
+inline ShippedChapter FindChapter(const std::string& endChoice) {
+    std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "chapters.json");
+    const nlohmann::json chapters = nlohmann::json::parse(in)["chapters"];
+    for (size_t i = 0; i < chapters.size(); ++i)
+        if (chapters[i]["endChoice"] == endChoice)
+            return {static_cast<int>(i) + 1, chapters[i]["levels"].back().get<int>()};
+    return {};
+}
+
 // Goes to a story level as the level list does and waits (in real time: the photo decodes
 // on a worker) until the level query reports its pictures built and the fade has ended.
 inline Game::Answer OpenLevel(Game& game, int chapter, int level) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -174,19 +176,95 @@ TEST(StoryFlow, WithoutAnEndingTheLastLevelClosesTheCaseFileWithItsStamp) {
     EXPECT_FALSE(game.DialogOpen("CaseInfoDialog"));
 }
 
-TEST(StoryFlow, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
-    Game game =
-        Game::FreshPlayer().AtScene("Home").WithPref("passed_lvl", LAST_LEVEL - 1).WithPref("current_lvl", LAST_LEVEL);
+// Every case of the story, by its verdict: the suspect (1-based, as laid out on the board) the clues
+// point to, and one they do not.
+struct CaseRow {
+    const char* endChoice;
+    int wrongSuspect;
+    int culprit;
+};
+
+const CaseRow CASES[] = {
+    {"hartwell_key", 1, 3},     // the cook; the nephew
+    {"harvest_pumpkin", 3, 1},  // the botanist; the rival grower
+    {"violin_shop", 2, 3},      // the rival dealer; the piano tuner
+    {"liner_emerald", 1, 4},    // the captain; the ship's chef
+};
+
+std::string CaseName(const testing::TestParamInfo<CaseRow>& info) { return info.param.endChoice; }
+
+// A player at the last level of a case's chapter, every earlier chapter passed.
+casebook::test::GameSetup AtTheLastLevelOf(const casebook::test::ShippedChapter& chapter,
+                                            casebook::test::GameSetup&& setup) {
+    const int last = casebook::test::ChapterLength(chapter.number);
+    return std::move(setup)
+        .WithPref("current_chapter", chapter.number)
+        .WithPref("passed_chapter", chapter.number - 1)
+        .WithPref("passed_lvl", last - 1)
+        .WithPref("current_lvl", last)
+        .WithPref("is_rate_us", 1);
+}
+
+class StoryCase : public testing::TestWithParam<CaseRow> {
+protected:
+    void SetUp() override {
+        chapter = casebook::test::FindChapter(GetParam().endChoice);
+        ASSERT_GT(chapter.number, 0) << GetParam().endChoice << " is not in the shipped story";
+        ending = fmt::format("End{:03}", chapter.lastLevelId);
+    }
+    casebook::test::ShippedChapter chapter;
+    std::string ending;
+};
+
+TEST_P(StoryCase, APlayerWithoutAKeywordSeesTheEndingSceneThenTheWinDialog) {
+    Game game = AtTheLastLevelOf(chapter, Game::FreshPlayer().AtScene("Home"));
     ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
-    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    ASSERT_EQ(OpenLevel(game, chapter.number, casebook::test::ChapterLength(chapter.number))["ready"], true);
     FindAll(game);
-    game.Advance(2.3);
-    EXPECT_TRUE(Showing(game, "End009"));
+    // A clue found last flies to its slot first: the ending follows it.
+    for (int i = 0; i < 900 && !Showing(game, ending); ++i) game.Frames(1);
+    ASSERT_TRUE(Showing(game, ending));
     EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
     game.Advance(8.7);
-    EXPECT_FALSE(Showing(game, "End009"));
+    EXPECT_FALSE(Showing(game, ending));
     EXPECT_TRUE(game.DialogOpen("WinDialog"));
 }
+
+TEST_P(StoryCase, AWrongSuspectCostsNothingAndTheRightOneEndsTheCaseAfterTheCluesHaveFlown) {
+    // A player who came with a referral keyword (one that opens no keyword chapter) is asked for the verdict.
+    Game game = AtTheLastLevelOf(chapter, Game::FreshPlayer().AtScene("Home").WithReferral("detective"));
+    const std::string question = std::string("ChoiceAnswerDialog/panel/container/Choice_") + GetParam().endChoice;
+    const size_t clues = casebook::test::ChapterClues(chapter.number).size();
+    ASSERT_GT(clues, 0u);
+    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
+    ASSERT_EQ(OpenLevel(game, chapter.number, casebook::test::ChapterLength(chapter.number))["ready"], true);
+    FindAll(game);
+    for (int i = 0; i < 900 && !game.DialogOpen("ChoiceAnswerDialog"); ++i) game.Frames(1);
+    ASSERT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
+    EXPECT_FALSE(Showing(game, ending));
+    game.Advance(0.7);
+
+    game.Tap(question + "/suspect" + std::to_string(GetParam().wrongSuspect));
+    EXPECT_TRUE(game.Exists(question + "/ChoiceWrongMark"));
+    game.Advance(5);
+    EXPECT_FALSE(game.DialogOpen("WinDialog"));
+    EXPECT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
+
+    game.Tap(question + "/suspect" + std::to_string(GetParam().culprit));
+    EXPECT_TRUE(game.Exists(question + "/ChoiceCorrectMark"));
+    EXPECT_EQ(game.Do("find FlyingClue")["paths"].size(), clues);
+    // Every clue flies to the culprit: the answer is announced (clues + 1) x 1.1 s after the tap.
+    const double announced = static_cast<double>(clues + 1) * 1.1;
+    game.Advance(announced - 0.1);
+    EXPECT_FALSE(game.Do("dialogs")["dialogs"].back()["closing"].get<bool>());
+    game.Advance(0.2);
+    EXPECT_TRUE(game.Do("dialogs")["dialogs"].back()["closing"].get<bool>());
+    game.Advance(1.0);
+    EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
+    EXPECT_TRUE(game.DialogOpen("WinDialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, StoryCase, testing::ValuesIn(CASES), CaseName);
 
 // The contrast ratio, as drawn, between the brightest and the darkest pixels inside a
 // node's rectangle (a light label on a dark ground: its letters and the ground around them).
@@ -289,37 +367,6 @@ Game KeywordPlayerAtTheVerdict(const std::string& assets = CASEBOOK_ASSETS_DIR) 
                     .WithPref("current_lvl", LAST_LEVEL)
                     .WithPref("is_rate_us", 1);
     return game;
-}
-
-constexpr const char* QUESTION = "ChoiceAnswerDialog/panel/container/Choice_hartwell_key";
-
-TEST(StoryFlow, AWrongSuspectCostsNothingAndTheRightOneEndsTheCaseAfterTheCluesHaveFlown) {
-    Game game = KeywordPlayerAtTheVerdict();
-    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
-    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
-    FindAll(game);
-    game.Advance(2.3);
-    ASSERT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
-    EXPECT_FALSE(Showing(game, "End009"));
-    game.Advance(0.7);
-
-    game.Tap(std::string(QUESTION) + "/suspect1");  // the cook
-    EXPECT_TRUE(game.Exists(std::string(QUESTION) + "/ChoiceWrongMark"));
-    game.Advance(5);
-    EXPECT_FALSE(game.DialogOpen("WinDialog"));
-    EXPECT_TRUE(game.DialogOpen("ChoiceAnswerDialog"));
-
-    game.Tap(std::string(QUESTION) + "/suspect3");  // the nephew
-    EXPECT_TRUE(game.Exists(std::string(QUESTION) + "/ChoiceCorrectMark"));
-    EXPECT_EQ(game.Do("find FlyingClue")["paths"].size(), 5u);
-    // Five clues: the answer is announced (5 + 1) x 1.1 s after the tap.
-    game.Advance(6.6 - 0.1);
-    EXPECT_FALSE(game.Do("dialogs")["dialogs"].back()["closing"].get<bool>());
-    game.Advance(0.2);
-    EXPECT_TRUE(game.Do("dialogs")["dialogs"].back()["closing"].get<bool>());
-    game.Advance(1.0);
-    EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
-    EXPECT_TRUE(game.DialogOpen("WinDialog"));
 }
 
 TEST(StoryFlow, TheBackKeyOnTheVerdictGoesToTheWinDialog) {

@@ -79,6 +79,7 @@ def zip_dir(folder, out):
 
 from build_helpers import image, node, step, text, INK, TITLE_FONT, BOLD_FONT, BODY_FONT  # noqa: E402
 import layouts  # noqa: E402
+import more_cases  # noqa: E402
 
 
 # Catalogue facts -----------------------------------------------------------------
@@ -264,6 +265,10 @@ def ending_layers(case):
             step("photo/scene/sparks", "play", 1.7),
             step("photo/scene/beam", "rotate", 4.5, 2.4, to=-6, ease="InOutSine"),
         ]
+    else:
+        # A case kept in a module of its own animates its props (and may move the figure and sparks).
+        layers, more = more_cases.BY_SCENE[scene].ending(fig, sparks)
+        steps += more
     # The culprit stands in front of the scene's props, the sparks on top.
     return layers + [fig, sparks], steps
 
@@ -334,7 +339,7 @@ def main():
     if os.path.isdir(end):
         shutil.rmtree(end)
     for name in ["photo_border", "prop_locket", "prop_pumpkin", "prop_rosette", "prop_violin", "prop_beam", "prop_glow"] + \
-            [f"scene_{k}" for k in S.SCENES]:
+            [f"scene_{k}" for k in S.SCENES] + [name for case in more_cases.MODULES for name in case.END_PICTURES]:
         png = os.path.join(end, name + ".png")
         render(pics[name].svg(), png)
         write_sidecar(png, pics[name])

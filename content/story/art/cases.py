@@ -2,14 +2,9 @@
 question, where each clue points on the culprit's photo, and the lines of the
 synopsis and ending. Texts come from the case notes in content/story/*.md."""
 
-# Points on a portrait (400 x 440 frame, y down) where clues land at the verdict.
-HAT = (200, 96)
-EYES = (220, 206)
-FACE = (292, 236)
-CHEST = (200, 410)
-LEFT = (96, 404)
-RIGHT = (304, 404)
-COLLAR = (250, 352)
+import more_cases
+
+from points import CHEST, COLLAR, EYES, FACE, HAT, LEFT, RIGHT
 
 CASES = [
     {
@@ -61,3 +56,6 @@ CASES = [
         "scene": "harbor",
     },
 ]
+
+# The cases kept in modules of their own.
+CASES += [m.CASE for m in more_cases.MODULES]

@@ -6,6 +6,7 @@ the synopsis cards and the ending scenes.
 """
 
 import kit as K
+import more_cases
 
 W, H = 400, 440
 LINE = "#2A2230"  # warm ink for outlines of faces and clothes
@@ -419,6 +420,10 @@ SUSPECTS = {
                  hat="customs_cap", hat_colour="#2C3E63", clothes="#2C3E63", top="uniform", neck="badge", moustache="thin",
                  beard_colour="#2A2A2A", mouth="smirk", brow="stern", look=4, jaw="long", bg=("#C3CCDA", "#6A7892")),
 }
+
+# The suspects of the cases kept in modules of their own.
+for _case in more_cases.MODULES:
+    SUSPECTS.update(_case.SUSPECTS)
 
 
 def svg(p, with_backdrop=True):

@@ -4,6 +4,7 @@ import math
 import random
 
 import kit as K
+import more_cases
 import portraits as P
 
 
@@ -290,4 +291,5 @@ def all_pictures():
     pics = [cork_board(), pushpin(), stamp("stamp_guilty", "GUILTY"), ring(), string_knot(), photo_border(),
             locket(), pumpkin(), rosette(), violin(), beam(), lamp_glow()]
     pics += [make() for make in SCENES.values()]
+    pics += [pic for case in more_cases.MODULES for pic in case.pictures()]
     return {p.name: p for p in pics}

@@ -1,0 +1,95 @@
+"""The Emerald at Sea (levels 71-80): the places of the liner Meridian the case visits.
+
+register() adds the real sizes of the stamps first used here, the chapter's span of the difficulty
+curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
+helpers (passed in as its namespace)."""
+
+# Real-world longest side in centimetres of the stamps this chapter brings into the pool.
+CM = {
+    "seasonal/christmas/Roast_turkey.png": 35, "hobbies/music/percussion/drumkit.png": 150,
+    "symbols/money/japanese/yen001.png": 2.0, "symbols/money/japanese/yen005.png": 2.2, "symbols/money/japanese/yen010.png": 2.35,
+    "symbols/money/japanese/yen050.png": 2.1, "symbols/money/japanese/yen100.png": 2.26, "symbols/money/japanese/yen500.png": 2.65,
+    "symbols/money/us/coins/005nickel.png": 2.1, "symbols/money/us/coins/010dime.png": 1.8,
+    "symbols/money/us/coins/050kennedy-halfdollar.png": 3.1, "symbols/money/us/coins/100sacagawea.png": 2.65,
+    "symbols/money/canadian/coins/005nickel.png": 2.1, "symbols/money/canadian/coins/010dime.png": 1.8,
+    "symbols/money/canadian/coins/025quarter.png": 2.4, "food/fruit/Apricot_whole.png": 5, "food/fruit/Strawberry2.png": 4,
+    "food/fruit/apple_sierra_beauty.png": 8, "clothes/clothespin_new.png": 7, "animals/fish/lionfish.png": 30,
+    "sports/basketball.png": 24, "sports/soccer.png": 22, "sports/football.png": 28, "sports/australian_rules_football.png": 28,
+    "sports/tennis_racket.png": 68,
+}
+
+# Where each level sits in the chapter's climb (1 = easiest), and the span of the curve the chapter covers.
+RANK = {71: 1, 73: 2, 75: 3, 72: 4, 77: 5, 74: 6, 80: 7, 76: 8, 79: 9, 78: 10}
+SPAN = (0.45, 0.8)
+# The draw each level was built with (1000s added to its seed), where the first draw could not place every difference.
+DRAW = {74: 6}
+
+
+def register(m):
+    m["CM"].update(CM)
+    for path in CM:
+        m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
+    m["RANK"].update(RANK)
+    m["SPAN"][7] = SPAN
+    m["DRAW"].update(DRAW)
+
+
+def levels(m):
+    o, compose, bg, scatter, shelf, floor = m["o"], m["compose"], m["bg"], m["scatter"], m["shelf"], m["floor"]
+    WOOD, MUD, WATER, DRAWN = m["WOOD"], m["MUD"], m["WATER"], m["DRAWN"]
+    yen = ["symbols/money/japanese/yen%s.png" % c for c in ["001", "005", "010", "050", "100", "500"]]
+    cents = ["symbols/money/us/coins/%s.png" % c for c in ["005nickel", "010dime", "050kennedy-halfdollar", "100sacagawea"]] + \
+            ["symbols/money/canadian/coins/%s.png" % c for c in ["005nickel", "010dime", "025quarter"]]
+    purser = [o("clothes/clothespin_new.png", 3), o("household/arttools/highlighter.png", 2), o("household/arttools/scissors_small_open.png"),
+              o("food/fruit/mandarine.png", 2), o("food/nuts/pecan.png", 4), o("food/nuts/walnut_shelled.png", 3),
+              o("seasonal/christmas/Candy_cane_photo_1.png", 2), o("medical/bandage_adhesive.png", 2), o("food/fruit/kiwi.png", 2)] + \
+             [o(c, 2) for c in yen + cents]
+    galley = [o("household/kettle.png", 2), o("household/dishes/teapot.png", 2), o("household/dishes/utensils/pepper_grinder.png", 3),
+              o("food/fruit/orange_seville.png", 3), o("food/fruit/apple_granny_smith.png", 3), o("food/fruit/cherimoya.png", 2),
+              o("food/fruit/kiwi.png", 3), o("food/vegetables/eggplant.png", 2), o("food/vegetables/yellowpepper.png", 3),
+              o("food/spices/ginger.png", 2), o("food/vegetables/chilepepper.png", 3), o("food/vegetables/yam.png", 2),
+              o("food/vegetables/pattypan_squash.png", 2), o("food/vegetables/redlettuce.png", 2), o("food/vegetables/garlic.png", 3)]
+    buffet = [o("food/fruit/grapes.png", 2), o("food/fruit/pineapple.png"), o("food/fruit/banana.png", 2), o("food/fruit/mango.png", 2),
+              o("food/fruit/pomegranate.png", 2), o("food/fruit/Apricot_whole.png", 3), o("food/fruit/apple_sierra_beauty.png", 3),
+              o("food/fruit/Strawberry2.png", 6), o("food/fruit/sliced_orange.png", 3), o("food/fruit/sliced_lime.png", 3),
+              o("food/fruit/Cherry_Stella.png", 4), o("food/fruit/raspberry.png", 5), o("seasonal/christmas/Mince_Pie.png", 3),
+              o("food/fruit/apple_fuji.png", 2)]
+    band = [o("hobbies/music/percussion/drumkit.png"), o("hobbies/music/string/cello.png", 2), o("hobbies/music/string/guitar_electric_bass.png", 2),
+            o("hobbies/music/wind/bassoon.png", 2), o("hobbies/music/string/guitar_classical.png", 3), o("hobbies/music/string/guitar2.png", 2),
+            o("hobbies/music/percussion/cymbal_crash.png", 5), o("hobbies/music/percussion/drum_tomtom_floor.png", 5),
+            o("hobbies/music/string/violin.png", 6)]
+    sports = [o("sports/basketball.png", 2), o("sports/soccer.png", 2), o("sports/football.png", 2), o("sports/australian_rules_football.png", 2),
+              o("sports/tennis_racket.png", 2), o("sports/cricketball.png", 3), o("animals/birds/silver-gull.png", 3)]
+    cabin = [o("vehicles/ship/walnutBoat.png", 2), o("vehicles/ship/chineseJunk.png"), o("animals/fish/seahorse.png", 2),
+             o("animals/shellfish/murray-mussel.png", 4), o("food/nuts/almond.png", 4), o("clothes/clothespin_old.png", 2),
+             o("household/arttools/highlighter.png"), o("food/fruit/orange_seville.png", 2)] + [o(c, 2) for c in yen[2:]]
+    shop = [o("animals/mammals/bears/toys/edward_bear.png", 2), o("people/toys/grannysmith.png", 2),
+            o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/rubberduck.png", 3), o("vehicles/ship/walnutBoat.png", 3),
+            o("seasonal/christmas/Candy_cane_photo_1.png", 4), o("sports/soccer.png", 2), o("sports/basketball.png", 2),
+            o("food/fruit/pineapple.png"), o("animals/fish/seahorse.png", 2)]
+    engine = [o("household/tools/wrench.png", 2), o("household/tools/wrench_adjustable.png", 2), o("household/tools/hammer.png"),
+              o("household/tools/mallet_metal.png"), o("household/tools/saw.png"), o("household/tools/plyers.png", 2),
+              o("household/tools/paintbrush_large.png", 2), o("clothes/clothespin_old.png", 3), o("food/vegetables/garlic.png", 2),
+              o("food/spices/ginger.png", 2), o("medical/bandage_adhesive.png", 2)] + [o(c, 2) for c in cents[:4]]
+    cold = [o("animals/fish/coraltrout.png", 2), o("animals/fish/dolphinfish.png", 2), o("animals/fish/bluegroper.png", 2),
+            o("animals/fish/moonwrasse.png", 2), o("animals/fish/lobster.png", 2), o("animals/fish/lionfish.png", 2),
+            o("animals/fish/stripedfish.png", 3), o("animals/fish/shrimp.png", 6), o("animals/shellfish/murray-mussel.png", 6),
+            o("food/fruit/sliced_lime.png", 4)]
+    boats = [o("animals/birds/silver-gull.png", 5), o("household/cylinder.png", 3), o("household/tools/toolbox.png", 3),
+             o("military/ammunition/old_naval_shell.png", 3), o("household/garbagecan.png"), o("sports/tennis_racket.png")]
+    deck = DRAWN + "wood"
+    return [
+        compose(71, 71, "the purser's desk", bg(WOOD), scatter(80), purser, ("safe_stethoscope", "medical/stethoscope.png")),
+        compose(72, 72, "the galley shelves", bg(MUD), shelf(70, [220, 462, 702], "#6A6F78"), galley,
+                ("hollow_pudding", "seasonal/christmas/Christmas_pudding.png")),
+        compose(73, 73, "the gala buffet", bg(WOOD), scatter(62), buffet, ("gala_turkey", "seasonal/christmas/Roast_turkey.png")),
+        compose(74, 74, "the bandstand", {"image": DRAWN + "plaster", "tint": "#6D1F3A"}, floor(22, deck, 400, "#8A5A34"), band,
+                ("request_trumpet", "hobbies/music/brass/trumpet.png")),
+        compose(75, 75, "the sports deck", bg(WATER, blur=2), floor(44, deck, 340, "#B08A5E"), sports),
+        compose(76, 76, "the captain's cabin", bg(WOOD, brightness=0.85), scatter(64), cabin),
+        compose(77, 77, "the ship's shop", bg(MUD), shelf(52, [225, 465, 705], "#2C3E63"), shop),
+        compose(78, 78, "the engine-room bench", {"image": DRAWN + "stone", "tint": "#6A6F78"}, scatter(60), engine,
+                ("bent_wrench", "household/tools/wrench_plumbers.png")),
+        compose(79, 79, "the cold store", bg(MUD), shelf(36, [215, 460, 700], "#8A93A6"), cold),
+        compose(80, 80, "the lifeboat deck", bg(WATER, blur=1.5), floor(30, deck, 360, "#9C7A50"), boats),
+    ]
