@@ -36,15 +36,21 @@ json StoredValue(ChildProcess& program, const std::string& key) {
     return answer.value("exists", false) ? answer["value"] : json();
 }
 
-TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTheProgressTheyReport) {
+TEST(AutoplayProgram, EveryStoryLevelFromAFreshPlayerPlaysEveryChapterAndLeavesTheProgressItReports) {
     TempDir dir;
     const std::string data = (dir / "data").string();
+    const int chapters = casebook::test::StoryChapterCount();
+    std::vector<int> lengths;
+    int total = 0;
+    for (int c = 1; c <= chapters; ++c) total += lengths.emplace_back(casebook::test::ChapterLength(c));
+    ASSERT_GE(chapters, 3);
     std::vector<PlayedLevel> played;
     std::string summary;
     {
-        ChildProcess autoplay(CASEBOOK_PROGRAM,
-                              {"--autoplay", "30", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7"},
-                              dir / "autoplay-stderr.txt");
+        ChildProcess autoplay(
+            CASEBOOK_PROGRAM,
+            {"--autoplay", std::to_string(total), "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7"},
+            dir / "autoplay-stderr.txt");
         const std::regex levelLine(R"(level (\d+)-(\d+) id=\d+ (won|lost) .* coins=(\d+) hearts=(\d+))");
         while (auto line = autoplay.ReadLine(std::chrono::seconds(240))) {
             std::smatch m;
@@ -56,24 +62,26 @@ TEST(AutoplayProgram, ThirtyLevelsFromAFreshPlayerPlayTheThreeChaptersAndLeaveTh
         }
         ASSERT_EQ(autoplay.Wait(std::chrono::seconds(30)), 0) << summary;
     }
-    // Every level of chapters 1 to 3 in story order, each won, each opened by a button of the game.
-    ASSERT_EQ(played.size(), 30u) << summary;
-    for (size_t i = 0; i < played.size(); ++i) {
-        EXPECT_EQ(played[i].chapter * 100 + played[i].level,
-                  static_cast<int>(i / 10 + 1) * 100 + static_cast<int>(i % 10 + 1));
-        EXPECT_TRUE(played[i].won) << played[i].chapter << "-" << played[i].level;
+    // Every level of every chapter in story order, each won, each opened by a button of the game.
+    ASSERT_EQ(played.size(), static_cast<size_t>(total)) << summary;
+    size_t i = 0;
+    for (int c = 1; c <= chapters; ++c) {
+        for (int l = 1; l <= lengths[static_cast<size_t>(c - 1)]; ++l, ++i) {
+            EXPECT_EQ(played[i].chapter * 100 + played[i].level, c * 100 + l);
+            EXPECT_TRUE(played[i].won) << played[i].chapter << "-" << played[i].level;
+        }
     }
-    // The whole story done: chapter 3 passed, and the story starts over at chapter 1.
-    EXPECT_EQ(summary,
-              "autoplay: played=30 won=30 lost=0 coins paid=0 stored: current_chapter=1 current_lvl=1 passed_chapter=3 "
-              "passed_lvl=0 opened-directly=0 quizzes=0 quizzes-won=0")
+    // The whole story done: the last chapter passed, and the story starts over at chapter 1.
+    EXPECT_EQ(summary, "autoplay: played=" + std::to_string(total) + " won=" + std::to_string(total) +
+                           " lost=0 coins paid=0 stored: current_chapter=1 current_lvl=1 passed_chapter=" +
+                           std::to_string(chapters) + " passed_lvl=0 opened-directly=0 quizzes=0 quizzes-won=0")
         << "the coin economy pays nothing for a plain win";
 
     // A later run of the program reads back what the summary claims.
     ChildProcess program(CASEBOOK_PROGRAM,
                          {"--headless", "--drive", "--data-dir", data, "--assets", CASEBOOK_ASSETS_DIR, "--seed", "7"},
                          dir / "drive-stderr.txt");
-    EXPECT_EQ(StoredValue(program, "passed_chapter"), 3);
+    EXPECT_EQ(StoredValue(program, "passed_chapter"), chapters);
     EXPECT_EQ(StoredValue(program, "passed_lvl"), 0);
     EXPECT_EQ(StoredValue(program, "current_chapter"), 1);
     EXPECT_EQ(StoredValue(program, "current_lvl"), 1);

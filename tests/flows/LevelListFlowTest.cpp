@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/ScriptedHost.h"
+#include "tests/flows/StoryFlowSupport.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST(LevelListFlow, ASwipeTurnsThePageOnlyWhenAFrameMovesMoreThanFivePixels) {
     game.Advance(0.6);
     EXPECT_NE(game.Text(TITLE), chapterTwo);
     EXPECT_TRUE(game.Exists(Level(3, 1)));
-    EXPECT_FALSE(game.IsActive("ListCanvas/ArrowRight"));
+    // The arrow to a next chapter shows only while one follows.
+    EXPECT_EQ(game.IsActive("ListCanvas/ArrowRight"), casebook::test::StoryChapterCount() > 3);
     // And back the other way.
     game.Drag({300, 1000}, {660, 1000}, 1.0);
     game.Advance(0.6);

@@ -100,6 +100,12 @@ inline int ChapterLength(int chapter) {
         nlohmann::json::parse(in)["chapters"].at(static_cast<size_t>(chapter - 1))["levels"].size());
 }
 
+// How many chapters the shipped story list has (keyword chapters apart).
+inline int StoryChapterCount() {
+    std::ifstream in(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "chapters.json");
+    return static_cast<int>(nlohmann::json::parse(in)["chapters"].size());
+}
+
 // The place (1-based) in the shipped story list of the chapter whose case is `endChoice`, and the id
 // of the level its play order ends with (its ending is End{id}); 0 when the story has no such case.
 struct ShippedChapter {
