@@ -195,7 +195,7 @@ std::string CaseName(const testing::TestParamInfo<CaseRow>& info) { return info.
 
 // A player at the last level of a case's chapter, every earlier chapter passed.
 casebook::test::GameSetup AtTheLastLevelOf(const casebook::test::ShippedChapter& chapter,
-                                            casebook::test::GameSetup&& setup) {
+                                           casebook::test::GameSetup&& setup) {
     const int last = casebook::test::ChapterLength(chapter.number);
     return std::move(setup)
         .WithPref("current_chapter", chapter.number)
