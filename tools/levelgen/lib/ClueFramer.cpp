@@ -23,12 +23,13 @@ void RoundedRect(cv::Mat& mask, cv::Rect r, int radius, int value) {
 
 }  // namespace
 
-cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect box) {
+ClueFramer::Card ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect box, const cv::Mat& mask) {
     const cv::Rect card(5, 4, CLUE_WIDTH - 12, CLUE_HEIGHT - 12);
     const cv::Rect window(card.x + 14, card.y + 14, card.width - 28, card.height - 58);
 
     cv::Mat colour(CLUE_HEIGHT, CLUE_WIDTH, CV_8UC3, cv::Scalar(221, 235, 243));
     cv::Mat alpha = cv::Mat::zeros(CLUE_HEIGHT, CLUE_WIDTH, CV_8U);
+    cv::Mat shapeAlpha = cv::Mat::zeros(alpha.size(), CV_8U);
 
     // Soft shadow under the card, then the card itself.
     cv::Mat shadow = cv::Mat::zeros(alpha.size(), CV_8U);
@@ -53,6 +54,10 @@ cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect
         cv::GaussianBlur(a, a, cv::Size(0, 0), 4.0);
         Imaging::DrawShadow(inside, a, at + cv::Point(-8 + 5, -8 + 6), 0.35);
         Imaging::DrawSprite(inside, sprite, at);
+        cv::Mat spriteAlpha;
+        cv::extractChannel(sprite, spriteAlpha, 3);
+        const cv::Rect onCard = cv::Rect(window.tl() + at, sprite.size()) & window;
+        spriteAlpha(onCard - (window.tl() + at)).copyTo(shapeAlpha(onCard));
     } else {
         // A crop of the edited picture around the found detail, with some room around it.
         double aspect = static_cast<double>(window.width) / window.height;
@@ -65,6 +70,10 @@ cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect
         crop.y = std::clamp(crop.y, 0, std::max(0, edited.rows - crop.height));
         crop &= cv::Rect(0, 0, edited.cols, edited.rows);
         cv::resize(edited(crop), inside, window.size(), 0, 0, cv::INTER_CUBIC);
+        if (mask.size() == edited.size()) {
+            cv::Mat inWindow = shapeAlpha(window);
+            cv::resize(mask(crop), inWindow, window.size(), 0, 0, cv::INTER_LINEAR);
+        }
     }
     inside.copyTo(colour(window));
     cv::rectangle(colour, window, cv::Scalar(96, 110, 122), 2);
@@ -82,11 +91,13 @@ cv::Mat ClueFramer::Frame(const cv::Mat& object, const cv::Mat& edited, cv::Rect
     alpha = cv::max(alpha, tapeWeight);
     colour.setTo(cv::Scalar(170, 214, 232), (tapeMask > 0) & (cardMask == 0));
 
-    cv::Mat out;
+    Card out;
     std::vector<cv::Mat> ch;
     cv::split(colour, ch);
     ch.push_back(alpha);
-    cv::merge(ch, out);
+    cv::merge(ch, out.picture);
+    const cv::Mat white(alpha.size(), CV_8U, cv::Scalar(255));
+    cv::merge(std::vector<cv::Mat>{white, white, white, shapeAlpha}, out.shape);
     return out;
 }
 

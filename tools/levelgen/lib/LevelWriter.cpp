@@ -128,8 +128,9 @@ void LevelWriter::Write(const Level& level) const {
         cv::Mat patch = PatchCutter::Cut(level.edited, d.mask, d.centre);
         WriteBytes(assets / "Diffs" / (n + "_" + Number(static_cast<int>(i) + 1) + ".png"), Imaging::EncodePng(patch));
         if (!d.clueKey.empty()) {
-            cv::Mat card = ClueFramer::Frame(d.clueObject, level.edited, d.objectBox);
-            WriteBytes(assets / "Clues" / (d.clueKey + ".png"), Imaging::EncodePng(card));
+            ClueFramer::Card card = ClueFramer::Frame(d.clueObject, level.edited, d.objectBox, d.mask);
+            WriteBytes(assets / "Clues" / (d.clueKey + ".png"), Imaging::EncodePng(card.picture));
+            WriteBytes(assets / "Clues" / (d.clueKey + "_shape.png"), Imaging::EncodePng(card.shape));
             clues.push_back(ordered{{"order", i + 1}, {"key", d.clueKey}});
         }
     }

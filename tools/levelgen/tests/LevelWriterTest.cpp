@@ -130,6 +130,23 @@ TEST(LevelWriter, WritesEveryFileAndMergesTheCatalogues) {
     ASSERT_EQ(clue.size(), cv::Size(CLUE_WIDTH, CLUE_HEIGHT));
     EXPECT_EQ(clue.at<cv::Vec4b>(0, 0)[3], 0) << "corner outside the frame must be transparent";
     EXPECT_EQ(clue.at<cv::Vec4b>(CLUE_HEIGHT / 2, CLUE_WIDTH / 2)[3], 255);
+    // Beside the card, the clue's cut-out on the same canvas: the disc, opaque where the
+    // card shows it and transparent over the paper round it.
+    cv::Mat shape = cv::imread((dir / "assets/Clues/brass_key_shape.png").string(), cv::IMREAD_UNCHANGED);
+    ASSERT_EQ(shape.size(), clue.size());
+    ASSERT_EQ(shape.channels(), 4);
+    EXPECT_EQ(shape.at<cv::Vec4b>(0, 0)[3], 0);
+    EXPECT_EQ(shape.at<cv::Vec4b>(40, 40)[3], 0) << "the paper of the card is not part of the shape";
+    int inDisc = 0, outside = 0;
+    for (int y = 0; y < shape.rows; ++y) {
+        for (int x = 0; x < shape.cols; ++x) {
+            if (shape.at<cv::Vec4b>(y, x)[3] < 255) continue;
+            const cv::Vec4b c = clue.at<cv::Vec4b>(y, x);
+            (c[0] < 40 && c[1] > 170 && c[2] > 215 ? inDisc : outside) += 1;
+        }
+    }
+    EXPECT_GT(inDisc, 1000);
+    EXPECT_EQ(outside, 0);
 
     nlohmann::json levels = Read(dir / "assets/levels.json").at("levels");
     ASSERT_EQ(levels.size(), 2u);
