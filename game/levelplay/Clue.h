@@ -16,6 +16,9 @@ struct Clue {
 
     // The clue picture, through the clue picture cache (null when it is missing).
     std::shared_ptr<engine::Sprite> GetSprite() const;
+    // The clue's shape "Clues/<Key>_shape" (the object's outline on the picture's canvas, so
+    // the two line up), null when the clue has none.
+    std::shared_ptr<engine::Sprite> GetShape() const;
 };
 
 }  // namespace game

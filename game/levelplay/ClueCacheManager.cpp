@@ -10,11 +10,20 @@ namespace game {
 
 ClueCacheManager& ClueCacheManager::Instance() { return CurrentModule<ClueCacheManager>(); }
 
-std::shared_ptr<engine::Sprite> ClueCacheManager::GetSprite(const std::string& key) {
+std::shared_ptr<engine::Sprite> ClueCacheManager::GetSprite(const std::string& key) { return Load(key, true); }
+
+std::shared_ptr<engine::Sprite> ClueCacheManager::GetShape(const std::string& key) {
+    return Load(key + "_shape", false);
+}
+
+std::shared_ptr<engine::Sprite> ClueCacheManager::Load(const std::string& name, bool required) {
     for (const auto& entry : caches_)
-        if (entry.Key == key) return entry.Sprite;
-    const std::string path = "Clues/" + key;
-    auto bytes = engine::Resources::IsValidPath(path) ? engine_.Get<engine::Resources>().LoadTextAsset(path) : nullptr;
+        if (entry.Key == name) return entry.Sprite;
+    const std::string path = "Clues/" + name;
+    auto& resources = engine_.Get<engine::Resources>();
+    const bool present = engine::Resources::IsValidPath(path) && resources.Exists(path);
+    if (!present && !required) return nullptr;
+    auto bytes = present ? resources.LoadTextAsset(path) : nullptr;
     if (!bytes) {
         engine::log::Warning("the clue picture {} is missing", path);
         return nullptr;
@@ -26,10 +35,10 @@ std::shared_ptr<engine::Sprite> ClueCacheManager::GetSprite(const std::string& k
         engine::log::Warning("the clue picture {} is not a picture: {}", path, error);
         return nullptr;
     }
-    texture->name = key;
+    texture->name = name;
     auto sprite = engine::Sprite::Create(std::move(texture));
-    sprite->name = key;
-    caches_.push_back({key, sprite});
+    sprite->name = name;
+    caches_.push_back({name, sprite});
     if (caches_.size() > MaxCacheCount) caches_.pop_front();
     return sprite;
 }

@@ -24,6 +24,19 @@ engine::Image* MakeImage(const engine::PrefabRef& prefab, engine::GameObject& pa
 }
 }  // namespace
 
+void ClueSlotFiller::ShowClue(engine::Image& image, const Clue& clue, bool silhouette) {
+    if (!silhouette) {
+        image.sprite = clue.GetSprite();
+        image.color = engine::Color::White();
+    } else if (std::shared_ptr<engine::Sprite> shape = clue.GetShape()) {
+        image.sprite = std::move(shape);
+        image.color = SILHOUETTE;
+    } else {
+        image.sprite = clue.GetSprite();
+        image.color = PICTURE_SILHOUETTE;
+    }
+}
+
 int ClueSlotFiller::Fill(const std::vector<engine::Ref<engine::GameObject>>& slots, const ChapterInfo& chapter,
                          const std::function<bool(const LevelInfo&)>& framed, const Look& look) {
     int placed = 0;
@@ -35,7 +48,6 @@ int ClueSlotFiller::Fill(const std::vector<engine::Ref<engine::GameObject>>& slo
         engine::GameObject* slot = slots[static_cast<size_t>(entry.slot)].Get();
         if (!slot) continue;
         slot->SetActive(true);
-        std::shared_ptr<engine::Sprite> picture = entry.clue->GetSprite();
         if (framed(*entry.level)) {
             engine::GameObject* frameNode = nullptr;
             if (engine::Image* frame = MakeImage(look.imageCollectedPrefab, *slot, FRAME_NODE, {})) {
@@ -47,10 +59,9 @@ int ClueSlotFiller::Fill(const std::vector<engine::Ref<engine::GameObject>>& slo
             }
             if (engine::Image* image =
                     MakeImage(look.imagePrefab, frameNode ? *frameNode : *slot, CLUE_NODE, look.imageSize))
-                image->sprite = picture;
+                ShowClue(*image, *entry.clue, false);
         } else if (engine::Image* image = MakeImage(look.imagePrefab, *slot, CLUE_NODE, look.imageSize)) {
-            image->sprite = picture;
-            image->color = SILHOUETTE;
+            ShowClue(*image, *entry.clue, true);
         }
         ++placed;
     }

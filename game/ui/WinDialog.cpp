@@ -34,6 +34,7 @@
 #include "game/services/AppStartBridge.h"
 #include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
+#include "game/story/ClueSlotFiller.h"
 #include "game/ui/dialogs/ClickSound.h"
 #include "game/ui/dialogs/DialogUtil.h"
 #include "game/ui/navigation/SceneNavigator.h"
@@ -317,10 +318,8 @@ void WinDialog::ShowClue() {
                     holder = engine::GameObject::Instantiate(*clueFramePrefab.Get(), holder);
                 engine::GameObject* picture = engine::GameObject::Instantiate(*clueImagePrefab.Get(), holder);
                 picture->transform().SetSize({CLUE_SIZE, CLUE_SIZE});
-                if (auto* image = picture->GetComponent<engine::Image>()) {
-                    image->sprite = clue.GetSprite();
-                    image->color = collected ? engine::Color::White() : engine::Color{0, 0, 0, 0.6f};
-                }
+                if (auto* image = picture->GetComponent<engine::Image>())
+                    ClueSlotFiller::ShowClue(*image, clue, !collected);
             }
         }
     }

@@ -19,7 +19,8 @@ namespace {
 std::vector<std::string> ShippedClueKeys() {
     std::vector<std::string> keys;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(CASEBOOK_ASSETS_DIR) / "Clues"))
-        if (e.path().extension() == ".png") keys.push_back(e.path().stem().string());
+        if (e.path().extension() == ".png" && !e.path().stem().string().ends_with("_shape"))
+            keys.push_back(e.path().stem().string());
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -50,6 +51,26 @@ TEST(ClueCacheManager, MissingOrBrokenPicturesGiveNothing) {
     EXPECT_EQ(ClueCacheManager::Instance().GetSprite("no_such_clue"), nullptr);
     EXPECT_EQ(ClueCacheManager::Instance().GetSprite("../levels"), nullptr);
     EXPECT_EQ(log.Count("no_such_clue"), 1);
+}
+
+TEST(ClueCacheManager, AShapeIsThePictureOfItsOwnAndAMissingOneIsNoFault) {
+    casebook::test::TestEngine te;
+    casebook::test::LogLines log;
+    ClueCacheManager& cache = ClueCacheManager::Instance();
+    const game::Clue clue{1, ShippedClueKeys().front()};
+    auto shape = clue.GetShape();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_NE(shape, clue.GetSprite());
+    EXPECT_EQ(shape->name, clue.Key + "_shape");
+    EXPECT_EQ(shape->texture()->width(), clue.GetSprite()->texture()->width());
+    EXPECT_EQ(shape->texture()->height(), clue.GetSprite()->texture()->height());
+    EXPECT_EQ(cache.GetShape(clue.Key), shape);
+    EXPECT_EQ(cache.decodeCount(), 2);
+    // A clue without a shape (or a key that names none) gives nothing and logs nothing.
+    EXPECT_EQ(cache.GetShape("no_such_clue"), nullptr);
+    EXPECT_EQ(cache.GetShape("../levels"), nullptr);
+    EXPECT_EQ(log.Count("no_such_clue"), 0);
+    EXPECT_EQ(cache.decodeCount(), 2);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ std::vector<StoryWorld::Chapter> Chapters() {
     };
 }
 
-// What each slot shows: 'F' a framed clue, 'S' a silhouette, '-' a hidden slot.
+// What each slot shows: 'F' a framed clue, 'S' the dark shape of a clue, '-' a hidden slot.
 std::string Slots(const CaseInfoDialog& dialog) {
     std::string out;
     for (const auto& ref : dialog.cluesImages) {
@@ -66,7 +66,8 @@ std::string Slots(const CaseInfoDialog& dialog) {
             out += 'F';
         } else {
             auto* clue = slot->Find(game::ClueSlotFiller::CLUE_NODE)->GetComponent<engine::Image>();
-            out += clue->color == game::ClueSlotFiller::SILHOUETTE ? 'S' : '?';
+            const bool shape = clue->sprite && clue->sprite->name.ends_with("_shape");
+            out += clue->color == game::ClueSlotFiller::SILHOUETTE && shape ? 'S' : '?';
         }
     }
     return out;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "game/foundation/EventName.h"
 #include "game/foundation/Reg.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/story/ClueSlotFiller.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "game/ui/dialogs/DialogUtil.h"
 #include "host/ScriptedHost.h"
@@ -247,7 +249,9 @@ TEST_F(WinDialogTest, CluesOfPassedLevelsShowAndTheRestAreSilhouettes) {
         ++shownSlots;
         if (slot->Find("ClueFrame")) ++frames;
         for (auto* image : slot->GetComponentsInChildren<engine::Image>(true)) {
-            if (image->color == engine::Color{0, 0, 0, 0.6f}) ++silhouettes;
+            // The clue's own shape, tinted dark.
+            const bool shape = image->sprite && image->sprite->name.ends_with("_shape");
+            if (image->color == game::ClueSlotFiller::SILHOUETTE && shape) ++silhouettes;
         }
     }
     ASSERT_GT(collected, 0);
