@@ -49,7 +49,8 @@ public:
         std::string text;
     };
 
-    explicit StoryWorld(std::vector<Chapter> chapters, std::string keyword = {}, std::vector<File> files = {}) {
+    explicit StoryWorld(const std::vector<Chapter>& chapters, const std::string& keyword = {},
+                        const std::vector<File>& files = {}) {
         for (const auto& entry : std::filesystem::directory_iterator(CASEBOOK_ASSETS_DIR)) {
             const std::string name = entry.path().filename().string();
             if (name == "levels.json" || name == "chapters.json") continue;
@@ -128,7 +129,7 @@ private:
 
 inline bool StoryWorld::LoadBundle(const std::string& name) {
     bool done = false;
-    game::BundleAssetsManager::LoadBundle(name, [&](std::shared_ptr<engine::AssetBundle>) { done = true; });
+    game::BundleAssetsManager::LoadBundle(name, [&](const std::shared_ptr<engine::AssetBundle>&) { done = true; });
     for (int i = 0; i < 500 && !done; ++i) {
         engine_->RunFrames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
