@@ -51,8 +51,8 @@ FeedbackTip           | Home                         | prefs-set current_lvl int
 FeedbackDialog        | Home                         | prefs-set current_lvl int 2; prefs-set passed_lvl int 1; prefs-set is_rate_us int 1; restart; tap HomeCanvas/PlayArea/PlayButton; settle 60; advance 1; tap Canvas/TopBar/PauseButton; advance 0.7; tap PauseDialog/panel/Feedback; advance 1; tap PreferDialog/panel/Dislike; advance 1; tap FeedbackDialog/panel/Comment; type The lamp on the desk is far too dark to see what changed; key enter; type Hard to spot at the top, and the clock in the hall, the cat on the stairs and the books on the shelf all look the same in both photos, so after five minutes I still could not find the last two changes; frames 1
 SampleDialog          | SampleDialogPreview          | tap Canvas/Buttons/SampleButton; advance 0.7
 LevelCard             | LevelList                    | tap ListCanvas/Pages/Content/Page1/Grid/Level1; advance 0.62
-WinDialog             | WinDialogPreview             | frames 240
-WinDialogOffer        | WinDialogOfferPreview        | frames 240
+WinDialog             | WinDialogPreview             | frames 240; tap RateUsDialog/panel/Top/Close; advance 0.8
+WinDialogOffer        | WinDialogOfferPreview        | frames 240; tap RateUsDialog/panel/Top/Close; advance 0.8
 SpinRewardDialog      | SpinRewardDialogPreview      | advance 1.2
 SpinRewardDialogWon   | SpinRewardDialogPreview      | advance 5.85
 SpinRewardDialogAgain | SpinRewardDialogPreview      | advance 7
