@@ -4,6 +4,8 @@ register() adds the real sizes of the stamps first used here, the chapter's span
 curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
 helpers (passed in as its namespace)."""
 
+from later_chapters import mix_kinds
+
 # Real-world longest side in centimetres of the stamps this chapter brings into the pool.
 CM = {
     "seasonal/christmas/Roast_turkey.png": 35, "hobbies/music/percussion/drumkit.png": 150,
@@ -22,7 +24,7 @@ CM = {
 RANK = {71: 1, 73: 2, 75: 3, 72: 4, 77: 5, 74: 6, 80: 7, 76: 8, 79: 9, 78: 10}
 SPAN = (0.45, 0.8)
 # The draw each level was built with (1000s added to its seed), where the first draw could not place every difference.
-DRAW = {74: 6}
+DRAW = {72: 8, 73: 8, 74: 6, 75: 3, 76: 2, 77: 2, 78: 1, 79: 1, 80: 5}
 
 
 def register(m):
@@ -30,7 +32,8 @@ def register(m):
     for path in CM:
         m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
     m["RANK"].update(RANK)
-    m["SPAN"][7] = SPAN
+    if "SPAN" in m:
+        m["SPAN"][7] = SPAN
     m["DRAW"].update(DRAW)
 
 
@@ -78,7 +81,7 @@ def levels(m):
     boats = [o("animals/birds/silver-gull.png", 5), o("household/cylinder.png", 3), o("household/tools/toolbox.png", 3),
              o("military/ammunition/old_naval_shell.png", 3), o("household/garbagecan.png"), o("sports/tennis_racket.png")]
     deck = DRAWN + "wood"
-    return [
+    return mix_kinds([
         compose(71, 71, "the purser's desk", bg(WOOD), scatter(80), purser, ("safe_stethoscope", "medical/stethoscope.png")),
         compose(72, 72, "the galley shelves", bg(MUD), shelf(70, [220, 462, 702], "#6A6F78"), galley,
                 ("hollow_pudding", "seasonal/christmas/Christmas_pudding.png")),
@@ -92,4 +95,4 @@ def levels(m):
                 ("bent_wrench", "household/tools/wrench_plumbers.png")),
         compose(79, 79, "the cold store", bg(MUD), shelf(36, [215, 460, 700], "#8A93A6"), cold),
         compose(80, 80, "the lifeboat deck", bg(WATER, blur=1.5), floor(30, deck, 360, "#9C7A50"), boats),
-    ]
+    ])

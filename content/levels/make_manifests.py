@@ -231,6 +231,7 @@ def floor(scale, image, y, tint=None, brightness=1.0):
 # its credits, its span of the curve and its levels' ranks (register), then its scenes (levels, below).
 CHAPTERS = [importlib.import_module(name) for name in [
     "chapter_liner",
+    "chapter_zoo",
 ]]
 for chapter_module in CHAPTERS:
     chapter_module.register(globals())

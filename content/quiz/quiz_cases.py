@@ -84,4 +84,21 @@ QUIZ_LEVELS = [
             "The emerald went back to the galley in the uncarved turkey, bound for shore in a hollow pudding.",
         ],
     },
+    {
+        "id": 9,
+        "endChoice": "zoo_quetzal",
+        "type": "memory",
+        "scene": "aviary",
+        "story": "timeline",
+        "storyDuration": 10,
+        "caption": "The aviary at closing time. Remember where everything lies.",
+        "objects": [("bird_avocado", (330, -200)), ("cafe_teapot", (-320, -230)), ("air_hole_box", (80, -150)),
+                    ("mesh_pliers", (-80, 150))],
+        "question": "Where did the avocado lie?",
+        "answerKey": "bird_avocado",
+        "answerText": [
+            "The avocado lay by the pool, where Jade came down to eat it: no keeper would ever have left it there.",
+            "Only a collector knows a quetzal's favourite fruit. Baron Rausch brought it in his pocket.",
+        ],
+    },
 ]

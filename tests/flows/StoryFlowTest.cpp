@@ -189,6 +189,7 @@ const CaseRow CASES[] = {
     {"harvest_pumpkin", 3, 1},  // the botanist; the rival grower
     {"violin_shop", 2, 3},      // the rival dealer; the piano tuner
     {"liner_emerald", 1, 4},    // the captain; the ship's chef
+    {"zoo_quetzal", 2, 3},      // the zoo vet; the bird collector
 };
 
 std::string CaseName(const testing::TestParamInfo<CaseRow>& info) { return info.param.endChoice; }

@@ -7,6 +7,7 @@ import importlib
 
 NAMES = [
     "case_liner",
+    "case_zoo",
 ]
 
 MODULES = [importlib.import_module(name) for name in NAMES]
