@@ -13,13 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gfx/Texture.h"
 #include "engine/res/AssetBundle.h"
 #include "engine/res/Resources.h"
-#include "game/GameSetup.h"
 #include "game/christmas/BaseClue.h"
 #include "game/christmas/ChristmasController.h"
 #include "game/christmas/ChristmasGameArea.h"
@@ -33,39 +31,25 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
-#include "ScratchDir.h"
+#include "GameWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh engine on the headless backend, with the game set up and a scratch data folder.
-class World {
+class World : public GameWorld {
 public:
-    World() : data_("casebook-level-bench") {
-        engine::EngineOptions options;
-        options.backend = std::make_unique<engine::HeadlessBackend>(engine::Vec2i{1080, 1920});
-        options.assetsPath = CASEBOOK_ASSETS_DIR;
-        options.dataPath = data_.path;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        game::SetupGame(*engine_);
-    }
-    ~World() { engine_.reset(); }
-    engine::Engine& engine() { return *engine_; }
+    World() : GameWorld("casebook-level-bench") {}
 
     // Frames until the level screen's pictures are built (the decodes run on the worker).
     void WaitUntilBuilt() {
         for (;;) {
-            engine_->Frame();
+            engine().Frame();
             auto* screen = game::GameController::Current();
             if (screen && screen->isBuilt()) return;
             std::this_thread::yield();
         }
     }
-
-private:
-    ScratchDir data_;  // outlives the engine, which closes its store first
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // The middle value (of a copy, sorted in place).

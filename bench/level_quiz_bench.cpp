@@ -3,34 +3,16 @@
 // in the same run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/res/Resources.h"
-#include "game/GameSetup.h"
 #include "game/levelplay/LevelManager.h"
-#include "ScratchDir.h"
+#include "GameWorld.h"
 
 namespace {
 
-class World {
+// The game set up, its level catalogue made.
+class World : public GameWorld {
 public:
-    World() : data_("casebook-quiz-bench") {
-        engine::EngineOptions options;
-        options.backend = std::make_unique<engine::HeadlessBackend>(engine::Vec2i{1080, 1920});
-        options.assetsPath = CASEBOOK_ASSETS_DIR;
-        options.dataPath = data_.path;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
-        game::SetupGame(*engine_);
-        game::LevelManager::Instance();
-    }
-    ~World() { engine_.reset(); }
-    engine::Engine& engine() { return *engine_; }
-
-private:
-    ScratchDir data_;
-    std::unique_ptr<engine::Engine> engine_;
+    World() : GameWorld("casebook-quiz-bench") { game::LevelManager::Instance(); }
 };
 
 void BM_StoryCatalogueLoad(benchmark::State& state) {

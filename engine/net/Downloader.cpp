@@ -342,25 +342,23 @@ void Downloader::SetLimits(const DownloadLimits& limits) { worker_->limits = lim
 int Downloader::pendingCount() const { return *pending_; }
 
 void Downloader::Download(const std::string& url, const std::filesystem::path& destination, DoneFn done) {
-    ++*pending_;
-    auto transfer = std::make_unique<Transfer>();
-    transfer->url = url;
-    transfer->done = std::move(done);
-    transfer->limits = worker_->limits;
-    if (!IsDownloadableURL(url)) return worker_->Report(*transfer, "only http and https URLs can be downloaded");
-    transfer->destination = Contained(engine_.dataPath(), destination);
-    if (transfer->destination.empty())
-        return worker_->Report(*transfer, "the destination " + destination.string() + " is outside the data folder");
-    worker_->Add(std::move(transfer));
+    const char* refusal = IsDownloadableURL(url) ? nullptr : "only http and https URLs can be downloaded";
+    StartFileTransfer(url, destination, std::move(done), refusal);
 }
 
 void Downloader::DownloadLocalFile(const std::string& url, const std::filesystem::path& destination, DoneFn done) {
+    const char* refusal = IsLocalFileURL(url) ? nullptr : "only absolute file URLs can be copied";
+    StartFileTransfer(url, destination, std::move(done), refusal);
+}
+
+void Downloader::StartFileTransfer(const std::string& url, const std::filesystem::path& destination, DoneFn done,
+                                   const char* refusal) {
     ++*pending_;
     auto transfer = std::make_unique<Transfer>();
     transfer->url = url;
     transfer->done = std::move(done);
     transfer->limits = worker_->limits;
-    if (!IsLocalFileURL(url)) return worker_->Report(*transfer, "only absolute file URLs can be copied");
+    if (refusal) return worker_->Report(*transfer, refusal);
     transfer->destination = Contained(engine_.dataPath(), destination);
     if (transfer->destination.empty())
         return worker_->Report(*transfer, "the destination " + destination.string() + " is outside the data folder");

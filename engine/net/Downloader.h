@@ -62,6 +62,9 @@ public:
 
 private:
     struct Worker;
+    // Both file downloads: a non-null `refusal` fails the transfer with that reason.
+    void StartFileTransfer(const std::string& url, const std::filesystem::path& destination, DoneFn done,
+                           const char* refusal);
     Engine& engine_;
     std::unique_ptr<Worker> worker_;
     std::shared_ptr<int> pending_;  // touched on the main thread only

@@ -51,9 +51,9 @@ void TransFlowAdItem::SetContent(const AdContent& adContent, std::function<void(
     if (adContent.isRewardClaimed) {
         gameObject()->SetActive(false);
     } else if (adContent.isInstalledByTrf) {
-        ShowRewardMode();
+        ShowMode(Mode::Reward);
     } else {
-        ShowInstallMode();
+        ShowMode(Mode::Install);
     }
     engine::Ref<TransFlowAdItem> self(this);
     DownloadManager().DownloadFile(adContent.img, [self](bool) {
@@ -75,25 +75,23 @@ void TransFlowAdItem::LoadPicture() {
                                                   });
 }
 
-// Each mode binds only its own button, replacing whatever the other mode bound.
-void TransFlowAdItem::ShowInstallMode() {
-    rewardMode_ = false;
-    if (auto* b = btnReward.Get()) b->gameObject()->SetActive(false);
-    if (auto* b = btnInstall.Get()) {
-        b->gameObject()->SetActive(true);
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] { OnInstallClicked(); });
-    }
-}
-
-void TransFlowAdItem::ShowRewardMode() {
-    rewardMode_ = true;
-    if (auto* b = btnInstall.Get()) b->gameObject()->SetActive(false);
-    if (auto* b = btnReward.Get()) {
-        b->gameObject()->SetActive(true);
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] { OnRewardClicked(); });
-    }
+// Each mode shows and binds only its own button, replacing whatever the other mode bound.
+void TransFlowAdItem::ShowMode(Mode mode) {
+    const bool reward = mode == Mode::Reward;
+    rewardMode_ = reward;
+    engine::Button* hidden = reward ? btnInstall.Get() : btnReward.Get();
+    engine::Button* shown = reward ? btnReward.Get() : btnInstall.Get();
+    if (hidden) hidden->gameObject()->SetActive(false);
+    if (!shown) return;
+    shown->gameObject()->SetActive(true);
+    shown->onClick.RemoveAllListeners();
+    shown->onClick.AddListener([this, reward] {
+        if (reward) {
+            OnRewardClicked();
+        } else {
+            OnInstallClicked();
+        }
+    });
 }
 
 void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {
@@ -101,7 +99,7 @@ void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {
     // Only an install the list brought pays; one made some other way keeps the install button.
     if (!TransferFlowAdManager::IsInstalledFromList(pkg)) return;
     mAdContent.isInstalledByTrf = true;
-    ShowRewardMode();
+    ShowMode(Mode::Reward);
 }
 
 void TransFlowAdItem::OnInstallClicked() {

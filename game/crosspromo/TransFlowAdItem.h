@@ -44,8 +44,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowInstallMode();
-    void ShowRewardMode();
+    enum class Mode { Install, Reward };
+    // Shows the mode's button (install or collect) and hides the other.
+    void ShowMode(Mode mode);
     void LoadPicture();
 
     AdContent mAdContent;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@ constexpr const char* ENTRY = "HomeCanvas/FreeCoinsEntry";
 constexpr const char* LIST = "TransFlowAdListDialog";
 constexpr const char* ALL_ON = R"({"trf_ad": {"home_entry": 1, "shop_entry": 1, "interstial": 1}})";
 
+std::string SampleVideo(const std::string& name) { return "file://" + (MEDIA / (name + ".mp4")).string(); }
+
 // Three offers whose media are the shipped sample clips (or `video` for each offer's clip).
 std::string Offers(const std::string& video = {}) {
     nlohmann::json list = nlohmann::json::array();
@@ -42,7 +45,7 @@ std::string Offers(const std::string& video = {}) {
                         {"link", "market://details?id=org.casebook." + n},
                         {"img", "file://" + (MEDIA / (n + "_card.png")).string()},
                         {"iconUrl", "file://" + (MEDIA / (n + "_icon.png")).string()},
-                        {"video", video.empty() ? "file://" + (MEDIA / (n + ".mp4")).string() : video}});
+                        {"video", video.empty() ? SampleVideo(n) : video}});
     }
     return nlohmann::json{{"offers", list}}.dump();
 }
@@ -189,8 +192,38 @@ game::TrfInterstitialAd* OpenInterstitial() {
     return nullptr;
 }
 
-// A won level on display level 23 (an interstitial is due, no video prize) with no network
-// interstitial ready: the cross-promotion one stands in.
+// A level on display level 23 (an interstitial is due, no video prize) with no network
+// interstitial ready, the cross-promotion one able to stand in.
+AdsWorld InterstitialWorld() {
+    AdsWorld world;
+    world.chapter = 3;
+    world.level = 3;
+    world.config = ALL_ON;
+    return world;
+}
+
+// The host offers `offers`, the player wins the level and the cross-promotion interstitial
+// opens once the media named by `cached` are in the cache; null (with a failure) otherwise.
+game::TrfInterstitialAd* WinAndShowInterstitial(AdsFlow& flow, const std::string& offers,
+                                                const std::vector<std::string>& cached) {
+    Game& game = flow.game;
+    game.Host().Answer("adbridge.HostAdBridge", "getTransferFlowAds", game::HostValue(offers));
+    flow.TapDifference(1);  // asks for the interstitial, which fetches the offers' media
+    const bool fetched = FramesUntil(game, [&] {
+        return std::all_of(cached.begin(), cached.end(),
+                           [](const std::string& url) { return game::DownloadManager::IsFileExist(url); });
+    });
+    if (!fetched) {
+        ADD_FAILURE() << "the offers' media never reached the cache";
+        return nullptr;
+    }
+    flow.FindAll();
+    game::TrfInterstitialAd* ad = nullptr;
+    if (!flow.AdvanceUntil([&] { return (ad = OpenInterstitial()) != nullptr; }, 4.0))
+        ADD_FAILURE() << "no cross-promotion interstitial after the win";
+    return ad;
+}
+
 struct InterstitialCase {
     const char* name;
     bool brokenVideo;
@@ -201,22 +234,12 @@ TEST(CrossPromoFlow, TheInterstitialStandsInAfterALevelCountsDownAndThenLetsTheB
     std::ofstream(dir / "broken.mp4") << "this is not a video";
     for (const InterstitialCase c : {InterstitialCase{"video", false}, InterstitialCase{"broken video", true}}) {
         SCOPED_TRACE(c.name);
-        AdsWorld world;
-        world.chapter = 3;
-        world.level = 3;
-        world.config = ALL_ON;
-        AdsFlow flow(world);
+        AdsFlow flow(InterstitialWorld());
         Game& game = flow.game;
-        game.Host().Answer("adbridge.HostAdBridge", "getTransferFlowAds",
-                           game::HostValue(Offers(c.brokenVideo ? "file://" + (dir / "broken.mp4").string() : "")));
-        flow.TapDifference(1);  // asks for the interstitial, which fetches the offers' media
-        ASSERT_TRUE(FramesUntil(game, [&] {
-            return game::DownloadManager::IsFileExist(c.brokenVideo ? "file://" + (dir / "broken.mp4").string()
-                                                                    : "file://" + (MEDIA / "paper_trail.mp4").string());
-        }));
-        flow.FindAll();
-        game::TrfInterstitialAd* ad = nullptr;
-        ASSERT_TRUE(flow.AdvanceUntil([&] { return (ad = OpenInterstitial()) != nullptr; }, 4.0));
+        const std::string broken = "file://" + (dir / "broken.mp4").string();
+        game::TrfInterstitialAd* ad = WinAndShowInterstitial(flow, Offers(c.brokenVideo ? broken : ""),
+                                                             {c.brokenVideo ? broken : SampleVideo("paper_trail")});
+        ASSERT_TRUE(ad);
         const std::string name = ad->gameObject()->name();
         EXPECT_TRUE(name == "TrfInterstialAd1" || name == "TrfInterstialAd2") << name;
         EXPECT_EQ(flow.Shows(2), 0) << "no network interstitial was shown";
@@ -254,22 +277,11 @@ TEST(CrossPromoFlow, TheInterstitialStandsInAfterALevelCountsDownAndThenLetsTheB
 }
 
 TEST(CrossPromoFlow, TheInterstitialVideoPausesInTheBackgroundAndTheAdOpensTheStore) {
-    AdsWorld world;
-    world.chapter = 3;
-    world.level = 3;
-    world.config = ALL_ON;
-    AdsFlow flow(world);
+    AdsFlow flow(InterstitialWorld());
     Game& game = flow.game;
-    game.Host().Answer("adbridge.HostAdBridge", "getTransferFlowAds", game::HostValue(Offers()));
-    flow.TapDifference(1);
-    ASSERT_TRUE(FramesUntil(game, [&] {
-        return game::DownloadManager::IsFileExist("file://" + (MEDIA / "paper_trail.mp4").string()) &&
-               game::DownloadManager::IsFileExist("file://" + (MEDIA / "night_train.mp4").string()) &&
-               game::DownloadManager::IsFileExist("file://" + (MEDIA / "lighthouse.mp4").string());
-    }));
-    flow.FindAll();
-    game::TrfInterstitialAd* ad = nullptr;
-    ASSERT_TRUE(flow.AdvanceUntil([&] { return (ad = OpenInterstitial()) != nullptr; }, 4.0));
+    game::TrfInterstitialAd* ad = WinAndShowInterstitial(
+        flow, Offers(), {SampleVideo("paper_trail"), SampleVideo("night_train"), SampleVideo("lighthouse")});
+    ASSERT_TRUE(ad);
     game.Advance(0.5);
     engine::VideoPlayer* player = ad->videoPlayer.Get();
     ASSERT_TRUE(player && player->isPlaying());

@@ -46,6 +46,17 @@ Progress Stored() {
             CPlayerPrefs::GetInt("christmas_passed_chapter", -1), CPlayerPrefs::GetInt("christmas_passed_lvl", -1)};
 }
 
+// The catalogue of WriteChristmas, started with `progress` in the store.
+void StartWithStoredProgress(CatalogueFixture& f, const Progress& progress) {
+    WriteChristmas(f);
+    f.Start();
+    CPlayerPrefs::SetInt("christmas_current_chapter", progress.chapter);
+    CPlayerPrefs::SetInt("christmas_current_lvl", progress.level);
+    CPlayerPrefs::SetInt("christmas_passed_chapter", progress.passedChapter);
+    CPlayerPrefs::SetInt("christmas_passed_lvl", progress.passedLevel);
+    CPlayerPrefs::Save();
+}
+
 void PrintTo(const Progress& p, std::ostream* os) {
     *os << "{" << p.chapter << ", " << p.level << ", passed " << p.passedChapter << ", " << p.passedLevel << "}";
 }
@@ -114,13 +125,7 @@ TEST(ChristmasLevelManager, WinMovesProgressOnAndStoresIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CatalogueFixture f;
-        WriteChristmas(f);
-        f.Start();
-        CPlayerPrefs::SetInt("christmas_current_chapter", c.before.chapter);
-        CPlayerPrefs::SetInt("christmas_current_lvl", c.before.level);
-        CPlayerPrefs::SetInt("christmas_passed_chapter", c.before.passedChapter);
-        CPlayerPrefs::SetInt("christmas_passed_lvl", c.before.passedLevel);
-        CPlayerPrefs::Save();
+        StartWithStoredProgress(f, c.before);
         ChristmasLevelManager& m = ChristmasLevelManager::Instance();
         ASSERT_EQ(Read(m), c.before);
         m.Win();
@@ -171,13 +176,7 @@ TEST(ChristmasLevelManager, StoredProgressNamingNoLevelStartsTheEventOver) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored.chapter << "-" << c.stored.level << ", passed "
                                         << c.stored.passedChapter << "-" << c.stored.passedLevel);
         CatalogueFixture f;
-        WriteChristmas(f);
-        f.Start();
-        CPlayerPrefs::SetInt("christmas_current_chapter", c.stored.chapter);
-        CPlayerPrefs::SetInt("christmas_current_lvl", c.stored.level);
-        CPlayerPrefs::SetInt("christmas_passed_chapter", c.stored.passedChapter);
-        CPlayerPrefs::SetInt("christmas_passed_lvl", c.stored.passedLevel);
-        CPlayerPrefs::Save();
+        StartWithStoredProgress(f, c.stored);
         ChristmasLevelManager& m = ChristmasLevelManager::Instance();
         EXPECT_EQ(Read(m), c.read);
         EXPECT_TRUE(m.GetCurrentLevelInfo());
