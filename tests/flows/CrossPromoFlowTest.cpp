@@ -50,13 +50,18 @@ std::string Offers(const std::string& video = {}) {
     return nlohmann::json{{"offers", list}}.dump();
 }
 
+// The set-up, with the host answering `method` by `answer` when there is one.
+casebook::test::GameSetup&& Answering(casebook::test::GameSetup&& setup, const char* className, const char* method,
+                                      const std::string& answer) {
+    if (answer.empty()) return std::move(setup);
+    return std::move(setup).WithHostAnswer(className, method, game::HostValue(answer));
+}
+
 Game AtHome(int chapter, const std::string& config, const std::string& offers) {
-    auto setup = Game::FreshPlayer().AtScene("Home").WithPref("current_chapter", chapter);
-    if (!config.empty())
-        std::move(setup).WithHostAnswer("HostPlayerActivity", "getConfigString", game::HostValue(config));
-    if (!offers.empty())
-        std::move(setup).WithHostAnswer("adbridge.HostAdBridge", "getTransferFlowAds", game::HostValue(offers));
-    return std::move(setup).Start();
+    return Answering(Answering(Game::FreshPlayer().AtScene("Home").WithPref("current_chapter", chapter),
+                               "HostPlayerActivity", "getConfigString", config),
+                     "adbridge.HostAdBridge", "getTransferFlowAds", offers)
+        .Start();
 }
 
 // Frames with a little real time between them (media are copied on a worker) until `done`.
