@@ -7,7 +7,7 @@
 # runtime build the libFuzzer targets (the fuzz preset, scripts/fuzz.sh); sqlite3 checks
 # the store in scripts/kill-loop.sh; time measures peak memory in bench/rss.sh. The JDK builds
 # the Android host (its jni.h) and runs its test in a real Java VM; clang-format and
-# clang-tidy check the sources (scripts/lint.sh).
+# clang-tidy check the sources (scripts/lint.sh); ccache keeps CI's compiled objects between runs.
 set -eu
 
 packages="build-essential cmake ninja-build pkg-config git
@@ -17,7 +17,7 @@ packages="build-essential cmake ninja-build pkg-config git
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev sqlite3 time
-  openjdk-17-jdk-headless clang-format-14 clang-tidy-14"
+  openjdk-17-jdk-headless clang-format-14 clang-tidy-14 ccache"
 case " $* " in
   *" --levelgen "*) packages="$packages libopencv-dev python3
     tuxpaint-stamps-default tuxpaint-data plasma-workspace-wallpapers lomiri-wallpapers-16.04" ;;
