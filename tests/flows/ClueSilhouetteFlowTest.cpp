@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,22 +17,13 @@
 #include "game/ui/WinDialog.h"
 #include "game/ui/dialogs/Dialog.h"
 #include "tests/flows/StoryFlowSupport.h"
-#include "tests/support/TestEngine.h"
 
 namespace {
 
 using casebook::test::AssetsWithout;
 using casebook::test::Game;
 using casebook::test::OpenLevel;
-
-std::shared_ptr<engine::Texture> Screenshot(Game& game) {
-    casebook::test::TempDir dir;
-    const auto file = dir / "shot.png";
-    game.Do("screenshot " + file.string());
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return engine::Texture::Decode(bytes);
-}
+using casebook::test::Screenshot;
 
 double Luminance(uint32_t rgba) {
     return (0.2126 * (rgba >> 24 & 0xFF) + 0.7152 * (rgba >> 16 & 0xFF) + 0.0722 * (rgba >> 8 & 0xFF)) / 255.0;

@@ -4,12 +4,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/gfx/Texture.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "tests/flows/support/Game.h"
@@ -136,6 +139,16 @@ inline bool WaitForBundle(Game& game, const std::string& name) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return game::BundleAssetsManager::GetAssetBundle(name) != nullptr;
+}
+
+// The screen as the driver's `screenshot` draws it, decoded (null when it cannot be read).
+inline std::shared_ptr<engine::Texture> Screenshot(Game& game) {
+    TempDir dir;
+    const auto file = dir / "shot.png";
+    game.Do("screenshot " + file.string());
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::Texture::Decode(bytes);
 }
 
 // Taps the difference of that order (1-based) on the upper picture.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -270,12 +268,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCase, StoryCase, testing::ValuesIn(CASES), CaseNam
 // The contrast ratio, as drawn, between the brightest and the darkest pixels inside a
 // node's rectangle (a light label on a dark ground: its letters and the ground around them).
 double DrawnContrast(Game& game, const std::string& path) {
-    casebook::test::TempDir dir;
-    const auto file = dir / "shot.png";
-    game.Do("screenshot " + file.string());
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto picture = engine::Texture::Decode(bytes);
+    auto picture = casebook::test::Screenshot(game);
     if (!picture) return 0;
     const auto luminance = [](uint32_t rgba) {
         const auto channel = [](uint32_t v) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "game/levelplay/Clue.h"
 #include "tests/game/foundation/TestSupport.h"
 #include "tests/support/TestEngine.h"
@@ -71,6 +72,32 @@ TEST(ClueCacheManager, AShapeIsThePictureOfItsOwnAndAMissingOneIsNoFault) {
     EXPECT_EQ(cache.GetShape("../levels"), nullptr);
     EXPECT_EQ(log.Count("no_such_clue"), 0);
     EXPECT_EQ(cache.decodeCount(), 2);
+}
+
+// Every shipped clue comes with its shape, written by the level tool beside the card: the
+// same canvas, opaque over part of the card only, its corners clear (the card's own alpha
+// would make the silhouette a square again).
+TEST(ClueCacheManager, EveryShippedClueHasAShapeOnItsCardsCanvas) {
+    casebook::test::TestEngine te;
+    ClueCacheManager& cache = ClueCacheManager::Instance();
+    for (const std::string& key : ShippedClueKeys()) {
+        auto card = cache.GetSprite(key);
+        auto shape = cache.GetShape(key);
+        ASSERT_NE(card, nullptr) << key;
+        ASSERT_NE(shape, nullptr) << key << ": build the level with levelgen, which writes Clues/" << key
+                                  << "_shape.png";
+        const engine::Texture& t = *shape->texture();
+        ASSERT_EQ(t.width(), card->texture()->width()) << key;
+        ASSERT_EQ(t.height(), card->texture()->height()) << key;
+        int opaque = 0;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) opaque += (t.GetPixel(x, y) & 0xFF) > 127 ? 1 : 0;
+        const double share = static_cast<double>(opaque) / (t.width() * t.height());
+        EXPECT_GT(share, 0.01) << key;
+        EXPECT_LT(share, 0.6) << key;
+        for (int x : {t.width() / 12, t.width() * 11 / 12})
+            for (int y : {t.height() / 12, t.height() * 11 / 12}) EXPECT_EQ(t.GetPixel(x, y) & 0xFF, 0u) << key;
+    }
 }
 
 }  // namespace
