@@ -9,4 +9,10 @@ void QuietLog() {
     engine::log::SetSink({});
 }
 
+std::filesystem::path ScratchRoot() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 }  // namespace casebook::fuzz

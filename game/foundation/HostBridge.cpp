@@ -1,5 +1,7 @@
 #include "game/foundation/HostBridge.h"
 
+#include <algorithm>
+
 #include "engine/core/BoundedJson.h"
 
 #include "game/foundation/CurrentEngine.h"
@@ -50,6 +52,17 @@ void HostBridge::UnregisterReceiver(const std::string& name, const engine::Objec
 bool HostBridge::HasReceiver(const std::string& name) const {
     auto it = receivers_.find(name);
     return it != receivers_.end() && (!it->second.owner || it->second.liveness.IsAlive());
+}
+
+std::vector<std::pair<std::string, std::string>> HostBridge::ReceiverMethods() const {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& [name, receiver] : receivers_) {
+        if (receiver.owner && !receiver.liveness.IsAlive()) continue;
+        const size_t first = all.size();
+        for (const auto& [method, handler] : receiver.methods) all.emplace_back(name, method);
+        std::sort(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
+    }
+    return all;
 }
 
 void HostBridge::Dispatch(const std::string& receiver, const std::string& method, const std::string& text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -39,6 +41,8 @@ public:
     // Removes the receiver when it is still the one `owner` registered.
     void UnregisterReceiver(const std::string& name, const engine::Object* owner);
     bool HasReceiver(const std::string& name) const;
+    // Every (receiver, method) the host can send to now, in name order.
+    std::vector<std::pair<std::string, std::string>> ReceiverMethods() const;
 
     // Delivers a host message now, on the main thread. An unknown receiver or method is
     // logged once and ignored.

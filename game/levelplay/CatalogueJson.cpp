@@ -10,7 +10,9 @@ namespace game::catalogue_json {
 using nlohmann::json;
 
 json Read(engine::Resources& resources, const std::string& name) {
-    auto asset = resources.LoadTextAsset(name);
+    // Read afresh and not kept: the catalogue lives on parsed, and a rebuild (a late referral
+    // keyword) reads the file again.
+    auto asset = resources.ReadTextAsset(name);
     if (!asset) throw CatalogueError(fmt::format("{}.json: the catalogue resource is missing", name));
     std::string error;
     std::optional<json> document = engine::ParseBoundedJson(asset->text(), &error, {MAX_BYTES, MAX_DEPTH});

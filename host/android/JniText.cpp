@@ -1,7 +1,6 @@
 #include "host/android/JniText.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace host::android {
 
@@ -56,27 +55,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-jstring ToJavaString(JNIEnv* env, std::string_view text) {
-    std::vector<jchar> units;
+std::u16string Utf8ToUtf16(std::string_view text) {
+    std::u16string units;
     units.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         char32_t cp = DecodeOne(text, at);
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            units.push_back(static_cast<jchar>(0xD800 + (cp >> 10)));
-            units.push_back(static_cast<jchar>(0xDC00 + (cp & 0x3FF)));
+            units.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
         } else {
-            units.push_back(static_cast<jchar>(cp));
+            units.push_back(static_cast<char16_t>(cp));
         }
     }
-    return env->NewString(units.data(), static_cast<jsize>(units.size()));
+    return units;
 }
 
-std::optional<std::string> FromJavaString(JNIEnv* env, jstring text) {
-    if (!text) return std::nullopt;
-    const jsize length = env->GetStringLength(text);
-    std::vector<jchar> units(static_cast<size_t>(length));
-    env->GetStringRegion(text, 0, length, units.data());
+std::string Utf16ToUtf8(std::u16string_view units) {
     std::string out;
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
@@ -90,6 +85,20 @@ std::optional<std::string> FromJavaString(JNIEnv* env, jstring text) {
         }
     }
     return out;
+}
+
+jstring ToJavaString(JNIEnv* env, std::string_view text) {
+    const std::u16string units = Utf8ToUtf16(text);
+    static_assert(sizeof(jchar) == sizeof(char16_t));
+    return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+}
+
+std::optional<std::string> FromJavaString(JNIEnv* env, jstring text) {
+    if (!text) return std::nullopt;
+    const jsize length = env->GetStringLength(text);
+    std::u16string units(static_cast<size_t>(length), u'\0');
+    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    return Utf16ToUtf8(units);
 }
 
 }  // namespace host::android
