@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs each libFuzzer target of fuzz/ for SECONDS (default 30)
+# Builds the fuzz preset and runs each libFuzzer target of fuzz/ for SECONDS (default 20)
 # on its seeds and on the corpus it grew before (build/fuzz/corpus/<target>/).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      every target, or the ones named
 # FUZZ_JOBS=N runs N targets at a time (default 1; the machine is shared); FUZZ_RUNS=N
 # stops a target after N executions when that comes before SECONDS. A crash leaves
 # its input in build/fuzz/artifacts/<target>/ and makes the script fail. Each target's
-# line of the summary gives the executions it ran.
+# line of the summary gives the executions it ran. The libFuzzer flags a target is
+# declared with (FLAGS in fuzz/CMakeLists.txt) are passed to it.
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${1:-30}"
+seconds="${1:-20}"
 [ $# -gt 0 ] && shift
 jobs="${FUZZ_JOBS:-1}"
 

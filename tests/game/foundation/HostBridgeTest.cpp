@@ -64,6 +64,16 @@ TEST_F(HostBridgeTest, ADestroyedOrUnregisteredReceiverGetsNothing) {
     EXPECT_TRUE(got.empty());
 }
 
+TEST_F(HostBridgeTest, ReceiverMethodsListsWhatTheHostCanReachNowInNameOrder) {
+    Register("Pinger");
+    bridge.RegisterReceiver("Alarm", nullptr, {{"OnRing", [](const std::string&) {}}, {"OnMute", [](const std::string&) {}}});
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(bridge.ReceiverMethods(), (Pairs{{"Alarm", "OnMute"}, {"Alarm", "OnRing"}, {"Pinger", "OnPing"}}));
+    engine::GameObject::Destroy(owner->gameObject());
+    te->RunFrames(1);
+    EXPECT_EQ(bridge.ReceiverMethods(), (Pairs{{"Alarm", "OnMute"}, {"Alarm", "OnRing"}}));
+}
+
 TEST_F(HostBridgeTest, WithoutAHostCallsYieldNothing) {
     bridge.Install(nullptr);
     EXPECT_FALSE(bridge.HasHost());
