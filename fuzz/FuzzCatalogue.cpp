@@ -58,7 +58,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, std::string_view text) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // A scratch assets folder that is the shipped one but for the documents, which are real files

@@ -49,8 +49,8 @@ void LoadHome() {
     if (!engineForRun->scenes().LoadSceneNow("Home")) Fail("the home screen does not load");
     engineForRun->RunFrames(3);
     // A receiver of our own sees what any receiver is handed.
-    engineForRun->Get<game::HostBridge>().RegisterReceiver(
-        PROBE, nullptr, {{"Text", [](const std::string& text) { probed = text; }}});
+    engineForRun->Get<game::HostBridge>().RegisterReceiver(PROBE, nullptr,
+                                                           {{"Text", [](const std::string& text) { probed = text; }}});
 }
 
 }  // namespace

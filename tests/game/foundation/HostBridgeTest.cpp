@@ -66,7 +66,8 @@ TEST_F(HostBridgeTest, ADestroyedOrUnregisteredReceiverGetsNothing) {
 
 TEST_F(HostBridgeTest, ReceiverMethodsListsWhatTheHostCanReachNowInNameOrder) {
     Register("Pinger");
-    bridge.RegisterReceiver("Alarm", nullptr, {{"OnRing", [](const std::string&) {}}, {"OnMute", [](const std::string&) {}}});
+    bridge.RegisterReceiver("Alarm", nullptr,
+                            {{"OnRing", [](const std::string&) {}}, {"OnMute", [](const std::string&) {}}});
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(bridge.ReceiverMethods(), (Pairs{{"Alarm", "OnMute"}, {"Alarm", "OnRing"}, {"Pinger", "OnPing"}}));
     engine::GameObject::Destroy(owner->gameObject());
