@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs each libFuzzer target of fuzz/ for SECONDS (default 20)
+# Builds the fuzz preset and runs each libFuzzer target of fuzz/ for SECONDS (default 30)
 # on its seeds and on the corpus it grew before (build/fuzz/corpus/<target>/).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      every target, or the ones named
 # FUZZ_JOBS=N runs N targets at a time (default 1; the machine is shared); FUZZ_RUNS=N
@@ -9,7 +9,7 @@
 # declared with (FLAGS in fuzz/CMakeLists.txt) are passed to it.
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${1:-20}"
+seconds="${1:-30}"
 [ $# -gt 0 ] && shift
 jobs="${FUZZ_JOBS:-1}"
 
