@@ -71,13 +71,22 @@ engine::DrawList VideoQuad(const engine::Texture* texture, const Screen& screen)
     return list;
 }
 
-std::unique_ptr<engine::SdlBackend> Offscreen(const Screen& screen) {
-    engine::SdlBackendOptions options;
-    options.mode = engine::SdlBackendOptions::Mode::Offscreen;
-    options.size = screen.size;
-    options.audio = false;
-    return engine::SdlBackend::Create(options);
-}
+// The video's texture on an offscreen SDL backend, drawn by one quad where `screen` puts it.
+struct VideoOnScreen {
+    explicit VideoOnScreen(const Screen& screen)
+        : frame(std::make_shared<engine::Texture>(SIZE, SIZE)), list(VideoQuad(frame.get(), screen)) {
+        engine::SdlBackendOptions options;
+        options.mode = engine::SdlBackendOptions::Mode::Offscreen;
+        options.size = screen.size;
+        options.audio = false;
+        backend = engine::SdlBackend::Create(options);
+    }
+    void Render() { backend->Render(list); }
+
+    std::shared_ptr<engine::Texture> frame;
+    engine::DrawList list;
+    std::unique_ptr<engine::SdlBackend> backend;
+};
 
 void BM_DecodeFrame(benchmark::State& state) {
     auto decoder = OpenClip(state);
@@ -89,11 +98,9 @@ BENCHMARK(BM_DecodeFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // The floor: the quad drawn again with its texture already uploaded.
 void BM_DrawQuadOnly(benchmark::State& state) {
-    auto frame = std::make_shared<engine::Texture>(SIZE, SIZE);
-    auto backend = Offscreen(INTERSTITIAL);
-    engine::DrawList list = VideoQuad(frame.get(), INTERSTITIAL);
-    backend->Render(list);
-    for (auto _ : state) backend->Render(list);
+    VideoOnScreen video(INTERSTITIAL);
+    video.Render();
+    for (auto _ : state) video.Render();
 }
 BENCHMARK(BM_DrawQuadOnly)->Unit(benchmark::kMillisecond);
 
@@ -101,24 +108,22 @@ BENCHMARK(BM_DrawQuadOnly)->Unit(benchmark::kMillisecond);
 void BM_DecodeAndUploadFrame(benchmark::State& state) {
     auto decoder = OpenClip(state);
     if (!decoder) return;
-    auto frame = std::make_shared<engine::Texture>(SIZE, SIZE);
-    auto backend = Offscreen(TINY);
-    engine::DrawList list = VideoQuad(frame.get(), TINY);
-    backend->Render(list);
-    const int uploadsBefore = backend->textureCache().uploads();
+    VideoOnScreen video(TINY);
+    video.Render();
+    const int uploadsBefore = video.backend->textureCache().uploads();
     double slowest = 0, slowestCpu = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = ThreadCpuMs();
-        if (!decoder->DecodeNextFrame(*frame, true)) state.SkipWithError("the clip stopped decoding");
-        backend->Render(list);
+        if (!decoder->DecodeNextFrame(*video.frame, true)) state.SkipWithError("the clip stopped decoding");
+        video.Render();
         slowestCpu = std::max(slowestCpu, ThreadCpuMs() - startCpu);
         slowest = std::max(slowest,
                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["slowest_ms"] = slowest;
     state.counters["slowest_cpu_ms"] = slowestCpu;
-    state.counters["uploads"] = static_cast<double>(backend->textureCache().uploads() - uploadsBefore) /
+    state.counters["uploads"] = static_cast<double>(video.backend->textureCache().uploads() - uploadsBefore) /
                                 static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DecodeAndUploadFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -126,13 +131,11 @@ BENCHMARK(BM_DecodeAndUploadFrame)->DenseRange(0, 2)->Unit(benchmark::kMilliseco
 void BM_UploadOnly(benchmark::State& state) {
     auto decoder = OpenClip(state);
     if (!decoder) return;
-    auto frame = std::make_shared<engine::Texture>(SIZE, SIZE);
-    decoder->DecodeNextFrame(*frame, true);
-    auto backend = Offscreen(TINY);
-    engine::DrawList list = VideoQuad(frame.get(), TINY);
+    VideoOnScreen video(TINY);
+    decoder->DecodeNextFrame(*video.frame, true);
     for (auto _ : state) {
-        frame->MarkDirty();
-        backend->Render(list);
+        video.frame->MarkDirty();
+        video.Render();
     }
 }
 BENCHMARK(BM_UploadOnly)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -140,12 +143,10 @@ BENCHMARK(BM_UploadOnly)->Arg(0)->Unit(benchmark::kMillisecond);
 void BM_DecodeUploadAndDrawFrame(benchmark::State& state) {
     auto decoder = OpenClip(state);
     if (!decoder) return;
-    auto frame = std::make_shared<engine::Texture>(SIZE, SIZE);
-    auto backend = Offscreen(INTERSTITIAL);
-    engine::DrawList list = VideoQuad(frame.get(), INTERSTITIAL);
+    VideoOnScreen video(INTERSTITIAL);
     for (auto _ : state) {
-        decoder->DecodeNextFrame(*frame, true);
-        backend->Render(list);
+        decoder->DecodeNextFrame(*video.frame, true);
+        video.Render();
     }
 }
 BENCHMARK(BM_DecodeUploadAndDrawFrame)->Arg(0)->Unit(benchmark::kMillisecond);
