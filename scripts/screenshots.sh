@@ -83,6 +83,9 @@ EndingLiner           | EndingLinerPreview           | frames 450
 CaseFileZoo           | CaseFileOpenZooPreview       | frames 100
 VerdictZoo            | VerdictZooPreview            | frames 90
 EndingZoo             | EndingZooPreview             | frames 450
+CaseFileGarden        | CaseFileOpenGardenPreview    | frames 100
+VerdictGarden         | VerdictGardenPreview         | frames 90
+EndingGarden          | EndingGardenPreview          | frames 450
 Synopsis              | SynopsisPreview              | frames 230
 QuizMemoryStory       | NewModeGame                  | prefs-set new_mode_current_lvl int 1; restart; advance 4.5
 QuizMemoryGuide       | NewModeGame                  | prefs-set new_mode_current_lvl int 4; restart; advance 2.6

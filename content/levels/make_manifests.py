@@ -232,6 +232,7 @@ def floor(scale, image, y, tint=None, brightness=1.0):
 CHAPTERS = [importlib.import_module(name) for name in [
     "chapter_liner",
     "chapter_zoo",
+    "chapter_garden",
 ]]
 for chapter_module in CHAPTERS:
     chapter_module.register(globals())

@@ -101,4 +101,22 @@ QUIZ_LEVELS = [
             "Only a collector knows a quetzal's favourite fruit. Baron Rausch brought it in his pocket.",
         ],
     },
+    {
+        "id": 10,
+        "endChoice": "garden_iris",
+        "type": "selection",
+        "suspects": ["penrose", "hobbs", "vale", "pim"],
+        "culprit": "vale",
+        "options": [
+            "Lady Penrose: her own iris has come second to the Midnight three years running.",
+            "Mr. Hobbs, the head gardener: he bred the Midnight and knows its bed better than anyone.",
+            "Miss Vale, the florist: she promised a bride a bouquet bluer than midnight.",
+            "Pim, the beekeeper: always among the beds at dusk, when nobody else is about.",
+        ],
+        "question": "Who took the Midnight iris? Tap the suspect.",
+        "answerText": [
+            "Miss Vale cut the real iris short with her florist's scissors and took it away on her delivery tricycle.",
+            "She left a white iris painted blue in its pot, and hid the Midnight among the flowers of her own stall.",
+        ],
+    },
 ]

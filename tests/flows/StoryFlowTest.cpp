@@ -188,6 +188,7 @@ const CaseRow CASES[] = {
     {"violin_shop", 2, 3},      // the rival dealer; the piano tuner
     {"liner_emerald", 1, 4},    // the captain; the ship's chef
     {"zoo_quetzal", 2, 3},      // the zoo vet; the bird collector
+    {"garden_iris", 4, 3},      // the beekeeper; the florist
 };
 
 std::string CaseName(const testing::TestParamInfo<CaseRow>& info) { return info.param.endChoice; }

@@ -8,6 +8,7 @@ import importlib
 NAMES = [
     "case_liner",
     "case_zoo",
+    "case_garden",
 ]
 
 MODULES = [importlib.import_module(name) for name in NAMES]
