@@ -2,8 +2,12 @@
 # Renders the UI kit: SVG sources under content/ui/ become the PNGs under assets/UI/
 # (1 px = 1 canvas unit of the 1080-wide layout), with their sprite sidecars, and a
 # contact sheet at docs/screenshots/ui-kit.png and mock screens at docs/screenshots/ui-mock.png. Needs python3, rsvg-convert (librsvg2-bin)
-# and ImageMagick (scripts/install-deps.sh --art). The PNGs are committed: the build
+# and ImageMagick (scripts/install-deps.sh --art). The pictures are committed: the build
 # does not run this.
+# A picture with no transparent pixel that fills a screen or more (a million pixels) ships as
+# a JPEG at quality 90 instead of a PNG: it decodes about five times faster, which the start
+# of the game waits for. Every other picture stays a PNG. The manifest names the PNG path;
+# the engine finds either.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,15 +23,24 @@ done
 python3 content/ui/build_ui.py "$root"
 
 # Pictures that no source makes any more are removed.
-cut -f2 content/ui/manifest.tsv | sort >"$work/wanted"
-find assets/UI -name '*.png' 2>/dev/null | sort >"$work/have"
+cut -f2 content/ui/manifest.tsv | sed 's/\.png$//' | sort >"$work/wanted"
+find assets/UI -name '*.png' -o -name '*.jpg' 2>/dev/null | sed 's/\.[a-z]*$//' | sort -u >"$work/have"
 comm -13 "$work/wanted" "$work/have" | while read -r stale; do
-  rm -f "$stale" "${stale%.png}.sprite.json"
+  rm -f "$stale.png" "$stale.jpg" "$stale.sprite.json"
 done
 
+JPEG_MIN_PIXELS=1000000
 while IFS="$(printf '\t')" read -r svg png w h; do
   mkdir -p "$(dirname "$png")"
-  rsvg-convert -w "$w" -h "$h" -o "$png" "$svg"
+  rsvg-convert -w "$w" -h "$h" -o "$work/render.png" "$svg"
+  jpg=${png%.png}.jpg
+  if [ $((w * h)) -ge "$JPEG_MIN_PIXELS" ] && [ "$(identify -format '%[opaque]' "$work/render.png")" = true ]; then
+    convert "$work/render.png" -strip -quality 90 "$jpg"
+    rm -f "$png"
+  else
+    mv "$work/render.png" "$png"
+    rm -f "$jpg"
+  fi
 done <content/ui/manifest.tsv
 
 # Contact sheet: every picture on a checkerboard, labelled with its path.
@@ -35,6 +48,7 @@ mkdir -p docs/screenshots "$work/sheet"
 i=0
 while IFS="$(printf '\t')" read -r svg png w h; do
   i=$((i + 1))
+  [ -f "$png" ] || png=${png%.png}.jpg
   name=${png#assets/}
   name=${name%.png}
   convert -size 240x240 pattern:checkerboard -normalize +level 62%,78% \

@@ -21,6 +21,9 @@ SW, SH = 1080, 1920
 
 def png_info(path):
     full = os.path.join(ROOT, "assets", path + ".png")
+    if not os.path.exists(full):
+        # An opaque full-screen picture ships as a JPEG (scripts/render-ui.sh).
+        return jpeg_info(path)
     with open(full, "rb") as fh:
         data = fh.read()
     w = int.from_bytes(data[16:20], "big")
@@ -31,6 +34,21 @@ def png_info(path):
         with open(side) as fh:
             border = json.load(fh).get("border")
     return "data:image/png;base64," + base64.b64encode(data).decode(), w, h, border
+
+
+def jpeg_info(path):
+    with open(os.path.join(ROOT, "assets", path + ".jpg"), "rb") as fh:
+        data = fh.read()
+    # The size is in the first start-of-frame segment (markers C0 to CF, but not C4, C8, CC).
+    i = 2
+    while i + 9 < len(data):
+        marker, length = data[i + 1], int.from_bytes(data[i + 2:i + 4], "big")
+        if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+            h = int.from_bytes(data[i + 5:i + 7], "big")
+            w = int.from_bytes(data[i + 7:i + 9], "big")
+            return "data:image/jpeg;base64," + base64.b64encode(data).decode(), w, h, None
+        i += 2 + length
+    raise SystemExit(f"mock: no picture size in {path}.jpg")
 
 
 class Screen:

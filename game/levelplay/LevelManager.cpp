@@ -152,8 +152,9 @@ void LevelManager::RecordNewModeLevel(int order) {
 }
 
 std::shared_ptr<const NewModeLevelInfo> LevelManager::GetNewModeLevelInfo(int order) const {
-    auto it = newModeLevelInfos_.find(order);
-    return it != newModeLevelInfos_.end() ? it->second : nullptr;
+    const auto& levels = NewModeLevels();
+    auto it = levels.find(order);
+    return it != levels.end() ? it->second : nullptr;
 }
 
 NewModeGameLevel LevelManager::GetNewModeLevel(std::shared_ptr<const NewModeLevelInfo> levelInfo) const {
@@ -190,6 +191,19 @@ std::string LevelManager::CheckNewModeLevel(const NewModeLevelInfo& info) const 
 void LevelManager::LoadNewModeLevelConfig() {
     newModeLevelInfos_.clear();
     newModeLoadErrors_.clear();
+    newModePendingKeyword_ = AppStartBridge::ReferKeyword();
+}
+
+const std::map<int, std::shared_ptr<NewModeLevelInfo>>& LevelManager::NewModeLevels() const {
+    if (newModePendingKeyword_) {
+        const std::string keyword = std::move(*newModePendingKeyword_);
+        newModePendingKeyword_.reset();
+        ReadNewModeLevels(keyword);
+    }
+    return newModeLevelInfos_;
+}
+
+void LevelManager::ReadNewModeLevels(const std::string& keyword) const {
     auto& resources = engine_.Get<engine::Resources>();
     json levels;
     try {
@@ -220,7 +234,6 @@ void LevelManager::LoadNewModeLevelConfig() {
         info->Order = order;
         newModeLevelInfos_[order] = std::move(info);
     }
-    const std::string keyword = AppStartBridge::ReferKeyword();
     if (keyword.empty() || newModeLevelInfos_.empty()) return;
     int found = 0;
     for (const auto& [order, info] : newModeLevelInfos_) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,13 +75,18 @@ public:
     // The quiz level of that order; null when the list is empty or that entry was left out.
     std::shared_ptr<const NewModeLevelInfo> GetNewModeLevelInfo(int order) const;
     // How many quiz levels the list holds (entries left out for bad data do not count).
-    int NewModeLevelCount() const { return static_cast<int>(newModeLevelInfos_.size()); }
+    int NewModeLevelCount() const { return static_cast<int>(NewModeLevels().size()); }
     // Why quiz entries were left out, one line each naming the file and the entry.
-    const std::vector<std::string>& NewModeLoadErrors() const { return newModeLoadErrors_; }
+    const std::vector<std::string>& NewModeLoadErrors() const {
+        NewModeLevels();
+        return newModeLoadErrors_;
+    }
     NewModeGameLevel GetNewModeLevel(std::shared_ptr<const NewModeLevelInfo> levelInfo) const;
     std::shared_ptr<NewModeGameSession> CreateNewModeSession(std::shared_ptr<const NewModeLevelInfo> levelInfo) const;
     // The quiz list "newmode_levels": every playable entry by its order, the level whose
-    // keyword is the referral keyword moved to the front.
+    // keyword (the referral keyword now) is moved to the front. Checking an entry loads its
+    // level template with all its pictures, so the list is read and checked when it is
+    // first asked for (a chapter's end, the quiz), not on the way to the home screen.
     void LoadNewModeLevelConfig();
 
     // The chapter of that number; past the end the last one; null when the catalogue is empty.
@@ -121,12 +127,18 @@ private:
     static void StoreInt(const char* key, int value);
     void RecordWin(bool reserveReward);
     std::string CheckNewModeLevel(const NewModeLevelInfo& info) const;
+    // The quiz list, read and checked on the first call after LoadNewModeLevelConfig.
+    const std::map<int, std::shared_ptr<NewModeLevelInfo>>& NewModeLevels() const;
+    void ReadNewModeLevels(const std::string& keyword) const;
 
     engine::Engine& engine_;
     std::map<int, std::shared_ptr<LevelInfo>> levelInfos_;
     std::map<int, std::shared_ptr<ChapterInfo>> chapterInfos_;
-    std::map<int, std::shared_ptr<NewModeLevelInfo>> newModeLevelInfos_;
-    std::vector<std::string> newModeLoadErrors_;
+    // The quiz list is read on first use, so these change under const accessors.
+    mutable std::map<int, std::shared_ptr<NewModeLevelInfo>> newModeLevelInfos_;
+    mutable std::vector<std::string> newModeLoadErrors_;
+    // The referral keyword of the pending quiz list; set while it waits to be read.
+    mutable std::optional<std::string> newModePendingKeyword_;
     int levelCount_ = 0;
     int chapterCount_ = 0;
     int currentChapter_ = 1;

@@ -161,4 +161,21 @@ TEST(NewModeCatalogue, TheCurrentQuizLevelIsStoredAndASessionHasOneAnswerPerRect
     EXPECT_TRUE(LevelManager::Instance().CreateNewModeSession(bare)->Answers.empty());
 }
 
+// Checking a quiz entry loads its whole level template with its pictures, which the way to
+// the home screen must not pay for: the list is read and checked when first asked for, with
+// the referral keyword the game started with.
+TEST(NewModeCatalogue, TheListIsCheckedWhenFirstAskedForNotWhenTheCatalogueStarts) {
+    QuizCatalogue quiz({"", "k"});
+    quiz.f.WriteFile(NewModeLevelInfo::LevelPath(2) + ".json", MemoryTemplate(0));
+    quiz.f.Start("k");
+    // The broken second level is mended after the start and before the first question.
+    quiz.f.WriteFile(NewModeLevelInfo::LevelPath(2) + ".json", MemoryTemplate(2));
+    EXPECT_EQ(QuizCatalogue::Ids(), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(LevelManager::Instance().NewModeLoadErrors().empty());
+
+    // Reading the list again starts from the file, not from the reordered list.
+    LevelManager::Instance().LoadNewModeLevelConfig();
+    EXPECT_EQ(QuizCatalogue::Ids(), (std::vector<int>{2, 1}));
+}
+
 }  // namespace
