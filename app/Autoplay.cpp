@@ -166,7 +166,7 @@ bool Autoplay::CloseTestAd(engine::Engine& engine) {
     return false;
 }
 
-bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
+engine::GameObject* Autoplay::WaitForWinDialog(engine::Engine& engine) {
     // The win dialog's buttons take taps once they have faded in.
     for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES; ++i) {
         // The post-win advertisement comes first: watched to its end and closed.
@@ -179,15 +179,22 @@ bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
             auto* group = next ? next->GetComponent<engine::CanvasGroup>() : nullptr;
             if (!next || !next->activeInHierarchy() || (group && group->alpha < 1)) continue;
             engine.Advance(WIN_DIALOG_SETTLE_SECONDS);
-            const auto& rt = next->transform();
-            const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(rt.TransformPoint(rt.rect().center()));
-            engine.injector().Tap(p);
-            engine.RunFrames(engine.injector().PendingFrames() + 1);
-            return true;
+            return dialog->gameObject();
         }
         engine.RunFrames(1);
     }
-    return false;
+    return nullptr;
+}
+
+bool Autoplay::PressWinDialogNext(engine::Engine& engine) {
+    engine::GameObject* dialog = WaitForWinDialog(engine);
+    engine::GameObject* next = dialog ? dialog->Find("panel/Next") : nullptr;
+    if (!next) return false;
+    const auto& rt = next->transform();
+    const engine::Vec2 p = engine::Camera::main()->WorldToScreenPoint(rt.TransformPoint(rt.rect().center()));
+    engine.injector().Tap(p);
+    engine.RunFrames(engine.injector().PendingFrames() + 1);
+    return true;
 }
 
 std::string Autoplay::PlayQuizIfShown(engine::Engine& engine, bool& won) {
@@ -293,6 +300,24 @@ int Autoplay::WriteLevelScreenshots(engine::Engine& engine, const fs::path& dir,
     Tap(engine, snap.MissPoint());
     engine.Advance(1.55);
     shot("level-warning.png");
+    // The rest found: the win dialog over the level, the chapter's clues still to find in
+    // outline; then its video bonus watched and paid.
+    for (size_t i = 0; i < snap.differences.size(); ++i) {
+        if (game::LevelQuery::Take(engine).differences.at(i).found) continue;
+        Tap(engine, snap.differences.at(i).screen);
+        engine.Advance(0.35);
+    }
+    engine::GameObject* win = WaitForWinDialog(engine);
+    engine::GameObject* bonus = win ? win->Find("panel/RewardGroup/AdButton") : nullptr;
+    if (!bonus || !bonus->activeInHierarchy()) {
+        out << "casebook: the win dialog with its video bonus did not come\n";
+        return 1;
+    }
+    shot("WinDialogInLevel.png");
+    TapNode(engine, *bonus);
+    for (int i = 0; i < WIN_DIALOG_WAIT_FRAMES && !CloseTestAd(engine); ++i) engine.RunFrames(1);
+    engine.Advance(WIN_DIALOG_PAY_SECONDS);
+    shot("WinDialogBonusTaken.png");
     return failures ? 1 : 0;
 }
 

@@ -48,12 +48,16 @@ public:
                                 int level, std::string& error);
     // Waits for the win dialog and taps its next button; false when none came.
     static bool PressWinDialogNext(engine::Engine& engine);
+    // Waits (closing the post-win advertisement and the rating prompt on the way) until the
+    // win dialog's next button has faded in; the dialog's node, or null when none came.
+    static engine::GameObject* WaitForWinDialog(engine::Engine& engine);
     // Taps a point given in pixels from the screen's top-left corner, and lets it arrive.
     static void Tap(engine::Engine& engine, engine::Vec2 topLeftPixels);
     // When the level opened its chapter's case file, waits for it and taps its continue button.
     static void ContinueCaseFile(engine::Engine& engine);
     // The level screen's documentation screenshots (start, two finds and a miss, zoomed,
-    // the warning look) into `dir`; one "screenshot:" line each; 0 when all were written.
+    // the warning look, the win dialog over the level before and after its video bonus) into
+    // `dir`; one "screenshot:" line each; 0 when all were written.
     static int WriteLevelScreenshots(engine::Engine& engine, const std::filesystem::path& dir, std::ostream& out);
     // Taps the home screen's play button; false when the home screen is not showing.
     static bool PressPlay(engine::Engine& engine);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -191,4 +192,29 @@ TEST(AutoplayProgram, AChapterNamingAMissingLevelFailsWithTheReasonThePlayerIsSh
     EXPECT_EQ(lines.front().rfind(expected, 0), 0u) << lines.front();
     EXPECT_NE(lines.front().find("names level 99999"), std::string::npos) << lines.front();
     EXPECT_EQ(lines.back(), "autoplay: played=0 won=0 lost=0");
+}
+
+TEST(AutoplayProgram, TheLevelScreenshotsPlayALevelOnToItsWinDialogAndItsBonus) {
+    TempDir dir;
+    const auto shots = dir / "shots";
+    ChildProcess program(CASEBOOK_PROGRAM,
+                         {"--level-screenshots", shots.string(), "--size", "540x960", "--seed", "1", "--data-dir",
+                          (dir / "data").string(), "--assets", CASEBOOK_ASSETS_DIR},
+                         dir / "stderr.txt");
+    std::vector<std::string> written;
+    while (auto line = program.ReadLine(std::chrono::seconds(120))) {
+        ASSERT_EQ(line->rfind("screenshot: ", 0), 0u) << *line;
+        written.push_back(std::filesystem::path(line->substr(12)).filename().string());
+    }
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"level-start.png", "level-two-found-one-miss.png", "level-zoomed.png",
+                                        "level-warning.png", "WinDialogInLevel.png", "WinDialogBonusTaken.png"}));
+    const auto read = [&](const char* name) {
+        std::ifstream in(shots / name, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    // The bonus was watched and paid: the dialog after it is not the one before.
+    EXPECT_FALSE(read("WinDialogInLevel.png").empty());
+    EXPECT_NE(read("WinDialogInLevel.png"), read("WinDialogBonusTaken.png"));
 }
