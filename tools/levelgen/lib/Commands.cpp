@@ -2,6 +2,7 @@
 
 #include "ContactSheet.h"
 #include "Imaging.h"
+#include "GateCheck.h"
 #include "LevelBuilder.h"
 #include "LevelWriter.h"
 #include "LevelTypes.h"
@@ -110,6 +111,8 @@ int Commands::Run(const std::vector<std::string>& args, std::ostream& out, std::
         LevelWriter writer(a.Get("assets", "assets"), a.Get("measured", "content/levels/measured.json"));
         auto started = std::chrono::steady_clock::now();
         auto report = [&](const Level& level) {
+            // Nothing that breaks a level gate reaches the assets.
+            GateCheck::Require(level);
             auto finished = std::chrono::steady_clock::now();
             double seconds = std::chrono::duration<double>(finished - started).count();
             auto writing = std::chrono::steady_clock::now();

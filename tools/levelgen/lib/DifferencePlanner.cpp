@@ -1,5 +1,6 @@
 #include "DifferencePlanner.h"
 
+#include "GateCheck.h"
 #include "Imaging.h"
 
 #include <opencv2/imgproc.hpp>
@@ -67,6 +68,7 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
     std::vector<Difference> placed;
     std::map<std::string, int> used;
     edited = base.clone();
+    const levelgates::Pixels baseRgb = GateCheck::FromBgr(base);
     for (const EditSlot& slot : slots) {
         std::optional<Difference> fallback;
         cv::Mat fallbackPicture;
@@ -97,6 +99,11 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                     rejections.push_back(result->kind + ": closer than 200 units to another difference");
                     continue;
                 }
+                if (result->kind == "recolour" && used["recolour"] >= limits.maxRecolours) {
+                    rejections.push_back(result->kind + ": the level has its " + std::to_string(limits.maxRecolours) +
+                                         " recolours already");
+                    continue;
+                }
                 Visibility v = VisibilityRule::Measure(base, result->picture, centre);
                 std::string problem = rule.Check(v);
                 if (!problem.empty()) {
@@ -107,6 +114,15 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                 d.centre = centre;
                 d.mask = result->mask;
                 d.kind = result->kind;
+                d.placement = result->placement;
+                std::vector<levelgates::Failure> gates =
+                    GateCheck::CheckOne(baseRgb, result->picture, result->mask, centre, d, limits);
+                if (!gates.empty()) {
+                    // "level 0, " names no level yet: the reason starts at the gate's name.
+                    const std::string& text = gates.front().message;
+                    rejections.push_back(result->kind + ": " + text.substr(text.find(", ") + 2));
+                    continue;
+                }
                 d.clueKey = slot.clueKey;
                 d.clueObject = result->clueObject;
                 d.objectBox = result->objectBox.area() > 0 ? result->objectBox : box;
@@ -132,8 +148,9 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
         if (!fallback && slot.at) {
             std::string why =
                 rejections.size() > rejectedBefore ? rejections.back() : "the edit found nothing to change there";
-            throw LevelError("the difference authored at (" + std::to_string(slot.at->x) + ", " +
-                             std::to_string(slot.at->y) + ") does not work: " + why);
+            throw LevelError("level " + std::to_string(levelId) + ": the difference authored at (" +
+                             std::to_string(slot.at->x) + ", " + std::to_string(slot.at->y) +
+                             ") does not work: " + why);
         }
         if (!fallback) {
             // Name the most common reasons so the author knows what to change.
@@ -151,7 +168,8 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                 why += (i ? "; " : " (refused: ") + ranked[i].second + "... x" + std::to_string(ranked[i].first);
             }
             throw LevelError(
-                "could place only " + std::to_string(placed.size()) + " of " + std::to_string(slots.size()) +
+                "level " + std::to_string(levelId) + ": could place only " + std::to_string(placed.size()) + " of " +
+                std::to_string(slots.size()) +
                 " differences at least 200 units apart on detailed, visibly editable regions; lower the count" +
                 (why.empty() ? std::string(" (no edit fitted any candidate)") : why + ")"));
         }

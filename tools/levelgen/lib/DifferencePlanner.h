@@ -20,6 +20,7 @@ struct EditResult {
     std::string kind;
     cv::Mat clueObject;  // BGRA object, when the edit is about one
     cv::Rect objectBox;
+    std::optional<levelgates::Placement> placement;  // an object brought in: where it stands and its scale
 };
 
 // Makes one kind of edit at a centre, or nothing when the place does not suit it.
@@ -32,10 +33,12 @@ struct EditSlot {
     std::optional<cv::Point> at;  // an authored difference: tried only here, and a refusal stops the level
 };
 
-// Places differences apart from each other on detailed regions and keeps only visible edits.
+// Places differences apart from each other on detailed regions and keeps only edits that pass the level gates.
 class DifferencePlanner {
 public:
     VisibilityRule rule;
+    levelgates::Limits limits;  // the level gates every placed difference must pass
+    int levelId = 0;            // named in the reasons a level cannot be made
     double minDetail = 0.22;
     std::vector<std::string> rejections;  // why edits were turned down, for the report
     cv::Mat edited;                       // the base with every placed edit, filled by Place

@@ -91,7 +91,8 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
     }
     if (allowed("add")) {
         for (const ObjectRequest& extra : request.extras) {
-            standard.push_back(PhotoEditor::AddObject(extra.object, extra.minSize, extra.maxSize));
+            standard.push_back(PhotoEditor::AddObject(extra.object, extra.minSize, extra.maxSize, request.surfaces,
+                                                      request.scale * extra.cm));
         }
     }
     if (standard.empty()) {
@@ -108,7 +109,11 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
             slot.edits.push_back(PhotoEditor::RemoveObject(spot.box));
             slot.at = (spot.box.tl() + spot.box.br()) / 2;
         } else if (spot.kind == "add") {
-            slot.edits.push_back(PhotoEditor::PlaceObject(spot.object, spot.foot, spot.size, spot.mirror));
+            levelgates::Placement placement;
+            placement.surfaceGap = SurfaceGap(request.surfaces, spot.foot);
+            placement.size = spot.size;
+            placement.expectedSize = request.scale * spot.cm;
+            slot.edits.push_back(PhotoEditor::PlaceObject(spot.object, spot.foot, spot.size, spot.mirror, placement));
             slot.at = spot.foot - cv::Point(0, static_cast<int>(spot.size / 2));
         } else {
             throw LevelError("unknown photo spot kind '" + spot.kind + "' (recolour, remove, add)");
@@ -119,12 +124,15 @@ Level LevelBuilder::FromPhoto(const PhotoRequest& request) {
         throw LevelError("more authored differences and clue objects than the level's count");
     }
     for (const ObjectRequest& clue : request.clues) {
-        slots.push_back({{PhotoEditor::AddObject(clue.object, clue.minSize, clue.maxSize)}, clue.clueKey});
+        slots.push_back({{PhotoEditor::AddObject(clue.object, clue.minSize, clue.maxSize, request.surfaces,
+                                                 request.scale * clue.cm)},
+                         clue.clueKey});
     }
     while (static_cast<int>(slots.size()) < request.count) {
         slots.push_back({standard, ""});
     }
     DifferencePlanner planner;
+    planner.levelId = level.id;
     cv::Mat detail = Imaging::DetailMap(level.base);
     std::vector<cv::Point> candidates = planner.Candidates(detail, random);
     std::vector<Difference> differences = planner.Place(level.base, candidates, slots, random);
@@ -160,6 +168,7 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
                 std::vector<double> size = o.value("size", std::vector<double>{50, 85});
                 r.minSize = size.at(0);
                 r.maxSize = size.size() > 1 ? size[1] : size[0];
+                r.cm = o.value("cm", 0.0);
                 if (clue) {
                     r.clueKey = o.at("key").get<std::string>();
                 }
@@ -182,6 +191,7 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
                 auto f = s.at("foot").get<std::vector<int>>();
                 spot.foot = cv::Point(f.at(0), f.at(1));
                 spot.size = s.value("size", 60.0);
+                spot.cm = s.value("cm", 0.0);
                 spot.mirror = s.value("mirror", false);
             } else if (spot.kind == "add") {
                 throw LevelError("an \"add\" spot needs \"object\" and \"foot\"");
@@ -189,6 +199,19 @@ PhotoRequest LevelBuilder::PhotoRequestFromManifest(const nlohmann::json& manife
             request.spots.push_back(std::move(spot));
         }
         request.extras = objects("objects", false);
+        request.scale = manifest.value("scale", 0.0);
+        for (const nlohmann::json& surface : manifest.value("surfaces", nlohmann::json::array())) {
+            Surface found;
+            if (surface.contains("area")) {
+                auto a = surface.at("area").get<std::vector<int>>();
+                found.area = cv::Rect(a.at(0), a.at(1), a.at(2), a.at(3));
+            } else {
+                auto l = surface.at("line").get<std::vector<double>>();
+                found.from = cv::Point2d(l.at(0), l.at(1));
+                found.to = cv::Point2d(l.at(2), l.at(3));
+            }
+            request.surfaces.push_back(found);
+        }
     } catch (const nlohmann::json::exception& e) {
         throw LevelError(std::string("bad photo manifest: ") + e.what());
     }
@@ -239,6 +262,7 @@ Level LevelBuilder::FromScene(const nlohmann::json& manifest, const std::filesys
         // Clue slots first: they have the fewest ways to fit.
         std::stable_partition(slots.begin(), slots.end(), [](const EditSlot& s) { return !s.clueKey.empty(); });
         DifferencePlanner planner;
+        planner.levelId = level.id;
         std::vector<Difference> differences = planner.Place(level.base, scene.Candidates(random), slots, random);
         level.edited = planner.edited;
         Finish(level, std::move(differences), random);

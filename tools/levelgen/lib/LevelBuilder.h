@@ -20,6 +20,7 @@ struct ObjectRequest {
     double minSize = 50;
     double maxSize = 85;
     std::string clueKey;
+    double cm = 0;  // its real longest side, 0 when unknown
 };
 
 // A difference an author placed on a photograph by hand: what to change and where (picture pixels).
@@ -30,6 +31,7 @@ struct PhotoSpot {
     cv::Mat object;    // add: the object (BGRA)
     cv::Point foot;    // add: where its lowest point touches the ground
     double size = 60;  // add: its longest side
+    double cm = 0;     // add: its real longest side, 0 when unknown
     bool mirror = false;
     std::string clueKey;
 };
@@ -46,6 +48,8 @@ struct PhotoRequest {
     std::vector<ObjectRequest> extras;  // objects the other differences may add
     std::vector<std::string> edits;     // allowed kinds (empty: recolour, remove and add)
     std::vector<PhotoSpot> spots;       // authored differences, placed before any automatic ones
+    std::vector<Surface> surfaces;      // where added objects can stand
+    double scale = 0;                   // pixels per centimetre where objects are added, 0 when unknown
 };
 
 // Builds levels from photographs, composed scenes and edited pairs.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <LevelGates.h>
 #include <opencv2/core.hpp>
+
+#include <optional>
 
 #include <stdexcept>
 #include <string>
@@ -46,8 +49,23 @@ struct Difference {
     cv::Mat clueObject;  // BGRA picture of the changed object, empty when it has none
     cv::Rect objectBox;  // where the changed object sits in the edited picture
     Visibility visibility;
-    double difficulty = 0;  // 0 (obvious) .. 1 (hard)
+    double difficulty = 0;                           // 0 (obvious) .. 1 (hard)
+    std::optional<levelgates::Placement> placement;  // an object brought in: where it stands and its scale
 };
+
+// Where objects can stand in a photograph, in picture pixels: a line (a table's edge, a shelf, a
+// windowsill) or an area (a floor, a table seen from above).
+struct Surface {
+    cv::Point2d from, to;  // a line from one end to the other
+    cv::Rect area;         // or, when not empty, an area anywhere on which an object stands
+};
+
+// The height at which an object whose lowest point is at `foot` would stand on the nearest surface
+// under or above it (`foot.y` itself inside an area); none when no surface spans its x.
+std::optional<double> SurfaceY(const std::vector<Surface>& surfaces, cv::Point2d foot);
+
+// Pixels between `foot` and the nearest surface under or above it; -1 when none is there at all.
+double SurfaceGap(const std::vector<Surface>& surfaces, cv::Point2d foot);
 
 // Who made a level's source pictures and under which licence.
 struct Credit {

@@ -1,5 +1,7 @@
 #include "PairDetector.h"
 
+#include "GateCheck.h"
+
 #include "DifferencePlanner.h"
 #include "Imaging.h"
 
@@ -62,6 +64,7 @@ std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::
         throw LevelError("too many changed regions: found " + std::to_string(found.size()) + ", at most " +
                          std::to_string(maxCount));
     }
+    const levelgates::Pixels originalRgb = GateCheck::FromBgr(original);
     for (size_t i = 0; i < found.size(); ++i) {
         const cv::Rect& box = found[i].objectBox;
         if (box.width > PATCH_SIZE - 8 || box.height > PATCH_SIZE - 8) {
@@ -81,6 +84,13 @@ std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::
         std::string problem = rule.Check(found[i].visibility);
         if (!problem.empty()) {
             throw LevelError("changed region at " + Where(found[i].centre) + " is " + problem);
+        }
+        std::vector<levelgates::Failure> gates =
+            GateCheck::CheckOne(originalRgb, edited, found[i].mask, found[i].centre, found[i]);
+        if (!gates.empty()) {
+            const std::string& text = gates.front().message;
+            throw LevelError("changed region at " + Where(found[i].centre) +
+                             " breaks a level gate: " + text.substr(text.find(", ") + 2));
         }
         found[i].difficulty = VisibilityRule::Difficulty(found[i].visibility);
     }

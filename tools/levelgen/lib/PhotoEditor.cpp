@@ -139,7 +139,8 @@ std::optional<cv::Mat> PhotoEditor::FindSegment(const cv::Mat& base, cv::Point c
 }
 
 std::optional<EditResult> PhotoEditor::Recolour(const cv::Mat& base, cv::Point centre, Random& random) {
-    std::optional<cv::Mat> seg = FindSegment(base, centre, random, 300, 5000, 6.0);
+    // Smaller details than about 1200 pixels never make the gates' smallest segment (48 x 48).
+    std::optional<cv::Mat> seg = FindSegment(base, centre, random, 1200, 6000, 6.0);
     if (!seg) {
         return std::nullopt;
     }
@@ -156,7 +157,7 @@ std::optional<EditResult> PhotoEditor::Recolour(const cv::Mat& base, cv::Point c
 }
 
 std::optional<EditResult> PhotoEditor::Remove(const cv::Mat& base, cv::Point centre, Random& random) {
-    std::optional<cv::Mat> seg = FindSegment(base, centre, random, 150, 2600, 14.0);
+    std::optional<cv::Mat> seg = FindSegment(base, centre, random, 1200, 4500, 14.0);
     if (!seg) {
         return std::nullopt;
     }
@@ -227,33 +228,47 @@ std::optional<EditResult> PhotoEditor::Clone(const cv::Mat& base, cv::Point cent
     return std::nullopt;
 }
 
-EditFunction PhotoEditor::AddObject(cv::Mat object, double minSize, double maxSize) {
-    return
-        [object, minSize, maxSize](const cv::Mat& base, cv::Point centre, Random& random) -> std::optional<EditResult> {
-            double size = random.Uniform(minSize, maxSize);
-            cv::Mat sprite = Imaging::TransformSprite(object, size, random.Uniform(-12, 12), random.Chance(0.5));
-            // Match the object's brightness to the light of the place it lands in.
-            std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(centre.x - 50, centre.y - 50, 100, 100));
-            cv::Point at(centre.x - sprite.cols / 2, centre.y - sprite.rows / 2);
-            cv::Mat shadow;
-            cv::GaussianBlur(ch[3], shadow, cv::Size(0, 0), 3.0);
-            cv::Point shadowAt = at + cv::Point(4, 5);
-            EditResult result;
-            result.kind = "add";
-            result.picture = base.clone();
-            Imaging::DrawShadow(result.picture, shadow, shadowAt, 0.45);
-            Imaging::DrawSprite(result.picture, sprite, at);
-            cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
-            cv::Rect spriteRect = cv::Rect(at, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
-            cv::Rect shadowRect = cv::Rect(shadowAt, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
-            cv::Rect both = spriteRect | shadowRect;
-            cv::Mat changed = Imaging::DeltaE(base(both), result.picture(both)) > 1.5f;
-            changed.copyTo(full(both));
-            result.mask = Imaging::Feather(full, 1, 2);
-            result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
-            result.objectBox = spriteRect;
-            return result;
-        };
+EditFunction PhotoEditor::AddObject(cv::Mat object, double minSize, double maxSize, std::vector<Surface> surfaces,
+                                    double expectedSize) {
+    return [object, minSize, maxSize, surfaces, expectedSize](const cv::Mat& base, cv::Point centre,
+                                                              Random& random) -> std::optional<EditResult> {
+        double size = random.Uniform(minSize, maxSize);
+        cv::Mat sprite = Imaging::TransformSprite(object, size, random.Uniform(-12, 12), random.Chance(0.5));
+        // Match the object's brightness to the light of the place it lands in.
+        std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(centre.x - 50, centre.y - 50, 100, 100));
+        cv::Point at(centre.x - sprite.cols / 2, centre.y - sprite.rows / 2);
+        cv::Rect solid = cv::boundingRect(ch[3] > 100);
+        levelgates::Placement placement;
+        placement.size = size;
+        placement.expectedSize = expectedSize;
+        cv::Point2d foot(centre.x, at.y + solid.y + solid.height);
+        // Near a surface the object is stood on it; far from any it would float, and the gates say so.
+        std::optional<double> surface = SurfaceY(surfaces, foot);
+        if (surface && std::abs(*surface - foot.y) <= 0.6 * size) {
+            at.y += static_cast<int>(std::lround(*surface - foot.y));
+            foot.y = at.y + solid.y + solid.height;
+        }
+        placement.surfaceGap = SurfaceGap(surfaces, foot);
+        cv::Mat shadow;
+        cv::GaussianBlur(ch[3], shadow, cv::Size(0, 0), 3.0);
+        cv::Point shadowAt = at + cv::Point(4, 5);
+        EditResult result;
+        result.kind = "add";
+        result.picture = base.clone();
+        Imaging::DrawShadow(result.picture, shadow, shadowAt, 0.45);
+        Imaging::DrawSprite(result.picture, sprite, at);
+        cv::Mat full = cv::Mat::zeros(base.size(), CV_8U);
+        cv::Rect spriteRect = cv::Rect(at, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Rect shadowRect = cv::Rect(shadowAt, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
+        cv::Rect both = spriteRect | shadowRect;
+        cv::Mat changed = Imaging::DeltaE(base(both), result.picture(both)) > 1.5f;
+        changed.copyTo(full(both));
+        result.mask = Imaging::Feather(full, 1, 2);
+        result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
+        result.objectBox = spriteRect;
+        result.placement = placement;
+        return result;
+    };
 }
 
 cv::Mat PhotoEditor::ObjectMask(const cv::Mat& base, cv::Rect box) {
@@ -331,8 +346,10 @@ EditFunction PhotoEditor::RemoveObject(cv::Rect box) {
     };
 }
 
-EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror) {
-    return [object, foot, size, mirror](const cv::Mat& base, cv::Point, Random&) -> std::optional<EditResult> {
+EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror,
+                                      levelgates::Placement placement) {
+    return [object, foot, size, mirror, placement](const cv::Mat& base, cv::Point,
+                                                   Random&) -> std::optional<EditResult> {
         cv::Mat sprite = Imaging::TransformSprite(object, size, 0, mirror);
         std::vector<cv::Mat> ch = MatchLight(sprite, base, cv::Rect(foot.x - 60, foot.y - 60, 120, 120));
         cv::Rect solid = cv::boundingRect(ch[3] > 100);
@@ -359,6 +376,7 @@ EditFunction PhotoEditor::PlaceObject(cv::Mat object, cv::Point foot, double siz
         result.mask = Imaging::Feather(full, 1, 2);
         result.clueObject = Imaging::TransformSprite(object, 220, 0, false);
         result.objectBox = cv::Rect(at, sprite.size()) & cv::Rect(0, 0, base.cols, base.rows);
+        result.placement = placement;
         return result;
     };
 }

@@ -27,8 +27,11 @@ public:
     // Copies a detail from elsewhere in the picture to `centre`.
     static std::optional<EditResult> Clone(const cv::Mat& base, cv::Point centre, Random& random);
 
-    // An edit that adds the object (BGRA) with a soft shadow, its longest side between the two sizes.
-    static EditFunction AddObject(cv::Mat object, double minSize, double maxSize);
+    // An edit that adds the object (BGRA) with a soft shadow, its longest side between the two sizes,
+    // standing on the nearest of `surfaces` below or above the place (none: it stays where it lands and the
+    // gates refuse it). `expectedSize` is what the photo's scale gives it (0: unknown).
+    static EditFunction AddObject(cv::Mat object, double minSize, double maxSize, std::vector<Surface> surfaces = {},
+                                  double expectedSize = 0);
 
     // The object inside `box` (picture pixels) cut from its surroundings by GrabCut, as a picture-size mask.
     static cv::Mat ObjectMask(const cv::Mat& base, cv::Rect box);
@@ -39,8 +42,10 @@ public:
     // An authored edit: the object inside `box` removed and its place filled from its surroundings.
     static EditFunction RemoveObject(cv::Rect box);
 
-    // An authored edit: the object (BGRA) standing with its lowest point at `foot`, with a contact shadow.
-    static EditFunction PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror);
+    // An authored edit: the object (BGRA) standing with its lowest point at `foot`, with a contact shadow;
+    // `placement` (where it stands against the photo's surfaces and scale) goes to the level gates.
+    static EditFunction PlaceObject(cv::Mat object, cv::Point foot, double size, bool mirror,
+                                    levelgates::Placement placement);
 
     // The usual mix of photo edits for a difference without a clue.
     static std::vector<EditFunction> StandardEdits();

@@ -740,11 +740,13 @@ std::optional<EditResult> Scene::Apply(const std::vector<SceneObject>& edited, c
     cv::Mat distance = Imaging::DeltaE(original(region), after);
     // Faint shadow tails are left out so a change stays inside its patch.
     cv::Mat changed = distance > 3.5f;
-    // Most refusals are edits too faint for any patch: skip the full-size work for them.
-    const VisibilityRule rule;
-    double patchArea = PATCH_SIZE * PATCH_SIZE;
-    if (cv::countNonZero(distance > 8.0f) < rule.minChangedArea * patchArea ||
-        cv::sum(distance)[0] < rule.minDeltaE * patchArea) {
+    // Most refusals are edits too small or faint for the gates: skip the full-size work for them.
+    const levelgates::Limits limits;
+    cv::Mat seen = distance > static_cast<float>(limits.changedDeltaE);
+    int seenPixels = cv::countNonZero(seen);
+    cv::Rect segment = cv::boundingRect(seen);
+    if (seenPixels == 0 || segment.area() < limits.minShare * PICTURE_WIDTH * PICTURE_HEIGHT ||
+        std::min(segment.width, segment.height) < limits.minSide || cv::mean(distance, seen)[0] < limits.minContrast) {
         return std::nullopt;
     }
     cv::Mat full = cv::Mat::zeros(shown.size(), CV_8U);
@@ -763,6 +765,36 @@ std::optional<EditResult> Scene::Apply(const std::vector<SceneObject>& edited, c
     result.clueObject = Sprite(big).clone();
     result.objectBox = SpriteRect(focus) & PICTURE;
     return result;
+}
+
+levelgates::Placement Scene::PlacementOf(const SceneObject& o) const {
+    levelgates::Placement p;
+    const Stamp& stamp = stamps[static_cast<size_t>(o.stamp)];
+    double base = BaseY(o);
+    p.size = o.size;
+    double depthFactor = 1.0;
+    if (layout == Layout::Scatter) {
+        p.surfaceGap = 0;  // a table seen from above: whatever is on the picture lies on it
+    } else if (layout == Layout::Ground) {
+        p.surfaceGap = base >= horizon && base <= PICTURE_HEIGHT ? 0 : std::abs(base - horizon);
+        depthFactor = 0.68 + 0.32 * std::clamp((base - horizon) / (PICTURE_HEIGHT - horizon), 0.0, 1.0);
+    } else {
+        cv::Rect r = SpriteRect(o);
+        bool between = r.x >= POST_WIDTH && r.br().x <= PICTURE_WIDTH - POST_WIDTH;
+        for (int top : shelves) {
+            // The front row stands on the plank's top face, the back row further in.
+            for (double line : {top + PLANK_TOP - 3.0, top + 4.0}) {
+                double gap = std::abs(base - line);
+                if (between && (p.surfaceGap < 0 || gap < p.surfaceGap)) {
+                    p.surfaceGap = gap;
+                }
+            }
+        }
+    }
+    if (stamp.cm > 0 && scale > 0) {
+        p.expectedSize = PixelsFor(stamp.cm) * depthFactor;
+    }
+    return p;
 }
 
 std::optional<SceneObject> Scene::PlaceOnSurface(SceneObject o, cv::Point centre) const {
@@ -854,7 +886,11 @@ EditFunction Scene::Edit(const std::string& kind, const std::string& stampPath, 
                 return std::nullopt;
             }
             edited.push_back(o);
-            return Apply(edited, {DrawBounds(o)}, kind, o, shown);
+            std::optional<EditResult> result = Apply(edited, {DrawBounds(o)}, kind, o, shown);
+            if (result) {
+                result->placement = PlacementOf(o);
+            }
+            return result;
         }
         int i = ObjectAt(centre);
         if (i < 0) {

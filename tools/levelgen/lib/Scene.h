@@ -67,6 +67,10 @@ public:
     // The y of the object's lowest visible row: where it touches the surface it stands on.
     double BaseY(const SceneObject& object) const;
 
+    // Where an object brought in by an edit stands (its gap to the nearest surface of the layout) and the
+    // size the scene's scale gives it, for the level gates.
+    levelgates::Placement PlacementOf(const SceneObject& object) const;
+
     // Share of the object's own pixels that no other object covers.
     double VisibleShare(size_t index) const { return visible.at(index); }
 

@@ -70,20 +70,8 @@ Visibility VisibilityRule::Measure(const cv::Mat& before, const cv::Mat& after, 
 }
 
 std::string VisibilityRule::Check(const Visibility& v) const {
-    char text[160];
-    if (v.deltaE < minDeltaE || v.changedArea < minChangedArea) {
-        std::snprintf(text, sizeof text,
-                      "too faint: mean colour distance %.1f (needs %.1f), changed area %.0f%% (needs %.0f%%)", v.deltaE,
-                      minDeltaE, v.changedArea * 100, minChangedArea * 100);
-        return text;
-    }
-    // A pure colour change keeps the lightness (similarity 1) yet shows plainly when its colour distance is
-    // large over the patch or its changed pixels stand well apart from what was there.
-    if (v.ssim > maxSsim && v.deltaE < 2 * minDeltaE && v.contrast < minContrast) {
-        std::snprintf(text, sizeof text, "too faint: similarity %.3f (needs at most %.3f)", v.ssim, maxSsim);
-        return text;
-    }
     if (v.deltaE > maxDeltaE) {
+        char text[160];
         std::snprintf(text, sizeof text, "too obvious: mean colour distance %.1f (at most %.1f)", v.deltaE, maxDeltaE);
         return text;
     }

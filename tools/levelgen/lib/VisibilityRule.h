@@ -8,19 +8,16 @@
 
 namespace levelgen {
 
-// Measures how a difference shows and decides whether it is fair to the player.
+// Measures how a difference shows, how hard it is to find, and refuses one that covers its patch.
 class VisibilityRule {
 public:
-    double minDeltaE = 1.5;  // below this mean colour distance the edit is too faint
-    double maxSsim = 0.96;   // above this similarity the edit is too faint
-    double minChangedArea = 0.03;
-    double maxDeltaE = 30.0;    // above this the edit covers the patch and gives itself away
-    double minContrast = 14.0;  // a colour-only change whose changed pixels move this far shows however small
+    double maxDeltaE = 30.0;  // above this mean colour distance over the patch the edit gives itself away
 
     // Measures the edit between two pictures of one size over the patch centred at `centre`.
     static Visibility Measure(const cv::Mat& before, const cv::Mat& after, cv::Point centre);
 
-    // Empty when the measure is within the rule, otherwise why it is not ("too faint: ...").
+    // Empty when the measure is within the rule, otherwise why it is not ("too obvious: ..."); whether an
+    // edit shows enough is for the level gates.
     std::string Check(const Visibility& v) const;
 
     // 0 for a large, strong change on a plain background .. 1 for a small, subtle one in clutter.

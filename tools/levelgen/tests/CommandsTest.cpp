@@ -55,9 +55,14 @@ TEST(Commands, BadInputFailsWithAClearMessage) {
 TEST(Commands, AutoWritesALevelAndSheetReadsItBack) {
     std::filesystem::path dir = test::TempFolder("commands_ok");
     cv::imwrite((dir / "photo.png").string(), test::BusyPicture());
+    cv::imwrite((dir / "disc.png").string(), test::Disc(cv::Scalar(0, 200, 255, 255)));
+    // Three kinds of change at least: the photo's own recolours and removals, and a disc put on its ground.
+    std::ofstream(dir / "photo.json") << R"({"id": 4, "seed": 9, "photo": "photo.png",
+        "objects": [{"object": "disc.png", "size": [55, 70]}],
+        "surfaces": [{"area": [0, 280, 1080, 440]}]})";
     std::string assets = (dir / "assets").string(), measured = (dir / "m.json").string();
-    Outcome made = RunTool({"auto", (dir / "photo.png").string(), "--id", "4", "--seed", "9", "--assets", assets,
-                            "--measured", measured, "--time"});
+    Outcome made =
+        RunTool({"auto", (dir / "photo.json").string(), "--assets", assets, "--measured", measured, "--time"});
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_NE(made.out.find("level 004: 5 differences"), std::string::npos) << made.out;
     EXPECT_NE(made.out.find("built in"), std::string::npos);

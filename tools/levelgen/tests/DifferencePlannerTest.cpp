@@ -17,6 +17,8 @@ PhotoRequest Request(int count, std::uint32_t seed) {
     r.photo = test::BusyPicture();
     r.seed = seed;
     r.count = count;
+    r.extras.push_back({test::Disc(cv::Scalar(0, 200, 255, 255)), 55, 70});
+    r.surfaces.push_back(test::BusyGround());
     return r;
 }
 
@@ -78,7 +80,8 @@ TEST(DifferencePlanner, FaintEditIsRejectedAndPlacedElsewhere) {
     EXPECT_EQ(placed[0].kind, "strong");
     EXPECT_EQ(placed[0].centre, cv::Point(700, 450));
     ASSERT_FALSE(planner.rejections.empty());
-    EXPECT_NE(planner.rejections[0].find("too faint"), std::string::npos) << planner.rejections[0];
+    EXPECT_NE(planner.rejections[0].find("faint: unchanged: changes no pixel"), std::string::npos)
+        << planner.rejections[0];
 }
 
 TEST(DifferencePlanner, ACountThatDoesNotFitIsRefused) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LevelTypes.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -19,8 +21,8 @@ inline cv::Mat BusyPicture(int width = 1200, int height = 800, int skyRows = 300
     cv::RNG grain(seed);  // a local generator: the global one would make each fixture different
     grain.fill(noise, cv::RNG::UNIFORM, cv::Scalar(60, 80, 90), cv::Scalar(110, 130, 140));
     noise.copyTo(ground);
-    std::uniform_int_distribution<int> x(20, width - 20), y(skyRows + 20, height - 20), r(12, 26), c(0, 255);
-    for (int i = 0; i < 260; ++i) {
+    std::uniform_int_distribution<int> x(20, width - 20), y(skyRows + 20, height - 20), r(22, 40), c(0, 255);
+    for (int i = 0; i < 150; ++i) {
         cv::Scalar colour(c(rng), c(rng), c(rng));
         if (i % 2 == 0) {
             cv::circle(picture, {x(rng), y(rng)}, r(rng), colour, cv::FILLED);
@@ -30,6 +32,20 @@ inline cv::Mat BusyPicture(int width = 1200, int height = 800, int skyRows = 300
         }
     }
     return picture;
+}
+
+// The ground of a BusyPicture with the default sky, in picture pixels: where added objects may stand.
+inline Surface BusyGround() {
+    Surface ground;
+    ground.area = cv::Rect(0, 280, PICTURE_WIDTH, PICTURE_HEIGHT - 280);
+    return ground;
+}
+
+// A round object with a transparent background.
+inline cv::Mat Disc(cv::Scalar colour) {
+    cv::Mat object(60, 60, CV_8UC4, cv::Scalar(0, 0, 0, 0));
+    cv::circle(object, {30, 30}, 25, colour, cv::FILLED);
+    return object;
 }
 
 // A fresh empty folder under the system's temporary folder.

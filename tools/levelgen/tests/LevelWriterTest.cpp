@@ -23,9 +23,9 @@ Level SmallLevel(int id, std::uint32_t seed) {
     r.photo = test::BusyPicture();
     r.seed = seed;
     r.credit = {"A. Photographer", "https://creativecommons.org/licenses/by/4.0/", "CC-BY-4.0"};
-    cv::Mat object(60, 60, CV_8UC4, cv::Scalar(0, 0, 0, 0));
-    cv::circle(object, {30, 30}, 25, cv::Scalar(0, 200, 255, 255), cv::FILLED);
-    r.clues.push_back({object, 50, 60, "brass_key"});
+    r.clues.push_back({test::Disc(cv::Scalar(0, 200, 255, 255)), 55, 70, "brass_key"});
+    r.extras.push_back({test::Disc(cv::Scalar(200, 60, 40, 255)), 55, 70});
+    r.surfaces.push_back(test::BusyGround());
     return LevelBuilder::FromPhoto(r);
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // Original and copy in picture units, with strong discs painted on the copy at the given places.
 std::pair<cv::Mat, cv::Mat> Painted(const std::vector<cv::Point>& places, cv::Scalar colour = {255, 0, 255},
-                                    int radius = 25) {
-    cv::Mat original = test::BusyPicture(1080, 720, 200);
+                                    int radius = 30) {
+    cv::Mat original = test::BusyPicture(1080, 720, 200, 11);
     cv::Mat edited = original.clone();
     for (cv::Point p : places) {
         cv::circle(edited, p, radius, colour, cv::FILLED);
@@ -77,7 +77,7 @@ TEST(PairDetector, RefusesAFaintChange) {
     cv::Rect spot(500, 450, 6, 6);
     b(spot) += cv::Scalar(30, 30, 30);
     std::string refusal = Refusal(a, b);
-    EXPECT_NE(refusal.find("too faint"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("breaks a level gate: segment-small"), std::string::npos) << refusal;
 }
 
 TEST(PairDetector, RefusesPicturesThatCannotPair) {

@@ -53,16 +53,16 @@ TEST(VisibilityRule, LevelScoreSpreadsFromPlainToHard) {
     EXPECT_GT(VisibilityRule::LevelDifficulty(mixed), level(0.5));
 }
 
-TEST(VisibilityRule, SmallStrongRecolourPassesWhileAFaintOneDoesNot) {
+TEST(VisibilityRule, RefusesOnlyAnEditThatCoversItsPatch) {
+    // How faint is too faint is the level gates' to say; the rule only keeps a change from giving itself away.
     VisibilityRule rule;
     Visibility v;
-    v.changedArea = 0.08;
-    v.ssim = 0.995;
-    v.deltaE = 2.0;   // small over the patch
-    v.contrast = 30;  // but the changed pixels moved a long way
-    EXPECT_EQ(rule.Check(v), "");
+    v.deltaE = 2.0;
     v.contrast = 9;
-    EXPECT_NE(rule.Check(v).find("too faint"), std::string::npos);
+    EXPECT_EQ(rule.Check(v), "");
+    v.deltaE = 31;
+    EXPECT_NE(rule.Check(v).find("too obvious: mean colour distance 31.0 (at most 30.0)"), std::string::npos)
+        << rule.Check(v);
 }
 
 }  // namespace
