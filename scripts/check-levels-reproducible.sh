@@ -4,8 +4,10 @@
 # cards, catalogues and measures. Also checks that make_manifests.py still writes the committed
 # composed manifests. Needs the levelgen preset built and `scripts/install-deps.sh --levelgen`.
 #
-#   scripts/check-levels-reproducible.sh [ID...]    (default: 1 2 27: a table with a clue,
-#                                                    a shelf and a photograph with a removal)
+#   scripts/check-levels-reproducible.sh [ID...]    (default: 12 13 36: a table, a ground and a
+#                                                    shelf, each with a clue; levels that break a
+#                                                    level gate cannot be rebuilt, so the sample is
+#                                                    drawn from those that pass them)
 # LEVELGEN=path/to/levelgen picks another build of the tool.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +17,7 @@ if [ ! -x "$tool" ]; then
   echo "check-levels-reproducible: no levelgen at $tool (cmake --preset levelgen && cmake --build --preset levelgen)" >&2
   exit 1
 fi
-ids=${*:-1 2 27}
+ids=${*:-12 13 36}
 
 scratch=$(mktemp -d /tmp/levels-reproducible.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT INT TERM

@@ -116,7 +116,7 @@ std::vector<Difference> DifferencePlanner::Place(const cv::Mat& base, const std:
                 d.kind = result->kind;
                 d.placement = result->placement;
                 std::vector<levelgates::Failure> gates =
-                    GateCheck::CheckOne(baseRgb, result->picture, result->mask, centre, d, limits);
+                    GateCheck::CheckOne(baseRgb, base, result->picture, result->mask, centre, d, limits);
                 if (!gates.empty()) {
                     // "level 0, " names no level yet: the reason starts at the gate's name.
                     const std::string& text = gates.front().message;

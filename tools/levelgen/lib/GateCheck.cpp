@@ -1,5 +1,6 @@
 #include "GateCheck.h"
 
+#include "Imaging.h"
 #include "PatchCutter.h"
 
 #include <algorithm>
@@ -110,15 +111,17 @@ void GateCheck::Require(const Level& level, const levelgates::Limits& limits) {
     }
 }
 
-std::vector<levelgates::Failure> GateCheck::CheckOne(const levelgates::Pixels& base, const cv::Mat& picture,
-                                                     const cv::Mat& mask, cv::Point centre, const Difference& what,
-                                                     const levelgates::Limits& limits) {
-    levelgates::Pixels copy = base;
-    Lay(copy, picture, mask, centre);
+std::vector<levelgates::Failure> GateCheck::CheckOne(const levelgates::Pixels& baseRgb, const cv::Mat& base,
+                                                     const cv::Mat& picture, const cv::Mat& mask, cv::Point centre,
+                                                     const Difference& what, const levelgates::Limits& limits) {
+    cv::Mat edited = base.clone();
+    Imaging::Blend(edited, picture, mask);
+    levelgates::Pixels copy = baseRgb;
+    Lay(copy, edited, mask, centre);
     levelgates::DifferenceInput in = Input(what);
     in.centreX = centre.x;
     in.centreY = centre.y;
-    return levelgates::CheckDifference(0, 0, in, levelgates::Measure(base, copy, in, limits), limits);
+    return levelgates::CheckDifference(0, 0, in, levelgates::Measure(baseRgb, copy, in, limits), limits);
 }
 
 }  // namespace levelgen

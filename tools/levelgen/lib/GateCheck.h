@@ -26,11 +26,12 @@ public:
     // Throws LevelError listing every gate the level breaks (what the tool says before writing nothing).
     static void Require(const Level& level, const levelgates::Limits& limits = {});
 
-    // The gates of one difference on its own: the edit `picture` seen through `mask` in the patch at
-    // `centre`, over the base it was made on (`base`, already converted).
-    static std::vector<levelgates::Failure> CheckOne(const levelgates::Pixels& base, const cv::Mat& picture,
-                                                     const cv::Mat& mask, cv::Point centre, const Difference& what,
-                                                     const levelgates::Limits& limits = {});
+    // The gates of one difference on its own, as the level will carry it: the edit `picture` blended into
+    // `base` by `mask`, cut by `mask` into the patch at `centre` and laid over `base` (`baseRgb` is `base`
+    // converted once by the caller).
+    static std::vector<levelgates::Failure> CheckOne(const levelgates::Pixels& baseRgb, const cv::Mat& base,
+                                                     const cv::Mat& picture, const cv::Mat& mask, cv::Point centre,
+                                                     const Difference& what, const levelgates::Limits& limits = {});
 
     // The gates' input for one difference.
     static levelgates::DifferenceInput Input(const Difference& difference);

@@ -86,7 +86,7 @@ std::vector<Difference> PairDetector::Detect(const cv::Mat& original, const cv::
             throw LevelError("changed region at " + Where(found[i].centre) + " is " + problem);
         }
         std::vector<levelgates::Failure> gates =
-            GateCheck::CheckOne(originalRgb, edited, found[i].mask, found[i].centre, found[i]);
+            GateCheck::CheckOne(originalRgb, original, edited, found[i].mask, found[i].centre, found[i]);
         if (!gates.empty()) {
             const std::string& text = gates.front().message;
             throw LevelError("changed region at " + Where(found[i].centre) +

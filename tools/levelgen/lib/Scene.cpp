@@ -740,13 +740,8 @@ std::optional<EditResult> Scene::Apply(const std::vector<SceneObject>& edited, c
     cv::Mat distance = Imaging::DeltaE(original(region), after);
     // Faint shadow tails are left out so a change stays inside its patch.
     cv::Mat changed = distance > 3.5f;
-    // Most refusals are edits too small or faint for the gates: skip the full-size work for them.
-    const levelgates::Limits limits;
-    cv::Mat seen = distance > static_cast<float>(limits.changedDeltaE);
-    int seenPixels = cv::countNonZero(seen);
-    cv::Rect segment = cv::boundingRect(seen);
-    if (seenPixels == 0 || segment.area() < limits.minShare * PICTURE_WIDTH * PICTURE_HEIGHT ||
-        std::min(segment.width, segment.height) < limits.minSide || cv::mean(distance, seen)[0] < limits.minContrast) {
+    // An edit that changes nothing needs none of the full-size work; the gates judge the rest and say why.
+    if (cv::countNonZero(changed) == 0) {
         return std::nullopt;
     }
     cv::Mat full = cv::Mat::zeros(shown.size(), CV_8U);
