@@ -51,7 +51,7 @@ Pixels FromTexture(const engine::Texture& texture) {
 }
 
 std::string Number(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%03d", n);
     return text;
 }
