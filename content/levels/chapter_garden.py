@@ -4,7 +4,8 @@ register() adds the real sizes of the flowers, insects and garden animals first 
 backdrops' credits, the chapter's span of the difficulty curve and each level's place in its climb;
 levels() composes the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
-from later_chapters import mix_kinds
+import later_chapters
+from later_chapters import TEMPLATE, mix_kinds
 
 TEMPLATES = "/usr/share/tuxpaint/templates/"
 DUSK = TEMPLATES + "trees_at_dusk.jpg"
@@ -31,17 +32,7 @@ DRAW = {91: 4, 92: 7, 94: 8, 95: 0, 96: 5, 97: 3, 98: 9, 99: 3, 100: 4}
 
 
 def register(m):
-    m["CM"].update(CM)
-    for path in CM:
-        m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
-    template = ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+")
-    backdrops = {DUSK: template, MOSS_LOG: template, LEAVES_SUN: template}
-    m["BACKGROUND_CREDITS"].update(backdrops)
-    m["SOURCES"].update(backdrops)
-    m["RANK"].update(RANK)
-    if "SPAN" in m:
-        m["SPAN"][9] = SPAN
-    m["DRAW"].update(DRAW)
+    later_chapters.register(m, 9, CM, RANK, SPAN, DRAW, {DUSK: TEMPLATE, MOSS_LOG: TEMPLATE, LEAVES_SUN: TEMPLATE})
 
 
 def levels(m):

@@ -4,6 +4,7 @@ register() adds the real sizes of the stamps first used here, the chapter's span
 curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
 helpers (passed in as its namespace)."""
 
+import later_chapters
 from later_chapters import mix_kinds
 
 # Real-world longest side in centimetres of the stamps this chapter brings into the pool.
@@ -28,13 +29,7 @@ DRAW = {72: 8, 73: 8, 74: 6, 75: 3, 76: 2, 77: 2, 78: 1, 79: 1, 80: 5}
 
 
 def register(m):
-    m["CM"].update(CM)
-    for path in CM:
-        m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
-    m["RANK"].update(RANK)
-    if "SPAN" in m:
-        m["SPAN"][7] = SPAN
-    m["DRAW"].update(DRAW)
+    later_chapters.register(m, 7, CM, RANK, SPAN, DRAW)
 
 
 def levels(m):

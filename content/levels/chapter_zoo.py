@@ -4,7 +4,8 @@ register() adds the real sizes of the animals and objects first used here, the b
 the chapter's span of the difficulty curve and each level's place in its climb; levels() composes
 the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
-from later_chapters import mix_kinds
+import later_chapters
+from later_chapters import TEMPLATE, mix_kinds
 
 TEMPLATES = "/usr/share/tuxpaint/templates/"
 LEAVES_SUN = TEMPLATES + "sun_behind_leaves.jpg"
@@ -39,17 +40,8 @@ DRAW = {81: 3, 82: 5, 83: 1, 84: 1, 85: 0, 86: 2, 87: 0, 88: 6, 89: 7, 90: 7}
 
 
 def register(m):
-    m["CM"].update(CM)
-    for path in CM:
-        m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
-    template = ("tuxpaint-data", "Bill Kendrick and Tux Paint contributors", "GPL-2+")
-    backdrops = {LEAVES_SUN: template, CLIFF: template, PEAKS: ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0")}
-    m["BACKGROUND_CREDITS"].update(backdrops)
-    m["SOURCES"].update(backdrops)
-    m["RANK"].update(RANK)
-    if "SPAN" in m:
-        m["SPAN"][8] = SPAN
-    m["DRAW"].update(DRAW)
+    peaks = ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0")
+    later_chapters.register(m, 8, CM, RANK, SPAN, DRAW, {LEAVES_SUN: TEMPLATE, CLIFF: TEMPLATE, PEAKS: peaks})
 
 
 def levels(m):
