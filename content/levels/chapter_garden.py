@@ -5,7 +5,7 @@ backdrops' credits, the chapter's span of the difficulty curve and each level's 
 levels() composes the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
 import later_chapters
-from later_chapters import TEMPLATE, mix_kinds
+from later_chapters import TEMPLATE, crowd, mix_kinds
 
 TEMPLATES = "/usr/share/tuxpaint/templates/"
 DUSK = TEMPLATES + "trees_at_dusk.jpg"
@@ -28,7 +28,7 @@ CM = {
 
 RANK = {91: 1, 95: 2, 92: 3, 98: 4, 94: 5, 97: 6, 93: 7, 99: 8, 96: 9, 100: 10}
 SPAN = (0.65, 1.0)
-DRAW = {91: 4, 92: 7, 94: 8, 95: 0, 96: 5, 97: 3, 98: 9, 99: 3, 100: 4}
+DRAW = {91: 5, 92: 3, 93: 1, 94: 7, 95: 3, 96: 2, 98: 6, 99: 2, 100: 5}
 
 
 def register(m):
@@ -54,7 +54,7 @@ def levels(m):
     beds = [o("plants/lettuce_bolted.png", 3), o("plants/eggplant.png", 4), o("plants/lavender.png", 6), o("plants/thyme.png", 6),
             o("animals/amphibians/frog.png", 4), o("animals/insects/Brown_slug.png", 4), o("animals/mammals/rodents/rabbit-2.png", 2),
             o("animals/birds/blackbird.png", 4), o("animals/mammals/rodents/mouse.png", 4), o("food/vegetables/redlettuce.png", 3)]
-    lane = [o("household/wheelie_bin.png", 3), o("household/home_compost_bin.png", 2), o("household/garbagecan.png", 2),
+    lane = [o("household/wheelie_bin.png", 3), o("household/home_compost_bin.png", 2), o("vehicles/wheel_tractor.png"),
             o("animals/birds/pigeon.png", 4), o("animals/birds/magpie.png", 3), o("animals/mammals/rodents/rat.png", 3),
             o("plants/lettuce_bolted.png", 2), o("town/roadsigns/traffic_cone.png", 2)]
     bugs = [o("animals/insects/hoverfly.png", 4), o("animals/insects/hornet.png", 4), o("animals/insects/grasshopper.png", 4),
@@ -67,7 +67,7 @@ def levels(m):
                o("food/fruit/cherimoya.png", 3), o("food/fruit/orange_seville.png", 3), o("food/fruit/Strawberry2.png", 6),
                o("food/fruit/Apricot_whole.png", 4), o("food/vegetables/pattypan_squash.png", 3), o("food/vegetables/eggplant.png", 3),
                o("food/vegetables/redlettuce.png", 2), o("food/vegetables/chilepepper.png", 4), o("food/vegetables/tomato.png", 5)]
-    judges = [o("household/dishes/pitcher_small.png", 2), o("household/arttools/highlighter.png", 2), o("seasonal/christmas/Mince_Pie.png", 4),
+    judges = [o("household/arttools/highlighter.png", 2), o("seasonal/christmas/Mince_Pie.png", 4),
               o("plants/flowers/rose.png", 3), o("plants/flowers/flower8.png", 3), o("plants/flowers/flower3.png", 3),
               o("food/fruit/raspberry.png", 5), o("food/fruit/Cherry_Stella.png", 4), o("food/nuts/walnut_shelled.png", 4),
               o("clothes/clothespin_new.png", 3)]
@@ -76,7 +76,7 @@ def levels(m):
              o("animals/amphibians/frog-1.png", 4), o("animals/birds/owl.png"), o("household/home_compost_bin.png"),
              o("plants/lettuce_bolted.png", 2), o("plants/thyme.png", 4), o("animals/insects/Brown_slug.png", 4)]
     grass = DRAWN + "sand"
-    return mix_kinds([
+    return crowd(mix_kinds([
         compose(91, 91, "the show tent's flower table", bg(WOOD), scatter(70), table,
                 ("florist_scissors", "household/arttools/scissors_small_open.png")),
         compose(92, 92, "the potting shed", bg(MUD), shelf(55, [220, 462, 702], "#6E5A3A"), shed,
@@ -91,4 +91,4 @@ def levels(m):
         compose(98, 98, "the fruit and vegetable marquee", bg(MUD), shelf(70, [215, 460, 700], "#7A6A4A"), produce),
         compose(99, 99, "the judges' table", bg(WOOD), scatter(72), judges),
         compose(100, 100, "the show garden at night", bg(DUSK, blur=1.5, brightness=0.8), floor(38, grass, 320, "#4E5A3E"), night),
-    ])
+    ]))

@@ -5,7 +5,7 @@ curve and each level's place in its climb; levels() composes the ten scenes with
 helpers (passed in as its namespace)."""
 
 import later_chapters
-from later_chapters import mix_kinds
+from later_chapters import crowd, mix_kinds
 
 # Real-world longest side in centimetres of the stamps this chapter brings into the pool.
 CM = {
@@ -24,8 +24,9 @@ CM = {
 # Where each level sits in the chapter's climb (1 = easiest), and the span of the curve the chapter covers.
 RANK = {71: 1, 73: 2, 75: 3, 72: 4, 77: 5, 74: 6, 80: 7, 76: 8, 79: 9, 78: 10}
 SPAN = (0.45, 0.8)
-# The draw each level was built with (1000s added to its seed), where the first draw could not place every difference.
-DRAW = {72: 8, 73: 8, 74: 6, 75: 3, 76: 2, 77: 2, 78: 1, 79: 1, 80: 5}
+# The draw each level is built with (1000s added to its seed): of eight draws, the one passing every gate nearest
+# its place on the curve (all fall below it; the hardest that passes).
+DRAW = {71: 7, 72: 5, 73: 3, 74: 3, 76: 1, 77: 2, 78: 1, 79: 9, 80: 5}
 
 
 def register(m):
@@ -42,7 +43,7 @@ def levels(m):
               o("food/fruit/mandarine.png", 2), o("food/nuts/pecan.png", 4), o("food/nuts/walnut_shelled.png", 3),
               o("seasonal/christmas/Candy_cane_photo_1.png", 2), o("medical/bandage_adhesive.png", 2), o("food/fruit/kiwi.png", 2)] + \
              [o(c, 2) for c in yen + cents]
-    galley = [o("household/kettle.png", 2), o("household/dishes/teapot.png", 2), o("household/dishes/utensils/pepper_grinder.png", 3),
+    galley = [o("household/kettle.png", 2), o("household/dishes/utensils/pepper_grinder.png", 3),
               o("food/fruit/orange_seville.png", 3), o("food/fruit/apple_granny_smith.png", 3), o("food/fruit/cherimoya.png", 2),
               o("food/fruit/kiwi.png", 3), o("food/vegetables/eggplant.png", 2), o("food/vegetables/yellowpepper.png", 3),
               o("food/spices/ginger.png", 2), o("food/vegetables/chilepepper.png", 3), o("food/vegetables/yam.png", 2),
@@ -76,18 +77,18 @@ def levels(m):
     boats = [o("animals/birds/silver-gull.png", 5), o("household/cylinder.png", 3), o("household/tools/toolbox.png", 3),
              o("military/ammunition/old_naval_shell.png", 3), o("household/garbagecan.png"), o("sports/tennis_racket.png")]
     deck = DRAWN + "wood"
-    return mix_kinds([
+    return crowd(mix_kinds([
         compose(71, 71, "the purser's desk", bg(WOOD), scatter(80), purser, ("safe_stethoscope", "medical/stethoscope.png")),
         compose(72, 72, "the galley shelves", bg(MUD), shelf(70, [220, 462, 702], "#6A6F78"), galley,
                 ("hollow_pudding", "seasonal/christmas/Christmas_pudding.png")),
         compose(73, 73, "the gala buffet", bg(WOOD), scatter(62), buffet, ("gala_turkey", "seasonal/christmas/Roast_turkey.png")),
-        compose(74, 74, "the bandstand", {"image": DRAWN + "plaster", "tint": "#6D1F3A"}, floor(22, deck, 400, "#8A5A34"), band,
-                ("request_trumpet", "hobbies/music/brass/trumpet.png")),
+        compose(74, 74, "the bandstand", {"image": DRAWN + "plaster", "tint": "#6D1F3A"}, floor(30, deck, 380, "#8A5A34"), band,
+                ("request_drum", "hobbies/music/percussion/drum_tomtom_floor.png")),
         compose(75, 75, "the sports deck", bg(WATER, blur=2), floor(44, deck, 340, "#B08A5E"), sports),
         compose(76, 76, "the captain's cabin", bg(WOOD, brightness=0.85), scatter(64), cabin),
         compose(77, 77, "the ship's shop", bg(MUD), shelf(52, [225, 465, 705], "#2C3E63"), shop),
         compose(78, 78, "the engine-room bench", {"image": DRAWN + "stone", "tint": "#6A6F78"}, scatter(60), engine,
                 ("bent_wrench", "household/tools/wrench_plumbers.png")),
-        compose(79, 79, "the cold store", bg(MUD), shelf(36, [215, 460, 700], "#8A93A6"), cold),
+        compose(79, 79, "the cold store", {"image": DRAWN + "stone", "tint": "#C8D0D8"}, scatter(40), cold),
         compose(80, 80, "the lifeboat deck", bg(WATER, blur=1.5), floor(30, deck, 360, "#9C7A50"), boats),
-    ])
+    ]))

@@ -5,7 +5,7 @@ the chapter's span of the difficulty curve and each level's place in its climb; 
 the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
 import later_chapters
-from later_chapters import TEMPLATE, mix_kinds
+from later_chapters import TEMPLATE, crowd, mix_kinds
 
 TEMPLATES = "/usr/share/tuxpaint/templates/"
 LEAVES_SUN = TEMPLATES + "sun_behind_leaves.jpg"
@@ -36,7 +36,7 @@ CM = {
 
 RANK = {81: 1, 82: 2, 86: 3, 84: 4, 87: 5, 83: 6, 85: 7, 89: 8, 88: 9, 90: 10}
 SPAN = (0.55, 0.9)
-DRAW = {81: 3, 82: 5, 83: 1, 84: 1, 85: 0, 86: 2, 87: 0, 88: 6, 89: 7, 90: 7}
+DRAW = {81: 7, 83: 7, 84: 2, 86: 3, 87: 2, 88: 3, 89: 5}
 
 
 def register(m):
@@ -101,4 +101,4 @@ def levels(m):
         # Big animals standing in the open: edits may touch them up to the size of a whole patch.
         if scene["layout"]["type"] == "ground":
             scene["edits"]["size"][1] = max(scene["edits"]["size"][1], 118)
-    return mix_kinds(scenes)
+    return crowd(mix_kinds(scenes))

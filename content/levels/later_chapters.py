@@ -29,3 +29,17 @@ def register(m, chapter, cm, rank, span, draw, backdrops=None):
     if "SPAN" in m:
         m["SPAN"][chapter] = span
     m["DRAW"].update(draw)
+
+
+# The later chapters are the hardest of the story: their places are crowded (more of every object, each a
+# little smaller) so a change hides among more things like it. Tables and shelves take it fully, open ground
+# (big animals standing about) less.
+CROWD = {"scatter": (2.0, 0.8), "shelf": (2.0, 0.8), "ground": (1.5, 0.9)}
+
+
+def crowd(scenes):
+    for scene in scenes:
+        more, smaller = CROWD[scene["layout"]["type"]]
+        scene["objects"] = [dict(x, count=max(1, int(x["count"] * more + 0.5))) for x in scene["objects"]]
+        scene["layout"]["scale"] = round(scene["layout"]["scale"] * smaller, 3)
+    return scenes

@@ -77,7 +77,7 @@ QUIZ_LEVELS = [
         "type": "find",
         "scene": "liner",
         "objects": [("safe_stethoscope", (-330, -170)), ("gala_turkey", (-130, -200)), ("hollow_pudding", (80, -250)),
-                    ("request_trumpet", (300, -160)), ("bent_wrench", (360, 60))],
+                    ("request_drum", (300, -160)), ("bent_wrench", (360, 60))],
         "question": "Find the five things that sank Chef Baptiste.",
         "answerText": [
             "The stethoscope heard the safe's dial while the band played the loud march the chef had asked for.",

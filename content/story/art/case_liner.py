@@ -28,7 +28,7 @@ CASE = {
     "suspects": ["halvorsen", "varga", "reyes", "baptiste"],
     "culprit": "baptiste",
     "question": "Who opened the purser's safe?",
-    "targets": {"safe_stethoscope": FACE, "gala_turkey": CHEST, "request_trumpet": LEFT, "hollow_pudding": RIGHT,
+    "targets": {"safe_stethoscope": FACE, "gala_turkey": CHEST, "request_drum": LEFT, "hollow_pudding": RIGHT,
                 "bent_wrench": HAT},
     "setup": "The liner Meridian, a night out from port. During the captain's gala someone opened the purser's "
              "safe, and Lady Ashcombe's emerald went with them.",
