@@ -22,7 +22,7 @@ CM = {
     "animals/insects/mantis.png": 8, "animals/insects/xanthia.png": 3.5, "animals/insects/Woodlouse.png": 1.6,
     "animals/insects/Brown_slug.png": 7, "animals/amphibians/frog.png": 8, "animals/amphibians/frog-1.png": 7,
     "animals/mammals/rodents/mouse.png": 16, "animals/mammals/rodents/rat.png": 38, "animals/mammals/rodents/squirrel.png": 40,
-    "animals/mammals/rodents/rabbit-2.png": 40, "animals/mammals/badger.png": 80, "animals/birds/heron_greatblue.png": 110,
+    "animals/mammals/rodents/rabbit-2.png": 40, "animals/mammals/badger.png": 80,
     "plants/eggplant.png": 60, "plants/lettuce_bolted.png": 80,
 }
 
