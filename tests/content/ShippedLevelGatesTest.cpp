@@ -157,6 +157,50 @@ std::string Name(const Key& k) {
            std::get<2>(k);
 }
 
+// The patch that would carry difference `index` of `level` if it were only the picture under it turned a
+// little round the colour wheel: what a too faint recolour looks like.
+void TurnFaintly(ShippedLevel& level, size_t index) {
+    const levelgates::DifferenceInput& d = level.differences[index];
+    for (int y = d.centreY - levelgates::PATCH_HALF; y <= d.centreY + levelgates::PATCH_HALF; ++y) {
+        for (int x = d.centreX - levelgates::PATCH_HALF; x <= d.centreX + levelgates::PATCH_HALF; ++x) {
+            const uint8_t* under = level.shown.At(x, y);
+            uint8_t* out = level.copy.At(x, y);
+            for (int k = 0; k < 3; ++k) {
+                out[k] = static_cast<uint8_t>(std::lround(0.9 * under[k] + 0.1 * under[(k + 1) % 3]));
+            }
+        }
+    }
+    level.differences[index].kind = "recolour";
+}
+
+TEST(ShippedLevelGates, AFaintRecolourInPlaceOfAPatchIsCaught) {
+    nlohmann::json measured = ReadJson(MEASURED);
+    std::set<int> listed;
+    for (const Key& k : ReadKnownFailures()) {
+        listed.insert(std::get<0>(k));
+    }
+    for (const nlohmann::json& record : measured.at("levels")) {
+        int id = record.at("id").get<int>();
+        if (listed.count(id)) {
+            continue;
+        }
+        ShippedLevel level = Load(id, record);
+        ASSERT_TRUE(levelgates::CheckLevel(id, level.shown, level.copy, level.differences).Passed());
+        TurnFaintly(level, 0);
+        levelgates::Report report = levelgates::CheckLevel(id, level.shown, level.copy, level.differences);
+        std::set<std::string> gates;
+        for (const levelgates::Failure& f : report.failures) {
+            // Nothing else changed: only the new recolour (and the level's count of kinds) can fail.
+            EXPECT_TRUE(f.difference == 1 || f.gate == "recolours" || f.gate == "kinds") << f.message;
+            gates.insert(f.gate);
+        }
+        EXPECT_TRUE(gates.count("faint")) << report.Text();
+        EXPECT_TRUE(gates.count("recolour-similar")) << report.Text();
+        return;
+    }
+    FAIL() << "no shipped level passes every gate";
+}
+
 TEST(ShippedLevelGates, EveryLevelPassesEveryGateOrFailsExactlyAsListed) {
     nlohmann::json catalogue = ReadJson(ASSETS / "levels.json");
     nlohmann::json measured = ReadJson(MEASURED);

@@ -10,23 +10,29 @@ namespace levelgen {
 
 namespace {
 
-levelgates::Pixels PatchPixels(const cv::Mat& bgra) {
-    levelgates::Pixels p(bgra.cols, bgra.rows, 4);
-    for (int y = 0; y < bgra.rows; ++y) {
-        const auto* row = bgra.ptr<cv::Vec4b>(y);
-        for (int x = 0; x < bgra.cols; ++x) {
+// BGR or BGRA to the gates' RGB or RGBA.
+levelgates::Pixels Converted(const cv::Mat& image) {
+    CV_Assert(image.type() == CV_8UC3 || image.type() == CV_8UC4);
+    int channels = image.channels();
+    levelgates::Pixels p(image.cols, image.rows, channels);
+    for (int y = 0; y < image.rows; ++y) {
+        const std::uint8_t* row = image.ptr<std::uint8_t>(y);
+        for (int x = 0; x < image.cols; ++x) {
+            const std::uint8_t* in = row + x * channels;
             std::uint8_t* o = p.At(x, y);
-            o[0] = row[x][2];
-            o[1] = row[x][1];
-            o[2] = row[x][0];
-            o[3] = row[x][3];
+            o[0] = in[2];
+            o[1] = in[1];
+            o[2] = in[0];
+            if (channels == 4) {
+                o[3] = in[3];
+            }
         }
     }
     return p;
 }
 
 void Lay(levelgates::Pixels& copy, const cv::Mat& edited, const cv::Mat& mask, cv::Point centre) {
-    levelgates::DrawPatch(copy, PatchPixels(PatchCutter::Cut(edited, mask, centre)), centre.x - PATCH_HALF,
+    levelgates::DrawPatch(copy, Converted(PatchCutter::Cut(edited, mask, centre)), centre.x - PATCH_HALF,
                           centre.y - PATCH_HALF);
 }
 
@@ -61,17 +67,7 @@ double SurfaceGap(const std::vector<Surface>& surfaces, cv::Point2d foot) {
 
 levelgates::Pixels GateCheck::FromBgr(const cv::Mat& bgr) {
     CV_Assert(bgr.type() == CV_8UC3);
-    levelgates::Pixels p(bgr.cols, bgr.rows, 3);
-    for (int y = 0; y < bgr.rows; ++y) {
-        const auto* row = bgr.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < bgr.cols; ++x) {
-            std::uint8_t* o = p.At(x, y);
-            o[0] = row[x][2];
-            o[1] = row[x][1];
-            o[2] = row[x][0];
-        }
-    }
-    return p;
+    return Converted(bgr);
 }
 
 levelgates::DifferenceInput GateCheck::Input(const Difference& difference) {

@@ -11,12 +11,13 @@
 
 namespace levelgen {
 
-inline constexpr int PICTURE_WIDTH = 1080;
-inline constexpr int PICTURE_HEIGHT = 720;
+// The picture area and the patches are the game's; the gates measure in the same units.
+inline constexpr int PICTURE_WIDTH = levelgates::PICTURE_WIDTH;
+inline constexpr int PICTURE_HEIGHT = levelgates::PICTURE_HEIGHT;
 inline constexpr int SHOWN_WIDTH = 1024;
 inline constexpr int SHOWN_HEIGHT = 683;
-inline constexpr int PATCH_SIZE = 135;
-inline constexpr int PATCH_HALF = 67;
+inline constexpr int PATCH_SIZE = levelgates::PATCH_SIZE;
+inline constexpr int PATCH_HALF = levelgates::PATCH_HALF;
 inline constexpr double MIN_DISTANCE = 200.0;
 inline constexpr int THUMB_WIDTH = 256;
 inline constexpr int CLUE_WIDTH = 267;
