@@ -26,6 +26,7 @@
 #include "game/foundation/CPlayerPrefs.h"
 #include "game/foundation/HostBridge.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/ui/screens/HomeController.h"
 #include "host/ScriptedHost.h"
 
 namespace {
@@ -87,7 +88,13 @@ void Fail(const char* what) {
     std::abort();
 }
 
-void CheckStory(engine::Engine& engine) {
+void CheckStory(engine::Engine& engine, std::string_view levels) {
+    // The home screen reads the level list too, for the picture packs to preload.
+    const std::vector<int> packs = game::HomeController::PicPacksOf(levels);
+    for (size_t i = 0; i < packs.size(); ++i)
+        if (packs[i] < 0 || std::find(packs.begin(), packs.begin() + static_cast<std::ptrdiff_t>(i), packs[i]) !=
+                                packs.begin() + static_cast<std::ptrdiff_t>(i))
+            Fail("a picture pack is named twice or below the first");
     for (int round = 0; round < 3; ++round) {
         game::LevelManager manager(engine);
         if (round == 1) manager.LoadLevelConfig135();
@@ -161,6 +168,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input = casebook::fuzz::AsText(data, size);
     const std::vector<std::string_view> documents = Documents();
+    std::string_view first;
     for (size_t i = 0; i < documents.size(); ++i) {
         std::string_view text = shipped[i];
         if (!input.empty() || i == 0) {
@@ -169,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             input = end == std::string_view::npos ? std::string_view() : input.substr(end + SEPARATOR.size());
         }
         WriteFile(assets / (std::string(documents[i]) + ".json"), text);
+        if (i == 0) first = text;
     }
     // Progress a player may have: deep into the story, with the keyword chapters unlocked on
     // odd-sized inputs.
@@ -183,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if constexpr (CHRISTMAS) {
         CheckChristmas(*engineForRun);
     } else {
-        CheckStory(*engineForRun);
+        CheckStory(*engineForRun, first);
     }
     return 0;
 }
