@@ -45,6 +45,7 @@ constexpr int MAX_WINS = 120;
 
 // Never destroyed: libFuzzer ends with exit(), after the engine's own statics are gone.
 engine::Engine* engineForRun = nullptr;
+host::ScriptedHost* scripted = nullptr;
 fs::path assets;
 std::vector<std::string> shipped;  // the shipped text of each document
 
@@ -159,6 +160,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     options.dataPath = scratch / "data";
     engineForRun = new engine::Engine(std::move(options));
     auto host = std::make_unique<host::ScriptedHost>();
+    scripted = host.get();
     // A player who came through a link: the keyword chapters are read and moved first.
     host->Answer("HostPlayerActivity", "getReferKeyword", game::HostValue("harbor"));
     engineForRun->Get<game::HostBridge>().Install(std::move(host));
@@ -194,5 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         CheckStory(*engineForRun, first);
     }
+    scripted->TakeCalls();  // the scripted host records every call; nobody reads them here
     return 0;
 }
