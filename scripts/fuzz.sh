@@ -5,8 +5,7 @@
 # FUZZ_JOBS=N runs N targets at a time (default 1; the machine is shared); FUZZ_RUNS=N
 # stops a target after N executions when that comes before SECONDS. A crash leaves
 # its input in build/fuzz/artifacts/<target>/ and makes the script fail. Each target's
-# line of the summary gives the executions it ran. The libFuzzer flags a target is
-# declared with (FLAGS in fuzz/CMakeLists.txt) are passed to it.
+# line of the summary gives the executions it ran.
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
@@ -24,7 +23,6 @@ mkdir -p "$logs"
 run_one() {
   name="$1"
   bin="$2"
-  flags="$3"
   corpus="$build/corpus/$name"
   artifacts="$build/artifacts/$name"
   mkdir -p "$corpus" "$artifacts"
@@ -32,7 +30,7 @@ run_one() {
   limit=""
   if [ -n "${FUZZ_RUNS:-}" ]; then limit="-runs=$FUZZ_RUNS"; fi
   # shellcheck disable=SC2086
-  if "$bin" -max_total_time="$seconds" $limit $flags -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  if "$bin" -max_total_time="$seconds" $limit -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$corpus" "$build/fuzz/seeds/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
@@ -56,8 +54,7 @@ for name in $targets; do
     continue
   fi
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || status=1; done
-  flags=$(awk -v n="$name" '$1 == n { for (i = 3; i <= NF; i++) printf "%s ", $i }' "$list")
-  run_one "$name" "$bin" "$flags" &
+  run_one "$name" "$bin" &
 done
 while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || status=1; done
 wait || status=1
