@@ -1,12 +1,14 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 
 #include "app/AppSession.h"
 #include "app/Autoplay.h"
 #include "app/ChristmasAutoplay.h"
+#include "app/FrameTimeOverlay.h"
 #include "app/ScreenshotRenderer.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -65,10 +67,14 @@ int App::RunWindow() {
     auto session = StartSession(std::move(backend), std::make_shared<engine::SteadyClock>(), error);
     if (!session) return Fail(error);
     engine::Engine& engine = session->engine();
+    std::optional<FrameTimeOverlay> overlay;
+    if (options_.showFps) overlay.emplace(engine);
     while (!engine.quitRequested()) {
         auto start = std::chrono::steady_clock::now();
         engine.Frame();
-        auto spent = std::chrono::steady_clock::now() - start;
+        auto end = std::chrono::steady_clock::now();
+        auto spent = end - start;
+        if (overlay) overlay->Record(spent, end);
         if (spent < MIN_FRAME_TIME) std::this_thread::sleep_for(MIN_FRAME_TIME - spent);
     }
     return 0;

@@ -82,6 +82,9 @@ std::optional<AppOptions> AppOptions::Parse(std::span<const std::string_view> ar
         } else if (arg == "--headless") {
             if (!flag()) return std::nullopt;
             options.mode = Mode::Headless;
+        } else if (arg == "--show-fps") {
+            if (!flag()) return std::nullopt;
+            options.showFps = true;
         } else if (arg == "--drive") {
             if (!flag()) return std::nullopt;
             options.drive = true;
@@ -347,6 +350,8 @@ std::string AppOptions::Usage() {
            "  --size WxH            window size in points, or headless frame size in pixels\n"
            "  --scene NAME          the scene to show (default Home)\n"
            "  --frames N            headless: frames to run first (1/60 s each)\n"
+           "  --show-fps            window: a box in the top-left corner with the frame time (mean and longest\n"
+           "                        of the last half second) and the frames shown a second; also logged\n"
            "  --assets DIR          the shipped content (default: assets/ next to the program or its sources)\n"
            "  --data-dir DIR        the store, analytics and caches (default: the system's per-user data folder)\n"
            "  --host KIND           the native host: none, dev or scripted (default: scripted with --drive, else dev)\n"

@@ -46,6 +46,7 @@ struct AppOptions {
     // line, optimised builds start at info.
     engine::LogLevel logLevel = DefaultLogLevel();
     bool help = false;
+    bool showFps = false;                     // window: the frame-time box in the corner
     std::optional<int> autoplay;              // headless: story levels to play through the real flow
     std::filesystem::path shotsDir;           // autoplay: also write a screenshot of each level here
     std::filesystem::path levelShotsDir;      // headless: the level screen's documentation screenshots

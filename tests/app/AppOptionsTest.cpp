@@ -194,4 +194,13 @@ TEST(AppOptions, HelpIsAsked) {
     EXPECT_NE(AppOptions::Usage().find("--screenshot FILE"), std::string::npos);
 }
 
+TEST(AppOptions, TheFrameTimeBoxIsAskedForWithoutAValue) {
+    EXPECT_FALSE(Parse({"--window"})->showFps);
+    auto options = Parse({"--window", "--show-fps"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->showFps);
+    EXPECT_FALSE(Parse({"--show-fps=yes"}));
+    EXPECT_NE(AppOptions::Usage().find("--show-fps"), std::string::npos);
+}
+
 }  // namespace
