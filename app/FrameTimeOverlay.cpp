@@ -79,7 +79,8 @@ void FrameTimeOverlay::Record(Clock::duration work, Clock::time_point end) {
     const double mean = Ms(total_).count() / frames_;
     const double fps = frames_ / std::chrono::duration<double>(elapsed).count();
     Show(Describe(mean, Ms(longest_).count(), fps));
-    engine::log::Info("frame time: mean {:.2f} ms, longest {:.2f} ms, {:.1f} frames/s", mean, Ms(longest_).count(), fps);
+    engine::log::Info("frame time: mean {:.2f} ms, longest {:.2f} ms, {:.1f} frames/s", mean, Ms(longest_).count(),
+                      fps);
     periodStart_ = end;
     frames_ = 0;
     total_ = {};
