@@ -80,6 +80,15 @@ Ending                | EndingPreview                | frames 450
 CaseFileLiner         | CaseFileOpenLinerPreview     | frames 100
 VerdictLiner          | VerdictLinerPreview          | frames 90
 EndingLiner           | EndingLinerPreview           | frames 450
+CaseFileTheatre       | CaseFileOpenTheatrePreview   | frames 100
+VerdictTheatre        | VerdictTheatrePreview        | frames 90
+EndingTheatre         | EndingTheatrePreview         | frames 450
+CaseFileMuseum        | CaseFileOpenMuseumPreview    | frames 100
+VerdictMuseum         | VerdictMuseumPreview         | frames 90
+EndingMuseum          | EndingMuseumPreview          | frames 450
+CaseFileInn           | CaseFileOpenInnPreview       | frames 100
+VerdictInn            | VerdictInnPreview            | frames 90
+EndingInn             | EndingInnPreview             | frames 450
 CaseFileZoo           | CaseFileOpenZooPreview       | frames 100
 VerdictZoo            | VerdictZooPreview            | frames 90
 EndingZoo             | EndingZooPreview             | frames 450

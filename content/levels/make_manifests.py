@@ -230,6 +230,9 @@ def floor(scale, image, y, tint=None, brightness=1.0):
 # Chapters kept in modules of their own (chapter_*.py here), one line each: each adds its stamps' real sizes,
 # its credits, its span of the curve and its levels' ranks (register), then its scenes (levels, below).
 CHAPTERS = [importlib.import_module(name) for name in [
+    "chapter_theatre",
+    "chapter_museum",
+    "chapter_inn",
     "chapter_liner",
     "chapter_zoo",
     "chapter_garden",

@@ -1,4 +1,5 @@
-"""The quiz levels, one per story chapter, in chapter play order: each is tied to its
+"""The quiz levels, one per story chapter, in the story list's order (quiz level N follows story
+chapter N; the keyword chapter's comes after them all): each is tied to its
 chapter's case (content/story/<endChoice>.md) and names the scene, clue pictures and
 suspects it shows. Adding a chapter's quiz level is one more entry here and a run of
 content/quiz/render.sh.
@@ -56,19 +57,50 @@ QUIZ_LEVELS = [
         ],
     },
     {
-        "id": 4,
-        "endChoice": "harbor_thief",
+        "id": 5,
+        "endChoice": "theatre_tiara",
         "type": "memory",
-        "scene": "harbor",
+        "scene": "theatre",
         "story": "guide",  # a still picture: the magnifying guide sweeps it and ends the story
         "storyDuration": 10,
-        "objects": [("spyglass", (-310, -170)), ("customs_cap", (300, -230)), ("lighthouse_bulb", (-290, 190)),
-                    ("lobster_pot", (120, -40))],
-        "question": "Where was the spyglass that signalled the junk?",
-        "answerKey": "spyglass",
+        "objects": [("drum_roll", (-330, -215)), ("trick_helmet", (-110, -235)), ("white_rabbit", (110, -215)),
+                    ("travel_hat", (330, -235))],
+        "question": "Where did the trick helmet stand?",
+        "answerKey": "trick_helmet",
         "answerText": [
-            "The spyglass lay on the quay: from there the signal went out to the smuggler's junk.",
-            "It carries the customs mark. Inspector Vane signalled with it while the lantern was dark.",
+            "The trick helmet stood by the drum: its false lining still held the tiara's velvet pad.",
+            "Only the Great Marvello's act uses that helmet, the rabbit's line and the long drum roll.",
+        ],
+    },
+    {
+        "id": 6,
+        "endChoice": "museum_moonstone",
+        "type": "selection",
+        "suspects": ["marsh", "pike", "lind", "tilly"],
+        "culprit": "tilly",
+        "options": [
+            "Dr. Edith Marsh, the curator: she holds every key and wanted the Moonstone sold.",
+            "Hugo Pike, the night watchman: asleep at his desk when the case was emptied.",
+            "Professor Lind, the collector: refused when he offered a fortune last spring.",
+            "Tilly Brand, the taxidermist: working late under the stairs, her crates bound for Lisbon.",
+        ],
+        "question": "Who took the Moonstone? Tap the suspect.",
+        "answerText": [
+            "Tilly Brand set the moon model on the case's scale, the Moonstone's weight to the gram, so no alarm rang.",
+            "She sewed the Moonstone into a snowy owl and listed it for the morning's crate to a collector in Lisbon.",
+        ],
+    },
+    {
+        "id": 7,
+        "endChoice": "inn_sapphire",
+        "type": "find",
+        "scene": "inn",
+        "objects": [("key_wreath", (-230, 190)), ("harnessed_reindeer", (-360, -200)), ("racket_snowshoe", (40, -40)),
+                    ("pass_pinecone", (330, 170)), ("hollow_candy_cane", (120, -250))],
+        "question": "Find the five things that gave Olaf Berg away.",
+        "answerText": [
+            "The pass was never closed: the racket snowshoe and the fir cone from above the tree line show he walked it that night.",
+            "The key hung in the wreath only a tall man could reach, the ring was in the candy cane, and his reindeer stood ready.",
         ],
     },
     {
@@ -117,6 +149,22 @@ QUIZ_LEVELS = [
         "answerText": [
             "Miss Vale cut the real iris short with her florist's scissors and took it away on her delivery tricycle.",
             "She left a white iris painted blue in its pot, and hid the Midnight among the flowers of her own stall.",
+        ],
+    },
+    {
+        "id": 4,
+        "endChoice": "harbor_thief",
+        "type": "memory",
+        "scene": "harbor",
+        "story": "guide",  # a still picture: the magnifying guide sweeps it and ends the story
+        "storyDuration": 10,
+        "objects": [("spyglass", (-310, -170)), ("customs_cap", (300, -230)), ("lighthouse_bulb", (-290, 190)),
+                    ("lobster_pot", (120, -40))],
+        "question": "Where was the spyglass that signalled the junk?",
+        "answerKey": "spyglass",
+        "answerText": [
+            "The spyglass lay on the quay: from there the signal went out to the smuggler's junk.",
+            "It carries the customs mark. Inspector Vane signalled with it while the lantern was dark.",
         ],
     },
 ]

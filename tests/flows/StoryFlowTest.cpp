@@ -183,12 +183,15 @@ struct CaseRow {
 };
 
 const CaseRow CASES[] = {
-    {"hartwell_key", 1, 3},     // the cook; the nephew
-    {"harvest_pumpkin", 3, 1},  // the botanist; the rival grower
-    {"violin_shop", 2, 3},      // the rival dealer; the piano tuner
-    {"liner_emerald", 1, 4},    // the captain; the ship's chef
-    {"zoo_quetzal", 2, 3},      // the zoo vet; the bird collector
-    {"garden_iris", 4, 3},      // the beekeeper; the florist
+    {"hartwell_key", 1, 3},      // the cook; the nephew
+    {"harvest_pumpkin", 3, 1},   // the botanist; the rival grower
+    {"violin_shop", 2, 3},       // the rival dealer; the piano tuner
+    {"theatre_tiara", 3, 2},     // the stagehand; the magician
+    {"museum_moonstone", 1, 4},  // the curator; the taxidermist
+    {"inn_sapphire", 3, 2},      // the salesman; the mountain guide
+    {"liner_emerald", 1, 4},     // the captain; the ship's chef
+    {"zoo_quetzal", 2, 3},       // the zoo vet; the bird collector
+    {"garden_iris", 4, 3},       // the beekeeper; the florist
 };
 
 std::string CaseName(const testing::TestParamInfo<CaseRow>& info) { return info.param.endChoice; }

@@ -6,6 +6,9 @@ take them from MODULES."""
 import importlib
 
 NAMES = [
+    "case_theatre",
+    "case_museum",
+    "case_inn",
     "case_liner",
     "case_zoo",
     "case_garden",
