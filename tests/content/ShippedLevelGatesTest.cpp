@@ -16,119 +16,21 @@
 #include <vector>
 
 #include "LevelGates.h"
-#include "engine/gfx/Texture.h"
-#include "engine/res/AssetBundle.h"
+#include "ShippedLevel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using levelgates::Pixels;
 
 const fs::path ASSETS = CASEBOOK_ASSETS_DIR;
 const fs::path MEASURED = fs::path(CASEBOOK_SOURCE_DIR) / "content/levels/measured.json";
 const fs::path KNOWN_FAILURES = fs::path(CASEBOOK_SOURCE_DIR) / "tests/content/known_gate_failures.txt";
 
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return nlohmann::json::parse(in);
-}
+using levelgates::ShippedLevel;
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+ShippedLevel Load(int id, const nlohmann::json& record) { return levelgates::LoadShippedLevel(ASSETS, id, record); }
 
-Pixels FromTexture(const engine::Texture& texture) {
-    Pixels p;
-    p.width = texture.width();
-    p.height = texture.height();
-    p.channels = 4;
-    p.data = texture.pixels();
-    return p;
-}
-
-std::string Number(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", n);
-    return text;
-}
-
-// One shipped level decoded: the picture as shown, the second copy and its differences.
-struct ShippedLevel {
-    int id = 0;
-    Pixels shown;
-    Pixels copy;
-    std::vector<levelgates::DifferenceInput> differences;
-};
-
-// The top-left corner of the patch over an answer rectangle placed at `x`, `y` (from the picture's
-// centre, y up), in picture pixels from the top-left, as the game lays it.
-std::pair<int, int> PatchCorner(double x, double y) {
-    double left = x + levelgates::PICTURE_WIDTH / 2.0 - levelgates::PATCH_SIZE / 2.0;
-    double top = levelgates::PICTURE_HEIGHT / 2.0 - y - levelgates::PATCH_SIZE / 2.0;
-    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
-}
-
-// Decodes a level with the engine's own decoders; the kinds of change come from the tool's record.
-ShippedLevel Load(int id, const nlohmann::json& record) {
-    ShippedLevel level;
-    level.id = id;
-    std::string error;
-    int pack = (id - 1) / 10;
-    auto bundle = engine::AssetBundle::Open(ASSETS / "StreamingAssets/AssetBundles/pictures" / ("pack_" + Number(pack)),
-                                            "pictures/pack_" + Number(pack), &error);
-    if (!bundle) {
-        throw std::runtime_error("level " + std::to_string(id) + ": picture pack: " + error);
-    }
-    std::vector<uint8_t> jpeg;
-    if (!bundle->ReadBytes("Level_" + Number((id - 1) % 10 + 1) + "a", jpeg, &error)) {
-        throw std::runtime_error("level " + std::to_string(id) + ": photo: " + error);
-    }
-    auto photo = engine::Texture::Decode(jpeg, &error);
-    if (!photo) {
-        throw std::runtime_error("level " + std::to_string(id) + ": photo does not decode: " + error);
-    }
-    level.shown = levelgates::ScaleToRgb(FromTexture(*photo), levelgates::PICTURE_WIDTH, levelgates::PICTURE_HEIGHT);
-    level.copy = level.shown;
-
-    nlohmann::json tmpl = ReadJson(ASSETS / "Levels" / ("Picture_" + Number(id) + ".json"));
-    nlohmann::json answers;
-    for (const nlohmann::json& child : tmpl.at("children")) {
-        if (child.at("name") == "Answers") {
-            answers = child.at("children");
-        }
-    }
-    const nlohmann::json& kinds = record.at("differences");
-    if (answers.size() != kinds.size()) {
-        throw std::runtime_error("level " + std::to_string(id) + ": the template has " +
-                                 std::to_string(answers.size()) + " answers, the tool's record " +
-                                 std::to_string(kinds.size()));
-    }
-    for (size_t i = 0; i < answers.size(); ++i) {
-        const nlohmann::json& pos = answers[i].at("rect").at("pos");
-        auto [left, top] = PatchCorner(pos.at(0).get<double>(), pos.at(1).get<double>());
-        fs::path file = ASSETS / "Diffs" / (Number(id) + "_" + Number(static_cast<int>(i) + 1) + ".png");
-        auto patch = engine::Texture::Decode(ReadFile(file), &error);
-        if (!patch) {
-            throw std::runtime_error(file.string() + " does not decode: " + error);
-        }
-        levelgates::DrawPatch(level.copy, FromTexture(*patch), left, top);
-        levelgates::DifferenceInput d;
-        d.centreX = left + levelgates::PATCH_HALF;
-        d.centreY = top + levelgates::PATCH_HALF;
-        d.kind = kinds[i].at("kind").get<std::string>();
-        const nlohmann::json& centre = kinds[i].at("centre");
-        if (centre.at(0).get<int>() != d.centreX || centre.at(1).get<int>() != d.centreY) {
-            throw std::runtime_error("level " + std::to_string(id) + ", difference " + std::to_string(i + 1) +
-                                     ": the tool's record is stale (its centre is not the template's)");
-        }
-        level.differences.push_back(d);
-    }
-    return level;
-}
+nlohmann::json ReadJson(const fs::path& path) { return levelgates::ReadJsonFile(path); }
 
 // (level, difference, gate); difference 0 names a rule over the whole level.
 using Key = std::tuple<int, int, std::string>;
