@@ -28,7 +28,7 @@ CM = {
 
 RANK = {91: 1, 95: 2, 92: 3, 98: 4, 94: 5, 97: 6, 93: 7, 99: 8, 96: 9, 100: 10}
 SPAN = (0.65, 1.0)
-DRAW = {91: 5, 92: 3, 93: 1, 94: 2, 95: 3, 96: 2, 98: 6, 99: 2, 100: 5}
+DRAW = {91: 5, 92: 3, 93: 1, 94: 2, 95: 3, 96: 2, 97: 6, 98: 5, 99: 2, 100: 4}
 
 
 def register(m):
@@ -88,7 +88,7 @@ def levels(m):
                 ("midnight_iris", "plants/flowers/iris.png")),
         compose(96, 96, "the bug hotel", bg(MOSS_LOG, blur=1, brightness=0.9), scatter(190), bugs),
         compose(97, 97, "the duck pond", bg(LEAVES_SUN, blur=2.5, brightness=0.9), floor(40, grass, 300, "#5E7A4E"), pond),
-        compose(98, 98, "the fruit and vegetable marquee", bg(MUD), shelf(70, [215, 460, 700], "#7A6A4A"), produce),
+        compose(98, 98, "the fruit and vegetable marquee", {"image": DRAWN + "cloth", "tint": "#C8C0A8"}, scatter(64), produce),
         compose(99, 99, "the judges' table", bg(WOOD), scatter(72), judges),
         compose(100, 100, "the show garden at night", bg(DUSK, blur=1.5, brightness=0.8), floor(38, grass, 320, "#4E5A3E"), night),
-    ]))
+    ]), {97: (1.5, 0.85), 99: (1.5, 0.85), 100: (1.5, 0.85)})

@@ -26,7 +26,7 @@ RANK = {71: 1, 73: 2, 75: 3, 72: 4, 77: 5, 74: 6, 80: 7, 76: 8, 79: 9, 78: 10}
 SPAN = (0.45, 0.8)
 # The draw each level is built with (1000s added to its seed): of eight draws, the one passing every gate nearest
 # its place on the curve (all fall below it; the hardest that passes).
-DRAW = {71: 7, 72: 5, 73: 3, 74: 3, 76: 1, 77: 2, 78: 1, 79: 9, 80: 5}
+DRAW = {71: 7, 72: 1, 73: 3, 74: 3, 75: 2, 76: 1, 77: 2, 78: 1, 79: 9, 80: 2}
 
 
 def register(m):
@@ -79,7 +79,7 @@ def levels(m):
     deck = DRAWN + "wood"
     return crowd(mix_kinds([
         compose(71, 71, "the purser's desk", bg(WOOD), scatter(80), purser, ("safe_stethoscope", "medical/stethoscope.png")),
-        compose(72, 72, "the galley shelves", bg(MUD), shelf(70, [220, 462, 702], "#6A6F78"), galley,
+        compose(72, 72, "the galley worktop", {"image": DRAWN + "stone", "tint": "#B8BCC4"}, scatter(60), galley,
                 ("hollow_pudding", "seasonal/christmas/Christmas_pudding.png")),
         compose(73, 73, "the gala buffet", bg(WOOD), scatter(62), buffet, ("gala_turkey", "seasonal/christmas/Roast_turkey.png")),
         compose(74, 74, "the bandstand", {"image": DRAWN + "plaster", "tint": "#6D1F3A"}, floor(30, deck, 380, "#8A5A34"), band,
@@ -91,4 +91,4 @@ def levels(m):
                 ("bent_wrench", "household/tools/wrench_plumbers.png")),
         compose(79, 79, "the cold store", {"image": DRAWN + "stone", "tint": "#C8D0D8"}, scatter(40), cold),
         compose(80, 80, "the lifeboat deck", bg(WATER, blur=1.5), floor(30, deck, 360, "#9C7A50"), boats),
-    ]))
+    ]), {73: (1.5, 0.85), 75: (1.5, 0.85), 80: (1.5, 0.85)})

@@ -36,7 +36,7 @@ CM = {
 
 RANK = {81: 1, 82: 2, 86: 3, 84: 4, 87: 5, 83: 6, 85: 7, 89: 8, 88: 9, 90: 10}
 SPAN = (0.55, 0.9)
-DRAW = {81: 7, 83: 7, 84: 2, 86: 3, 87: 2, 88: 3, 89: 5}
+DRAW = {81: 7, 82: 7, 83: 7, 84: 2, 86: 3, 87: 2, 88: 3}
 
 
 def register(m):
@@ -101,4 +101,4 @@ def levels(m):
         # Big animals standing in the open: edits may touch them up to the size of a whole patch.
         if scene["layout"]["type"] == "ground":
             scene["edits"]["size"][1] = max(scene["edits"]["size"][1], 118)
-    return crowd(mix_kinds(scenes))
+    return crowd(mix_kinds(scenes), {82: (1.5, 0.85), 89: (1.5, 0.85)})

@@ -37,9 +37,12 @@ def register(m, chapter, cm, rank, span, draw, backdrops=None):
 CROWD = {"scatter": (2.0, 0.8), "shelf": (2.0, 0.8), "ground": (1.5, 0.9)}
 
 
-def crowd(scenes):
+def crowd(scenes, extra=None):
+    """`extra` crowds some levels further: {id: (more, smaller)} on top of their layout's."""
     for scene in scenes:
         more, smaller = CROWD[scene["layout"]["type"]]
+        more2, smaller2 = (extra or {}).get(scene["id"], (1.0, 1.0))
+        more, smaller = more * more2, smaller * smaller2
         scene["objects"] = [dict(x, count=max(1, int(x["count"] * more + 0.5))) for x in scene["objects"]]
         scene["layout"]["scale"] = round(scene["layout"]["scale"] * smaller, 3)
     return scenes
