@@ -8,10 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PassThroughOverlay.h"
 
 namespace app {
 
@@ -24,14 +23,8 @@ using Ms = std::chrono::duration<double, std::milli>;
 }  // namespace
 
 FrameTimeOverlay::FrameTimeOverlay(engine::Engine& engine) : engine_(engine) {
-    engine::GameObject* root = engine::GameObject::Create(NODE_NAME);
-    engine::GameObject::DontDestroyOnLoad(root);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortLayer = engine::SortLayer::Overlay;
-    canvas->sortingOrder = OVERLAY_ORDER;
-    auto* group = root->AddComponent<engine::CanvasGroup>();
-    group->interactable = false;
-    group->blocksRaycasts = false;  // every touch reaches the game underneath
+    // Every touch reaches the game underneath.
+    engine::GameObject* root = game::CreatePassThroughOverlay(NODE_NAME, OVERLAY_ORDER);
 
     engine::GameObject* box = engine::GameObject::Create("Box", root);
     auto& rt = box->transform();
@@ -43,19 +36,9 @@ FrameTimeOverlay::FrameTimeOverlay(engine::Engine& engine) : engine_(engine) {
     background->color = {0, 0, 0, 0.6f};
     background->raycastTarget = false;
 
-    engine::GameObject* label = engine::GameObject::Create("Text", box);
-    auto& lt = label->transform();
-    lt.anchorMin = {0, 0};
-    lt.anchorMax = {1, 1};
-    lt.sizeDelta = {-20, -12};
-    auto* text = label->AddComponent<engine::Text>();
-    text->font = engine_.Get<engine::Resources>().LoadFont(FONT);
-    text->richText = false;
+    auto* text = game::AddFillingLabel(*box, {20, 12}, engine_.Get<engine::Resources>().LoadFont(FONT));
     text->alignment = engine::TextAnchor::MiddleLeft;
     text->fontSize = 30;
-    text->lineSpacing = 1.0f;
-    text->color = engine::Color::White();
-    text->raycastTarget = false;
     label_ = text;
     Show("frame time: waiting");
 }

@@ -8,11 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/WalletManager.h"
+#include "game/ui/PassThroughOverlay.h"
 
 namespace game {
 
@@ -76,14 +75,7 @@ void SaveStatusBanner::OnFramePhase(engine::FramePhase) {
 
 void SaveStatusBanner::Show(const std::string& text) {
     if (!banner_) {
-        engine::GameObject* root = engine::GameObject::Create(NODE_NAME);
-        engine::GameObject::DontDestroyOnLoad(root);
-        auto* canvas = root->AddComponent<engine::Canvas>();
-        canvas->sortLayer = engine::SortLayer::Overlay;
-        canvas->sortingOrder = OVERLAY_ORDER;
-        auto* group = root->AddComponent<engine::CanvasGroup>();
-        group->interactable = false;
-        group->blocksRaycasts = false;  // the game stays playable underneath
+        engine::GameObject* root = CreatePassThroughOverlay(NODE_NAME, OVERLAY_ORDER);  // the game stays playable
 
         engine::GameObject* panel = engine::GameObject::Create("Banner", root);
         auto& rt = panel->transform();
@@ -97,20 +89,11 @@ void SaveStatusBanner::Show(const std::string& text) {
         background->color = {0.55f, 0.12f, 0.08f, 0.94f};
         background->raycastTarget = false;
 
-        engine::GameObject* label = engine::GameObject::Create("Text", panel);
-        auto& lt = label->transform();
-        lt.anchorMin = {0, 0};
-        lt.anchorMax = {1, 1};
-        lt.sizeDelta = {-72, -28};
-        auto* caption = label->AddComponent<engine::Text>();
-        caption->font = engine_.Get<engine::Resources>().LoadFont(FONT);
-        caption->richText = false;
+        auto* caption = AddFillingLabel(*panel, {72, 28}, engine_.Get<engine::Resources>().LoadFont(FONT));
         caption->alignment = engine::TextAnchor::MiddleCenter;
         caption->bestFit = true;
         caption->minSize = 22;
         caption->maxSize = 32;
-        caption->color = engine::Color::White();
-        caption->raycastTarget = false;
         banner_ = root;
         text_ = caption;
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 #include <thread>
+#include <utility>
 
 using namespace engine;
 
@@ -221,6 +222,13 @@ TEST(Texture, PixelAccessClampsOrRepeatsAndMarksChanges) {
     EXPECT_EQ(t.GetPixel(2, 0), 0u);
     t.Fill(0xAABBCCDD);
     EXPECT_EQ(t.GetPixel(1, 1), 0xAABBCCDDu);
+    // Every pixel of sizes that are and are not powers of two, and of an empty texture.
+    for (auto [w, h] : {std::pair{1, 1}, {3, 5}, {7, 1}, {64, 64}, {0, 0}}) {
+        Texture f(w, h);
+        f.Fill(0x01020304);
+        for (size_t i = 0; i < f.pixels().size(); ++i)
+            ASSERT_EQ(f.pixels()[i], i % 4 + 1) << w << "x" << h << " byte " << i;
+    }
     EXPECT_THROW(Texture(2, 2, std::vector<uint8_t>(15)), std::invalid_argument);
 }
 
