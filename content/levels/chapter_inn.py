@@ -20,7 +20,7 @@ SPAN = (0.58, 0.82)
 # The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
 # draws nearest it).
 TARGET = (74, 80)
-DRAW = {61: 3, 62: 6, 63: 2, 64: 0, 65: 1, 66: 3, 67: 3, 68: 6, 69: 5, 70: 5}
+DRAW = {61: 4, 62: 5, 63: 4, 64: 1, 65: 3, 66: 5, 67: 3, 68: 0, 69: 7, 70: 4}
 
 
 def register(m):
@@ -64,19 +64,19 @@ def levels(m):
               o(M + "dogs/fox.png", 3), o(B + "owl.png", 3), o(B + "magpie.png", 3), o(M + "rodents/rabbit-2.png", 2), o(M + "deer/doe.png", 2),
               o(M + "rodents/squirrel.png", 2), o(M + "bovines/ram.png", 2)]
     out = [
-        compose(61, 161, "the larder", bg(MUD), shelf(72, [225, 465, 705], "#6A5A48"), larder),
+        compose(61, 161, "the larder", bg(MUD), shelf(62, [225, 465, 705], "#6A5A48"), larder),
         compose(62, 162, "the fireplace mantel", bg(MUD), shelf(64, [230, 470, 705], "#4A2E1C"), mantel,
                 ("key_wreath", X + "xmaswreath.png"), pool=[X + "xmaswreath.png"]),
         compose(63, 163, "the snowed-in yard", wall, floor(15, snow, 330, "#E6EAEE"), yard),
         compose(64, 164, "the stable", {"image": DRAWN + "wood", "tint": "#5A4030", "brightness": 0.85}, floor(14, DRAWN + "grain", 330, "#C0A060"),
                 stable, ("harnessed_reindeer", M + "deer/caribou.png"), pool=[M + "deer/caribou.png"]),
-        compose(65, 165, "the kitchen table", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(60), kitchen),
-        compose(66, 166, "the games cupboard", bg(MUD), shelf(44, [225, 465, 705], "#3A4A3A"), games),
+        compose(65, 165, "the kitchen table", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(52), kitchen),
+        compose(66, 166, "the games cupboard", bg(MUD), shelf(38, [225, 465, 705], "#3A4A3A"), games),
         compose(67, 167, "the porch", {"image": DRAWN + "wood", "tint": "#6A4A3A"}, floor(20, snow, 340, "#E8ECF0"), porch,
                 ("racket_snowshoe", "sports/tennis_racket.png"), pool=["sports/tennis_racket.png"]),
         compose(68, 168, "the kindling basket in the woodshed", {"image": DRAWN + "wood", "tint": "#7A5A3E"}, scatter(52), kindling,
                 ("pass_pinecone", "plants/trees/pinecone.png"), pool=["plants/trees/pinecone.png"]),
-        compose(69, 169, "the breakfast table", {"image": DRAWN + "cloth", "tint": "#C8B8A0"}, scatter(66), breakfast,
+        compose(69, 169, "the breakfast table", {"image": DRAWN + "cloth", "tint": "#C8B8A0"}, scatter(58), breakfast,
                 ("hollow_candy_cane", X + "Candy_cane_photo_1.png"), pool=[X + "Candy_cane_photo_1.png"]),
         compose(70, 170, "the garden under snow", {"image": DRAWN + "plaster", "tint": "#9AA6B4"}, floor(16, snow, 360, "#ECEFF2"), garden),
     ]

@@ -22,7 +22,7 @@ SPAN = (0.42, 0.62)
 # The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
 # draws nearest it).
 TARGET = (66, 72)
-DRAW = {41: 0, 42: 5, 43: 3, 44: 1, 45: 3, 46: 6, 47: 4, 48: 4, 49: 4, 50: 2}
+DRAW = {41: 5, 42: 2, 43: 7, 44: 5, 45: 1, 46: 4, 47: 6, 48: 7, 49: 0, 50: 2}
 
 
 def register(m):
@@ -74,10 +74,10 @@ def levels(m):
         compose(41, 141, "the orchestra pit", curtain, floor(36, DRAWN + "wood", 420, "#4A3222", 0.8), pit,
                 ("drum_roll", "hobbies/music/percussion/drum_tomtom_floor.png"), pool=["hobbies/music/percussion/drum_tomtom_floor.png"]),
         compose(42, 142, "the prop table", {"image": DRAWN + "cloth", "tint": "#3E5A46"}, scatter(46), props),
-        compose(43, 143, "the star's dressing table", bg(WOOD), scatter(62), dressing),
-        compose(44, 144, "the wardrobe room", bg(MUD), shelf(46, [230, 470, 705], "#5A3A5A"), wardrobe,
+        compose(43, 143, "the star's dressing table", bg(WOOD), scatter(54), dressing),
+        compose(44, 144, "the wardrobe room", bg(MUD), shelf(38, [230, 470, 705], "#5A3A5A"), wardrobe,
                 ("travel_hat", "clothes/hats/green_fedora.png"), pool=["clothes/hats/green_fedora.png"]),
-        compose(45, 145, "the magician's cabinet", bg(MUD), shelf(42, [230, 470, 705], "#2C2430"), magic,
+        compose(45, 145, "the magician's cabinet", bg(MUD), shelf(36, [230, 470, 705], "#2C2430"), magic,
                 ("trick_helmet", "clothes/armor/cartoon/knight_helmet.png"), pool=["clothes/armor/cartoon/knight_helmet.png"]),
         compose(46, 146, "the forest scene on stage", {"image": DRAWN + "plaster", "tint": "#3A4E6A", "brightness": 0.85},
                 floor(20, DRAWN + "wood", 380, "#6A4A2E"), forest),
@@ -85,7 +85,7 @@ def levels(m):
                 ("white_rabbit", "animals/mammals/rodents/rabbit-2.png"), pool=["animals/mammals/rodents/rabbit-2.png"]),
         compose(48, 148, "the stage door", {"image": DRAWN + "brick", "tint": "#6E4A3E"}, floor(21, DRAWN + "stone", 360, "#7E786E"), street,
                 ("white_peahen", "animals/birds/albino_peahen.png"), pool=["animals/birds/albino_peahen.png"]),
-        compose(49, 149, "the theatre bar", bg(MUD), shelf(74, [225, 465, 705], "#3E2A1A"), bar),
+        compose(49, 149, "the theatre bar", bg(MUD), shelf(64, [225, 465, 705], "#3E2A1A"), bar),
         compose(50, 150, "the box office till", {"image": DRAWN + "grain", "tint": "#6E4A30"}, scatter(150), till),
     ]
     return chapter_tuning.tune(out)

@@ -34,17 +34,19 @@ def edits(t):
 
 
 # How many more objects than a chapter's lists name a scene gets: crowded places hide their changes.
-CROWD = 1.4
+CROWD = 2.0
 
 
-def tune(manifests):
+def tune(manifests, crowd=None):
+    """Sets each level's edits and crowds its scene (`crowd` names levels that take another factor)."""
     for m in manifests:
+        factor = (crowd or {}).get(m["id"], CROWD)
         m["edits"] = edits(_T[m["id"]])
         # What is too big for a patch stays out of the pool: an addition or a swap would bring it in a
         # smaller make, out of the scene's scale.
         layout = m["layout"]
         for o in m["objects"]:
-            o["count"] = max(o["count"], round(o["count"] * CROWD))
+            o["count"] = max(o["count"], round(o["count"] * factor))
             if layout["scale"] * o["cm"] ** layout["exponent"] > 125:
                 o["pool"] = False
     return manifests
