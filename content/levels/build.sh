@@ -1,6 +1,7 @@
 #!/bin/sh
 # Rebuilds every level, the chapters and the contact sheets from the manifests here.
-# Needs the levelgen preset built and the Debian packages listed in sources.md installed.
+# Needs the levelgen preset built and scripts/install-deps.sh --levelgen (the packages in sources.md).
+# pick_draws.py (not run here) picks each composed level's draw for its place in the difficulty curve.
 # level_NNN.json are composed scenes (written by make_manifests.py), photo_NNN.json photographs
 # with authored differences; each batch decodes every stamp once.
 set -eu
@@ -14,3 +15,4 @@ rm -f docs/levels/Level_*.png docs/levels/Level_*.jpg
 "$tool" auto content/levels/photo_*.json --time
 "$tool" chapters content/story/chapters.json
 "$tool" sheet --out docs/levels
+python3 content/levels/plot_curve.py

@@ -79,7 +79,7 @@ CM = {
     "animals/birds/magellanic_penguin.png": 65, "animals/mammals/equines/donkey.png": 150,
     "vehicles/ship/walnutBoat.png": 30, "vehicles/ship/chineseJunk.png": 40, "military/ammunition/old_naval_shell.png": 45,
     "town/roadsigns/traffic_cone.png": 70, "town/uk_post_box.png": 160, "vehicles/cycle/pink_tricycle.png": 80, "vehicles/7spoke256.png": 65,
-    "vehicles/wheel_tractor.png": 120,
+    "vehicles/wheel_tractor.png": 120, "animals/birds/heron_greatblue.png": 100,
 }
 
 
@@ -96,10 +96,35 @@ def p(path):
     return {"image": S + path, "cm": CM[path]}
 
 
-# How hard a level's differences are, from t = 0 (the first level of the first chapter) to 1 (the last of the
-# third): which objects edits may touch (pixels), which kinds "any" may be, how far recolours turn the colour
-# wheel, whether calm or busy places come first, and how crowded the scene is.
+# How hard a level's differences are, from t = 0 (the easiest level of the story) to 1 (the hardest): which
+# objects edits may touch (pixels), which kinds "any" may be, how far recolours turn the colour wheel, whether
+# calm or busy places come first, and how crowded the scene is. Edits never touch objects under 48 px, so every
+# change stays large enough to see on a phone.
 def tier(t):
+    lerp = lambda a, b: round(a + (b - a) * t, 1)
+    # What "any" may be. pick_draws.py keeps only draws that mix three kinds or more and at most two recolours.
+    if t < 0.3:
+        kinds = ["remove", "swap", "add", "move"]
+    elif t < 0.6:
+        kinds = ["remove", "recolour", "swap", "move", "add", "mirror"]
+    elif t < 0.8:
+        kinds = ["recolour", "remove", "move", "mirror", "swap"]
+    else:
+        kinds = ["recolour", "move", "mirror", "remove", "swap"]
+    edits = {"size": [lerp(80, 48), lerp(190, 100)], "kinds": kinds, "hue": [lerp(150, 40), lerp(210, 70)]}
+    if t < 0.35:
+        edits["prefer"] = "calm"
+    elif t > 0.6:
+        edits["prefer"] = "busy"
+    return edits, lerp(0.85, 1.15)
+
+
+# The knobs before the story had one curve; chapter modules that register a SPAN of t for their chapter
+# (SPAN[chapter] = (lo, hi)) keep them, and "any" differences, until they move onto the curve.
+SPAN = {}
+
+
+def legacy_tier(t):
     lerp = lambda a, b: round(a + (b - a) * t, 1)
     if t < 0.3:
         kinds = ["remove", "remove", "swap", "swap", "add"]
@@ -117,19 +142,35 @@ def tier(t):
     return edits, lerp(0.85, 1.15)
 
 
-# Where each level's tier sits in its chapter's climb (1 = easiest), and the span of t each chapter covers:
-# the first chapter starts easy, the third ends hardest, the keyword chapter stays in the middle.
+# The difficulty curve over the whole story (curve.json): each chapter's range of level scores. A level aims at
+# its place in its chapter's climb (RANK, 1 = easiest; levels not listed climb in id order), and its tier follows
+# that target, so the knobs above rise with the story and chapters only overlap at their ends.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "curve.json")) as f:
+    CURVE = json.load(f)
 RANK = {10: 1, 3: 2, 2: 3, 1: 4, 4: 5, 5: 6, 6: 7, 7: 8, 8: 9, 9: 10,
-        12: 1, 13: 2, 11: 3, 18: 4, 14: 5, 15: 6, 16: 9, 19: 10,
-        23: 1, 21: 2, 24: 3, 22: 4, 26: 5, 25: 7, 29: 8, 28: 9, 30: 10,
-        34: 1, 38: 2, 32: 3, 35: 4, 36: 5, 40: 8, 37: 9, 39: 10}
-SPAN = {0: (0.0, 0.8), 1: (0.1, 0.9), 2: (0.2, 1.0), 3: (0.1, 0.75)}
-# The last level of the first chapter closes it with the hardest tier of all.
-LAST = {9: 1.0}
+        12: 1, 13: 2, 11: 3, 18: 4, 14: 5, 15: 6, 16: 7, 19: 8, 17: 9, 20: 10,
+        23: 1, 21: 2, 24: 3, 22: 4, 26: 5, 27: 6, 25: 7, 29: 8, 28: 9, 30: 10,
+        34: 1, 38: 2, 32: 3, 35: 4, 36: 5, 40: 6, 33: 7, 37: 8, 39: 9, 31: 10}
+EASIEST, HARDEST = 10.0, 94.0  # the story's whole span of scores: t = 0 and t = 1
 
-# The seed each level was drawn with, as 1000s added to its base seed: picked among eight draws so that each
-# chapter's measured difficulties climb evenly from its first level to its last (chapters.json sorts by them).
-DRAW = {1: 0, 2: 0, 3: 1, 4: 6, 5: 7, 6: 1, 7: 2, 8: 1, 9: 0, 10: 1, 11: 6, 12: 7, 13: 4, 14: 1, 15: 1, 16: 5, 18: 3, 19: 0, 21: 1, 22: 0, 23: 4, 24: 5, 25: 1, 26: 4, 28: 1, 29: 3, 30: 4, 32: 6, 34: 7, 35: 2, 36: 0, 37: 3, 38: 4, 39: 3, 40: 2}
+
+def target(id):
+    for c in CURVE["chapters"] + CURVE["keyword_chapters"]:
+        first, last = c["levels"]
+        if first <= id <= last:
+            lo, hi = c["score"]
+            rank = RANK.get(id, id - first + 1)
+            return round(lo + (hi - lo) * (rank - 1) / max(1, last - first), 1)
+    raise SystemExit("level %d is in no chapter of curve.json" % id)
+
+
+# The seed each level is drawn with, as 1000s added to its base seed: pick_draws.py tries several draws and keeps
+# the one whose measured score lands nearest the level's target (draws.json).
+DRAW_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "draws.json")
+DRAW = {}
+if os.path.exists(DRAW_FILE):
+    with open(DRAW_FILE) as f:
+        DRAW = {int(k): v for k, v in json.load(f).items()}
 
 # Table tops and cupboard backs drawn by levelgen (procedural:KIND in the stain given), so no grey photo needs tinting.
 TABLE = ["#8E6440", "#5E4030", "#A8804E", "#6E3A28", "#7A5A3A", "#94704A"]
@@ -163,15 +204,24 @@ def short(path):
     return TITLES.get(path, os.path.basename(path))
 
 
-def compose(id, seed, title, background, layout, objects, clue=None, pool=(), count=5):
+def compose(id, seed, title, background, layout, objects, clue=None, pool=(), count=5, edit_floor=None):
     diffs = [{"kind": "any"} for _ in range(count)]
     if clue:
         key, image = clue
         diffs[0] = {"kind": "add", "image": S + image, "clue": key}
     chapter = (id - 1) // 10
-    lo, hi = SPAN[chapter]
-    t = LAST.get(id, lo + (hi - lo) * (RANK[id] - 1) / 9.0)
-    edits, density = tier(t)
+    if chapter in SPAN:
+        lo, hi = SPAN[chapter]
+        aim = None
+        t = lo + (hi - lo) * (RANK[id] - 1) / 9.0
+        edits, density = legacy_tier(t)
+    else:
+        aim = target(id)
+        t = min(1.0, max(0.0, (aim - EASIEST) / (HARDEST - EASIEST)))
+        edits, density = tier(t)
+        if edit_floor:
+            # A scene of small things (buttons, coins) edits smaller objects, still at least 48 px.
+            edits["size"][0] = max(48, edit_floor)
     # Layouts name the pixels a 10 cm object gets; sizes grow as cm ^ 0.75 from there.
     layout = dict(layout, scale=layout["scale"] / 10 ** 0.75, exponent=0.75)
     # Busy scenes: more of everything than a first draft would think, and more the harder the level
@@ -201,7 +251,9 @@ def compose(id, seed, title, background, layout, objects, clue=None, pool=(), co
         parts.append("surfaces drawn by the Casebook team")
     licences = {BACKGROUND_CREDITS[b][2] for b in backgrounds}
     url = CCBY4 if "CC-BY-4.0" in licences else GPL2
-    return {"id": id, "seed": seed + 1000 * DRAW.get(id, 0), "title": title, "background": background, "layout": layout, "edits": edits,
+    # Levels on the curve record their draw and target (pick_draws.py reads them).
+    placed = {"draw": DRAW.get(id, 0), "target": aim} if aim is not None else {}
+    return {"id": id, "seed": seed + 1000 * DRAW.get(id, 0), **placed, "title": title, "background": background, "layout": layout, "edits": edits,
             "objects": objects, "pool": [p(x) for x in pool], "differences": diffs,
             "credit": {"author": "; ".join(parts), "url": url, "licence": " and ".join(sorted(licences | {"GPL-2+"}))}}
 
@@ -263,11 +315,10 @@ HALL = [o("clothes/hats/blue_fedora.png", 2), o("clothes/hats/green_fedora.png",
         o("sports/tennis_ball.png", 3), o("sports/cricketball.png", 2), o("sports/trophy_cup.png", 2), o("household/rubberduck.png"),
         o("animals/mammals/bears/toys/edward_bear.png"), o("household/dishes/glass.png", 2), o("household/dishes/mug.png", 2),
         o("seasonal/christmas/German_Christmas_toy.png"), o("household/tools/measuring_tape.png"), o("medical/mercurythermometer.png")]
-DRESSING = [o("clothes/button.png", 8), o("household/arttools/scissors_small_open.png"), o("household/arttools/scissors_small_closed.png"),
-            o("household/tools/measuring_tape.png", 2), o("medical/bandage_adhesive.png", 3), o("food/nuts/pecan.png", 4), o("household/key.png", 2),
-            o("plants/flowers/rose.png", 3), o("plants/flowers/anemone_red.png", 2), o("plants/flowers/daffodil.png", 2), o("seasonal/candle.png", 2),
-            o("household/dishes/glass.png"), o("household/dishes/mug.png"), o("medical/syringe.png"), o("household/arttools/highlighter.png", 2),
-            o("sports/tennis_ball.png")] + [o(c, 2) for c in COINS[3:7]]
+# A close look into the dressing table's tray: the buttons, coins and pins stay large enough to find.
+DRESSING = [o("clothes/button.png", 7), o("food/nuts/pecan.png", 3), o("household/key.png", 2), o("medical/bandage_adhesive.png", 2),
+            o("clothes/clothespin_old.png", 2), o("plants/flowers/rose.png", 2), o("plants/flowers/anemone_red.png", 2),
+            o("food/nuts/almond.png", 3), o("sports/tennis_ball.png")] + [o(c, 2) for c in COINS[3:7]]
 FRUIT_SIDEBOARD = [o("food/fruit/grapes.png", 3), o("food/fruit/pineapple.png", 2), o("food/fruit/banana.png", 3), o("food/fruit/apple_red.png", 4),
                    o("food/fruit/apple_green.png", 4), o("food/fruit/pear.png", 4), o("food/fruit/orange.png", 4), o("food/fruit/lemon.png", 4),
                    o("food/fruit/mango.png", 3), o("food/fruit/pomegranate.png", 3), o("food/fruit/avocado.png", 2), o("household/dishes/glass.png", 4),
@@ -314,6 +365,10 @@ FLOWERS = [o("plants/flowers/%s.png" % f, n) for f, n in [("rose", 5), ("marigol
 HENHOUSE = [o("animals/birds/hen.png", 7), o("animals/birds/rooster.png", 2), o("animals/birds/chicken_profile.png", 4), o("animals/birds/guineafowl.png", 3),
             o("animals/birds/duck.png", 4), o("animals/birds/drake.png", 3), o("animals/mammals/rodents/rabbit.png", 3), o("food/vegetables/corn.png", 4),
             o("food/vegetables/pumpkin_small.png", 3), o("household/garbagecan.png"), o("animals/birds/pigeon.png", 3), o("food/vegetables/lettuce.png", 3)]
+BROOK = [o("animals/birds/duck.png", 3), o("animals/birds/drake.png", 2), o("animals/birds/crow.png", 2), o("animals/birds/heron_greatblue.png"),
+         o("animals/mammals/rodents/rabbit.png", 2), o("animals/mammals/rabbit_little.png", 2), o("plants/trees/pinecone.png", 4),
+         o("plants/mushrooms/cep.png", 3), o("plants/mushrooms/cep-1.png", 2), o("plants/trees/holly_leaves.png", 2),
+         o("animals/birds/magpie.png")]
 LEAFPATH = [o("plants/trees/pinecone.png", 6), o("plants/mushrooms/cep.png", 3), o("plants/mushrooms/cep-1.png", 3), o("plants/mushrooms/cep-2.png", 3),
             o("food/nuts/walnut.png", 7), o("food/nuts/pecan.png", 5), o("food/nuts/almond.png", 4), o("plants/trees/holly_leaves.png", 4),
             o("food/fruit/apple_red.png", 3), o("food/vegetables/potato.png", 3), o("food/vegetables/mushroom.png", 4), o("food/vegetables/corn.png", 2)]
@@ -397,7 +452,7 @@ levels = [
     compose(2, 12, "the pantry shelves", bg(MUD), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
     compose(3, 13, "the dinner table", bg(WOOD), scatter(80), DINNER, ("burnt_candle", "seasonal/candle.png")),
     compose(4, 14, "the hall cupboard", bg(MUD), shelf(70, [215, 460, 700], "#6B4A2B"), HALL, ("silk_top_hat", "clothes/hats/tophat.png")),
-    compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), scatter(95), DRESSING, ("brass_button", "clothes/button.png")),
+    compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), scatter(150), DRESSING, ("brass_button", "clothes/button.png"), edit_floor=50),
     compose(6, 16, "the drawing-room mantelpiece", bg(MUD), shelf(66, [210, 455, 700], "#4A2E1C"),
             [o("seasonal/candle.png", 4), o("sports/trophy_cup.png", 2), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/glass.png", 4),
              o("plants/flowers/rose.png", 3), o("plants/flowers/iris.png", 2), o("household/dishes/teapot.png"), o("animals/mammals/bears/toys/edward_bear.png"),
@@ -410,7 +465,7 @@ levels = [
              o("household/dishes/utensils/nutcracker.png", 2), o("hobbies/binoculars.png"), o("household/Lightbulb.png", 2), o("household/dishes/mug.png", 3)]),
     compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), scatter(70), DORNE),
     compose(10, 20, "the kitchen table", bg(WOOD), scatter(80), KITCHEN),
-    # Chapter 2: the harvest fair (17 and 20 are photographs).
+    # Chapter 2: the harvest fair (17 is a photograph).
     compose(11, 21, "the market stall", {"image": DRAWN + "stripes", "tint": "#3A6E46"}, floor(55, DRAWN + "wood", 250, "#8A6A48"), STALL,
             ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
     compose(12, 22, "the farmhouse table", bg(WOOD), scatter(80), FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
@@ -419,6 +474,7 @@ levels = [
     compose(15, 25, "the pie and jam table", bg(WOOD), scatter(85), PIES),
     compose(16, 26, "the prize vegetable bench", bg(MUD), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
     compose(18, 228, "the hen run", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
+    compose(20, 30, "the brook below the farm", bg(LEAVES, blur=2, brightness=0.9), floor(36, DRAWN + "sand", 340, "#857A60"), BROOK),
     compose(19, 29, "the path to Giles's farm", bg(LEAVES, brightness=0.95), scatter(80), LEAFPATH,
             ("measuring_tape", "household/tools/measuring_tape.png")),
     # Chapter 3: the violin shop (27 is a photograph).
@@ -437,7 +493,7 @@ levels = [
     compose(35, 45, "the quay", bg(WATER, blur=2), floor(32, DRAWN + "stone", 380, "#8C8478"), QUAY, ("spyglass", "hobbies/binoculars.png")),
     compose(36, 46, "the chandler's shelves", bg(MUD), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER, ("model_junk", "vehicles/ship/chineseJunk.png")),
     compose(37, 47, "the chart table", bg(WOOD, brightness=0.8), scatter(80), CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
-    compose(38, 48, "the beach", bg(WATER, blur=1), floor(38, DRAWN + "sand", 300, "#D2B98E"), BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
+    compose(38, 48, "the beach", bg(WATER, blur=1), floor(50, DRAWN + "sand", 300, "#D2B98E"), BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
     compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), scatter(65), NETS),
     compose(40, 50, "the harbour warehouse", {"image": DRAWN + "brick", "tint": "#8A5444"}, floor(34, DRAWN + "stone", 330, "#8A8276"), WAREHOUSE),
 ]

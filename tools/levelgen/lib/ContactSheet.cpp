@@ -9,6 +9,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -72,7 +73,7 @@ cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std:
 
     std::string source;
     double difficulty = -1;
-    std::vector<std::string> kinds;
+    std::vector<std::string> kinds, figures;
     std::ifstream in(measured);
     if (in) {
         nlohmann::json doc = nlohmann::json::parse(in);
@@ -85,6 +86,11 @@ cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std:
                     std::snprintf(text, sizeof text, "%s %.2f", d.at("kind").get<std::string>().c_str(),
                                   d.at("difficulty").get<double>());
                     kinds.push_back(text);
+                    // What was measured of it: changed pixels as a share of the picture, their mean colour
+                    // distance (CIE76) and the lightness similarity over the patch.
+                    std::snprintf(text, sizeof text, "%.2f%% dE%.0f s%.2f", 100 * d.value("pictureShare", 0.0),
+                                  d.value("contrast", 0.0), d.value("ssim", 0.0));
+                    figures.push_back(text);
                 }
             }
         }
@@ -104,6 +110,12 @@ cv::Mat ContactSheet::FromAssets(const std::filesystem::path& assets, const std:
         std::string label = std::to_string(i + 1);
         cv::circle(right, c + cv::Point(-r, -r), 11, cv::Scalar(0, 215, 255), cv::FILLED, cv::LINE_AA);
         Label(right, label, c + cv::Point(-r - 6, -r + 6), 0.5, cv::Scalar(0, 0, 0), 2);
+        if (i < figures.size()) {
+            cv::Point at = c + cv::Point(-r, r + 12);
+            at.y = std::min(at.y, h - 4);
+            Label(right, figures[i], at, 0.38, cv::Scalar(0, 0, 0), 3);
+            Label(right, figures[i], at, 0.38, cv::Scalar(0, 215, 255), 1);
+        }
     }
     left.copyTo(sheet(cv::Rect(gap, header, w, h)));
     right.copyTo(sheet(cv::Rect(2 * gap + w, header, w, h)));

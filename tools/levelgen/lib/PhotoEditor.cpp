@@ -336,7 +336,9 @@ EditFunction PhotoEditor::RemoveObject(cv::Rect box) {
         if (found.area() == 0) {
             return std::nullopt;
         }
-        cv::dilate(mask, mask, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(9, 9)));
+        // The fill takes its colours from the hole's rim: grow the hole past the object's soft edge (a blurred
+        // photo spreads it over several pixels), or the rim is the object's own outline and the fill echoes it.
+        cv::dilate(mask, mask, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(17, 17)));
         cv::Rect work = cv::Rect(found.x - 30, found.y - 30, found.width + 60, found.height + 60) &
                         cv::Rect(0, 0, base.cols, base.rows);
         cv::Mat filled;
