@@ -14,5 +14,7 @@ rm -f docs/levels/Level_*.png docs/levels/Level_*.jpg
 "$tool" compose content/levels/level_*.json --time
 "$tool" auto content/levels/photo_*.json --time
 "$tool" chapters content/story/chapters.json
+# Endings and synopses are named after each chapter's last and first level in play order.
+content/story/art/render.sh
 "$tool" sheet --out docs/levels
 python3 content/levels/plot_curve.py

@@ -111,7 +111,7 @@ def tier(t):
         kinds = ["recolour", "remove", "move", "mirror", "swap"]
     else:
         kinds = ["recolour", "move", "mirror", "remove", "swap"]
-    edits = {"size": [lerp(80, 48), lerp(190, 100)], "kinds": kinds, "hue": [lerp(150, 40), lerp(210, 70)]}
+    edits = {"size": [lerp(80, 48), lerp(140, 96)], "kinds": kinds, "hue": [lerp(150, 40), lerp(210, 70)]}
     if t < 0.35:
         edits["prefer"] = "calm"
     elif t > 0.6:

@@ -42,6 +42,7 @@ TEST(HostileInputFlow, AReferralKeywordThatIsNotUtf8IsRepairedInTheWinReportAndT
     }
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(game.PrefInt("current_lvl"), 4);
+    game.Advance(2.5);  // the dialog's entrance (longer after a level that yields a clue)
     game.Tap("WinDialog/panel/Next");
     EXPECT_EQ(game.WaitForLevel()["present"], true);
 }

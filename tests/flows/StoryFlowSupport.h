@@ -114,6 +114,7 @@ inline int StoryChapterCount() {
 struct ShippedChapter {
     int number = 0;
     int lastLevelId = 0;
+    int firstLevelId = 0;  // its synopsis is Synopsis_{id}
 };
 
 inline ShippedChapter FindChapter(const std::string& endChoice) {
@@ -121,7 +122,8 @@ inline ShippedChapter FindChapter(const std::string& endChoice) {
     const nlohmann::json chapters = nlohmann::json::parse(in)["chapters"];
     for (size_t i = 0; i < chapters.size(); ++i)
         if (chapters[i]["endChoice"] == endChoice)
-            return {static_cast<int>(i) + 1, chapters[i]["levels"].back().get<int>()};
+            return {static_cast<int>(i) + 1, chapters[i]["levels"].back().get<int>(),
+                    chapters[i]["levels"].front().get<int>()};
     return {};
 }
 

@@ -28,8 +28,11 @@ using casebook::test::WaitForBundle;
 
 bool Showing(Game& game, const std::string& name) { return !game.Do("find " + name)["paths"].empty(); }
 
-// Chapter 1 of the shipped story: its last level has no clue and ships an ending scene.
+// Chapter 1 of the shipped story: its last level has no clue and ships an ending scene. The ending
+// and the synopsis are named after the level ids its play order (easy to hard) ends and starts with.
 const int LAST_LEVEL = casebook::test::ChapterLength(1);
+const std::string ENDING = fmt::format("End{:03}", casebook::test::FindChapter("hartwell_key").lastLevelId);
+const std::string SYNOPSIS = fmt::format("Synopsis_{:03}", casebook::test::FindChapter("hartwell_key").firstLevelId);
 
 TEST(StoryFlow, AFoundClueIsPresentedAndReachesItsSlotAfterItsFlight) {
     const auto clues = casebook::test::ChapterClues(1);
@@ -151,7 +154,7 @@ TEST(StoryFlow, ReplayingAHalfFinishedChapterDarkensTheCluesAlreadyFound) {
 }
 
 TEST(StoryFlow, WithoutAnEndingTheLastLevelClosesTheCaseFileWithItsStamp) {
-    AssetsWithout assets({"End/End009.json"});
+    AssetsWithout assets({"End/" + ENDING + ".json"});
     Game game = Game::FreshPlayer()
                     .AtScene("Home")
                     .WithAssets(assets.path())
@@ -302,15 +305,15 @@ TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
     ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
     ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
     FindAll(game);
-    for (int i = 0; i < 600 && !Showing(game, "End009"); ++i) game.Frames(1);
-    ASSERT_TRUE(Showing(game, "End009"));
-    const std::string ending = game.Do("find End009")["paths"][0].get<std::string>();
+    for (int i = 0; i < 600 && !Showing(game, ENDING); ++i) game.Frames(1);
+    ASSERT_TRUE(Showing(game, ENDING));
+    const std::string ending = game.Do("find " + ENDING)["paths"][0].get<std::string>();
     // At 3.5 s the story text is still to come: a tap, and the scene plays on, with no hint yet.
     game.Advance(3.5);
     EXPECT_FALSE(game.Query(ending + "/hint")["visible"].get<bool>());
     game.TapAt(540, 960);
     game.Advance(0.5);
-    EXPECT_TRUE(Showing(game, "End009"));
+    EXPECT_TRUE(Showing(game, ENDING));
     EXPECT_FALSE(game.DialogOpen("WinDialog"));
     // Text and stamp have played: the hint is up, at full strength.
     game.Advance(3.4);
@@ -325,7 +328,7 @@ TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
     Game::Answer second = game.TapAt(540, 960);
     EXPECT_EQ(second["hit"].get<std::string>().rfind(ending, 0), 0u) << second.dump();
     game.Advance(1.5);
-    EXPECT_FALSE(Showing(game, "End009"));
+    EXPECT_FALSE(Showing(game, ENDING));
     ASSERT_TRUE(game.DialogOpen("WinDialog"));
     EXPECT_EQ(game.SceneName(), "Game");
     EXPECT_EQ(game.PrefInt("current_chapter").value_or(1) * 100 + game.PrefInt("current_lvl").value_or(1),
@@ -343,13 +346,13 @@ TEST(StoryFlow, TheBackKeyDuringTheEndingSceneOpensNoPause) {
     ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
     FindAll(game);
     game.Advance(2.3);
-    ASSERT_TRUE(Showing(game, "End009"));
+    ASSERT_TRUE(Showing(game, ENDING));
     game.Back();
     game.Advance(0.7);
     EXPECT_FALSE(game.DialogOpen("PauseDialog"));
     EXPECT_EQ(game.SceneName(), "Game");
     game.Advance(8.7);
-    EXPECT_FALSE(Showing(game, "End009"));
+    EXPECT_FALSE(Showing(game, ENDING));
     EXPECT_TRUE(game.DialogOpen("WinDialog"));
     EXPECT_FALSE(game.DialogOpen("PauseDialog"));
 }
@@ -391,10 +394,10 @@ TEST(StoryFlow, WithoutItsPiecesTheVerdictFallsThroughToTheEndingAndThenTheCaseF
         FindAll(game);
         game.Advance(2.3);
         EXPECT_FALSE(game.DialogOpen("ChoiceAnswerDialog"));
-        EXPECT_TRUE(Showing(game, "End009"));
+        EXPECT_TRUE(Showing(game, ENDING));
     }
     {
-        AssetsWithout assets({BUNDLE, "End/End009.json"});
+        AssetsWithout assets({BUNDLE, "End/" + ENDING + ".json"});
         Game game = KeywordPlayerAtTheVerdict(assets.path());
         ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
         FindAll(game);
@@ -409,16 +412,16 @@ TEST(StoryFlow, AKeywordPlayerSeesTheSynopsisBeforeTheCaseFile) {
     Game game = Game::FreshPlayer().AtScene("Home").WithReferral("detective");
     ASSERT_TRUE(WaitForBundle(game, "synopses"));
     ASSERT_EQ(OpenLevel(game, 1, 1)["ready"], true);
-    EXPECT_TRUE(Showing(game, "Synopsis_010"));
+    EXPECT_TRUE(Showing(game, SYNOPSIS));
     ASSERT_TRUE(game.DialogOpen("CaseInfoDialog"));
-    EXPECT_EQ(game.Query("Synopsis_010")["path"], "Synopsis_010");  // a root of its own, above the dialogs
+    EXPECT_EQ(game.Query(SYNOPSIS)["path"], SYNOPSIS);  // a root of its own, above the dialogs
     const engine::Rect hidden = game.Rect("CaseInfoDialog/panel");
     // The file waits behind the card until the card has gone (it lasts 5.3 s, the file 5.35 s).
-    for (int i = 0; i < 400 && Showing(game, "Synopsis_010"); ++i) {
+    for (int i = 0; i < 400 && Showing(game, SYNOPSIS); ++i) {
         EXPECT_EQ(game.Rect("CaseInfoDialog/panel").y, hidden.y);
         game.Frames(1);
     }
-    EXPECT_FALSE(Showing(game, "Synopsis_010"));
+    EXPECT_FALSE(Showing(game, SYNOPSIS));
     EXPECT_EQ(game.Rect("CaseInfoDialog/panel").y, hidden.y);
     game.Advance(0.7);
     EXPECT_LT(game.Rect("CaseInfoDialog/panel").y, hidden.y - 1000);
