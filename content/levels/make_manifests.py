@@ -450,7 +450,7 @@ levels = [
     compose(1, 11, "the study desk", bg(WOOD), scatter(80), STUDY, ("brass_key", "household/key.png"),
             pool=["household/rubberduck.png", "food/fruit/lemon.png", "sports/tennis_ball.png"]),
     compose(2, 12, "the pantry shelves", bg(MUD), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
-    compose(3, 13, "the dinner table", bg(WOOD), scatter(80), DINNER, ("burnt_candle", "seasonal/candle.png")),
+    compose(3, 13, "the dinner table", bg(WOOD), scatter(58), DINNER, ("burnt_candle", "seasonal/candle.png"), edit_floor=50),
     compose(4, 14, "the hall cupboard", bg(MUD), shelf(70, [215, 460, 700], "#6B4A2B"), HALL, ("silk_top_hat", "clothes/hats/tophat.png")),
     compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), scatter(150), DRESSING, ("brass_button", "clothes/button.png"), edit_floor=50),
     compose(6, 16, "the drawing-room mantelpiece", bg(MUD), shelf(66, [210, 455, 700], "#4A2E1C"),
@@ -478,7 +478,7 @@ levels = [
     compose(19, 29, "the path to Giles's farm", bg(LEAVES, brightness=0.95), scatter(80), LEAFPATH,
             ("measuring_tape", "household/tools/measuring_tape.png")),
     # Chapter 3: the violin shop (27 is a photograph).
-    compose(21, 31, "the instrument shelves", bg(MUD), shelf(40, [225, 465, 705], "#7A4E2A"), INSTRUMENTS, ("stradella_violin", "hobbies/music/string/violin.png")),
+    compose(21, 31, "the instrument shelves", bg(MUD), shelf(27, [225, 465, 705], "#7A4E2A"), INSTRUMENTS, ("stradella_violin", "hobbies/music/string/violin.png")),
     compose(22, 32, "the repair bench", bg(WOOD), scatter(70), REPAIR, ("pliers", "household/tools/plyers.png")),
     compose(23, 33, "the shop counter", bg(WOOD), scatter(85), COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
     compose(24, 34, "the park across the street", bg(HILLS), floor(30, DRAWN + "sand", 380, "#A39A88"), PARK, ("opera_glasses", "hobbies/binoculars.png")),
