@@ -96,6 +96,15 @@ def p(path):
     return {"image": S + path, "cm": CM[path]}
 
 
+def with_placement(edits, t):
+    # Easy levels put their changes in calm places first, hard ones in busy places; crowding grows with t.
+    if t < 0.35:
+        edits["prefer"] = "calm"
+    elif t > 0.6:
+        edits["prefer"] = "busy"
+    return edits, round(0.85 + 0.3 * t, 1)
+
+
 # How hard a level's differences are, from t = 0 (the easiest level of the story) to 1 (the hardest): which
 # objects edits may touch (pixels), which kinds "any" may be, how far recolours turn the colour wheel, whether
 # calm or busy places come first, and how crowded the scene is. Edits never touch objects under 48 px, so every
@@ -112,11 +121,7 @@ def tier(t):
     else:
         kinds = ["recolour", "move", "mirror", "remove", "swap"]
     edits = {"size": [lerp(80, 48), lerp(140, 96)], "kinds": kinds, "hue": [lerp(150, 40), lerp(210, 70)]}
-    if t < 0.35:
-        edits["prefer"] = "calm"
-    elif t > 0.6:
-        edits["prefer"] = "busy"
-    return edits, lerp(0.85, 1.15)
+    return with_placement(edits, t)
 
 
 # The knobs before the story had one curve; chapter modules that register a SPAN of t for their chapter
@@ -135,11 +140,7 @@ def legacy_tier(t):
     else:
         kinds = ["recolour", "recolour", "move", "mirror"]
     edits = {"size": [lerp(74, 36), lerp(132, 84)], "kinds": kinds, "hue": [lerp(150, 24), lerp(210, 42)]}
-    if t < 0.35:
-        edits["prefer"] = "calm"
-    elif t > 0.6:
-        edits["prefer"] = "busy"
-    return edits, lerp(0.85, 1.15)
+    return with_placement(edits, t)
 
 
 # The difficulty curve over the whole story (curve.json): each chapter's range of level scores. A level aims at

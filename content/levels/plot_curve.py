@@ -70,8 +70,9 @@ def main():
         if band:
             svg.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s" fill-opacity="0.16"/>' %
                        (x0, y(band[1]), x1 - x0, y(band[0]) - y(band[1]), colour))
-        svg.append('<text x="%.1f" y="%d" font-size="12" text-anchor="middle" fill="%s">%s</text>' %
-                   ((x0 + x1) / 2, H - BOTTOM + 22, colour, chapter["title"]))
+        # Nine chapters leave no room for their titles: "chapter N" under the band, the title on hover.
+        svg.append('<text x="%.1f" y="%d" font-size="12" text-anchor="middle" fill="%s">chapter %d<title>%s</title></text>' %
+                   ((x0 + x1) / 2, H - BOTTOM + 22, colour, n + 1, chapter["title"]))
         svg.append('<text x="%.1f" y="%d" font-size="11" text-anchor="middle" fill="#6B5E4E">levels %d-%d</text>' %
                    ((x0 + x1) / 2, H - BOTTOM + 38, min(levels), max(levels)))
         for level in levels:
