@@ -126,6 +126,10 @@ std::unique_ptr<InstanceGuard> InstanceGuard::Claim(const fs::path& dataDir, std
     return std::unique_ptr<InstanceGuard>(new InstanceGuard(dataDir, lockFd, dirFd, listenFd, stop));
 }
 
+bool InstanceGuard::CannotWriteTo(const fs::path& dataDir) {
+    return ::access(dataDir.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+}
+
 InstanceGuard::InstanceGuard(fs::path dataDir, int lockFd, int dirFd, int listenFd, int stopFds[2])
     : dataDir_(std::move(dataDir)),
       lockFd_(lockFd),

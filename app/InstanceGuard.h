@@ -28,6 +28,10 @@ public:
     // The guard of the game on `dataDir` when this process is the first; null when another
     // game holds the folder (`error` empty) or the folder cannot be locked (`error` set).
     static std::unique_ptr<InstanceGuard> Claim(const std::filesystem::path& dataDir, std::string& error);
+    // True when nothing can be written in `dataDir` (a read-only disk or a folder this user
+    // may not write): no lock can be taken there, and none is needed, since no game can
+    // save there either.
+    static bool CannotWriteTo(const std::filesystem::path& dataDir);
     // Hands `link` to the game running on `dataDir` and waits for it to take it (a game
     // still starting is given until `timeout`); false with `error` set when it cannot.
     static bool HandOver(const std::filesystem::path& dataDir, const std::string& link, std::string& error,

@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
         }
         options->dataDir = data;
         std::unique_ptr<app::InstanceGuard> guard = app::InstanceGuard::Claim(data, error);
-        if (!guard) {
+        if (!guard && !error.empty() && app::InstanceGuard::CannotWriteTo(data)) {
+            // The game plays on a folder it cannot write (and says so on screen); two games
+            // there cannot overwrite each other, but links cannot be handed to this one.
+            std::cerr << "casebook: " << error << "; nothing can be saved in " << data.string()
+                      << ", and links cannot be handed over to this game\n";
+        } else if (!guard) {
             if (!error.empty()) {
                 std::cerr << "casebook: " << error << "\n";
                 return 1;

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "tests/flows/support/ChildProcess.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
 using casebook::test::ChildProcess;
+using casebook::test::SmallDisk;
 using casebook::test::TempDir;
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -93,6 +95,30 @@ TEST(LaunchLinkProgram, ASecondProgramOnTheDataFolderHandsItsLinkToTheRunningGam
     EXPECT_FALSE(fs::exists(data / "casebook.sock"));
     auto again = DrivenGame(dir, data, "again.txt");
     EXPECT_TRUE(VerifiedCodes(*again).empty());
+}
+
+// No lock can be taken on a data folder nothing can be written to, and none is needed: the
+// game starts on it, shows that it cannot save, and plays; a second game there starts too.
+TEST(LaunchLinkProgram, AGameStartsOnADataFolderItCannotWriteAndSaysItCannotSave) {
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const fs::path data = disk / "data";
+    fs::create_directories(data);
+    disk.SetReadOnly(true);
+    TempDir dir;
+    auto first = DrivenGame(dir, data, "first.txt");
+    const json banner = Ask(*first, "query SaveStatusBanner/Banner/Text");
+    ASSERT_EQ(banner.value("exists", false), true) << banner.dump() << ReadFile(dir / "first.txt");
+    EXPECT_NE(banner.value("text", "").find("cannot be written"), std::string::npos) << banner.dump();
+    EXPECT_EQ(Ask(*first, "scene").value("scene", ""), "Home");
+    auto second = DrivenGame(dir, data, "second.txt");
+    EXPECT_EQ(Ask(*second, "scene").value("scene", ""), "Home") << ReadFile(dir / "second.txt");
+    EXPECT_NE(ReadFile(dir / "first.txt").find("links cannot be handed over"), std::string::npos);
+    for (ChildProcess* game : {first.get(), second.get()}) {
+        game->Write("quit\n");
+        EXPECT_EQ(game->Wait(), 0);
+    }
+    EXPECT_FALSE(fs::exists(data / "casebook.lock"));
 }
 
 TEST(LaunchLinkProgram, TheSocketOfAKilledGameIsReplacedByTheNextOne) {
