@@ -28,7 +28,7 @@ CM = {
 
 RANK = {91: 1, 95: 2, 92: 3, 98: 4, 94: 5, 97: 6, 93: 7, 99: 8, 96: 9, 100: 10}
 SPAN = (0.65, 1.0)
-DRAW = {91: 5, 92: 3, 93: 1, 94: 2, 95: 3, 96: 2, 97: 6, 98: 5, 99: 2, 100: 4}
+DRAW = {91: 5, 92: 3, 93: 1, 94: 2, 95: 3, 96: 2, 97: 6, 98: 8, 99: 2, 100: 4}
 
 
 def register(m):
@@ -91,4 +91,4 @@ def levels(m):
         compose(98, 98, "the fruit and vegetable marquee", {"image": DRAWN + "cloth", "tint": "#C8C0A8"}, scatter(64), produce),
         compose(99, 99, "the judges' table", bg(WOOD), scatter(72), judges),
         compose(100, 100, "the show garden at night", bg(DUSK, blur=1.5, brightness=0.8), floor(38, grass, 320, "#4E5A3E"), night),
-    ]), {97: (1.5, 0.85), 99: (1.5, 0.85), 100: (1.5, 0.85)})
+    ]), {97: (1.5, 0.85), 98: (1.6, 0.8), 99: (1.5, 0.85), 100: (1.5, 0.85)})
