@@ -20,7 +20,7 @@ SPAN = (0.58, 0.82)
 # The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
 # draws nearest it).
 TARGET = (74, 80)
-DRAW = {61: 4, 62: 5, 63: 4, 64: 1, 65: 3, 66: 5, 67: 3, 68: 0, 69: 7, 70: 4}
+DRAW = {61: 2, 62: 1, 63: 3, 64: 5, 65: 3, 66: 4, 67: 5, 68: 3, 69: 3, 70: 6}
 
 
 def register(m):
@@ -80,4 +80,5 @@ def levels(m):
                 ("hollow_candy_cane", X + "Candy_cane_photo_1.png"), pool=[X + "Candy_cane_photo_1.png"]),
         compose(70, 170, "the garden under snow", {"image": DRAWN + "plaster", "tint": "#9AA6B4"}, floor(16, snow, 360, "#ECEFF2"), garden),
     ]
-    return chapter_tuning.tune(out)
+    # The last of the three chapters, and the most crowded.
+    return chapter_tuning.tune(out, crowd={i: 2.5 for i in range(61, 71)})
