@@ -39,7 +39,7 @@ SPAN = (0.5, 0.72)
 # The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
 # draws nearest it).
 TARGET = (70, 76)
-DRAW = {51: 2, 52: 5, 53: 0, 54: 6, 55: 1, 56: 0, 57: 4, 58: 4, 59: 1, 60: 2}
+DRAW = {51: 2, 52: 5, 53: 0, 54: 6, 55: 1, 56: 0, 57: 1, 58: 4, 59: 1, 60: 5}
 
 
 def register(m):
@@ -96,11 +96,11 @@ def levels(m):
         compose(55, 155, "the transport models", bg(MUD), shelf(38, [225, 465, 705], "#3A3A44"), models),
         compose(56, 156, "the taxidermist's bench", {"image": DRAWN + "grain", "tint": "#7A6048"}, scatter(44), bench,
                 ("case_measure", "household/tools/measuring_tape_mirror.png"), pool=["household/tools/measuring_tape_mirror.png"]),
-        compose(57, 157, "the museum tea room", bg(MUD), shelf(66, [225, 465, 705], "#5A4A3A"), cafe),
+        compose(57, 157, "the tea room counter", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(63), cafe),
         compose(58, 158, "the Australian room", {"image": DRAWN + "plaster", "tint": "#B8805A"}, floor(18, DRAWN + "sand", 330, "#B88A5A"), outback),
         compose(59, 159, "the rainforest diorama", {"image": DRAWN + "plaster", "tint": "#4E6A48"}, floor(20, DRAWN + "grain", 360, "#4A5A3A"), forest,
                 ("shipping_toucan", B + "tucan.png"), pool=[B + "tucan.png"]),
-        compose(60, 160, "the space gallery", bg(MUD), shelf(31, [225, 465, 705], "#2A2E3E"), space,
+        compose(60, 160, "the space gallery's display table", {"image": DRAWN + "cloth", "tint": "#2A2E3E"}, scatter(28), space,
                 ("moon_model", "space/moon/moon_full.png"), pool=["space/moon/moon_full.png"]),
     ]
     # The rainforest's palms and big animals leave no room for its changes when crowded further.

@@ -22,7 +22,7 @@ SPAN = (0.42, 0.62)
 # The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
 # draws nearest it).
 TARGET = (66, 72)
-DRAW = {41: 5, 42: 2, 43: 7, 44: 5, 45: 1, 46: 4, 47: 6, 48: 7, 49: 0, 50: 2}
+DRAW = {41: 5, 42: 2, 43: 7, 44: 5, 45: 3, 46: 4, 47: 6, 48: 7, 49: 0, 50: 2}
 
 
 def register(m):
@@ -77,7 +77,7 @@ def levels(m):
         compose(43, 143, "the star's dressing table", bg(WOOD), scatter(54), dressing),
         compose(44, 144, "the wardrobe room", bg(MUD), shelf(38, [230, 470, 705], "#5A3A5A"), wardrobe,
                 ("travel_hat", "clothes/hats/green_fedora.png"), pool=["clothes/hats/green_fedora.png"]),
-        compose(45, 145, "the magician's cabinet", bg(MUD), shelf(36, [230, 470, 705], "#2C2430"), magic,
+        compose(45, 145, "the magician's table", {"image": DRAWN + "cloth", "tint": "#3A2A48"}, scatter(34), magic,
                 ("trick_helmet", "clothes/armor/cartoon/knight_helmet.png"), pool=["clothes/armor/cartoon/knight_helmet.png"]),
         compose(46, 146, "the forest scene on stage", {"image": DRAWN + "plaster", "tint": "#3A4E6A", "brightness": 0.85},
                 floor(20, DRAWN + "wood", 380, "#6A4A2E"), forest),
