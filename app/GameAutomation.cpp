@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/core/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,16 @@
 #include "game/ui/navigation/TransitionHelper.h"
 
 namespace app {
+
+namespace {
+// The level whose pictures were decoded ahead of its screen (null when none waits) and how
+// many picture loads have started, so a test can tell a prefetch taken from a second decode.
+nlohmann::json PrefetchJson(engine::Engine& engine) {
+    const std::optional<int> level = game::LevelPictureLoader::PrefetchedLevel(engine);
+    return nlohmann::json{{"level", level ? nlohmann::json(*level) : nlohmann::json(nullptr)},
+                          {"started", game::LevelPictureLoader::StartedCount(engine)}};
+}
+}  // namespace
 
 void GameAutomation::Install(engine::Engine& engine) {
     auto& automation = engine.Get<engine::Automation>();
@@ -42,7 +54,8 @@ void GameAutomation::Install(engine::Engine& engine) {
     automation.Register("loads", [&engine](const engine::Automation::Args&) {
         return nlohmann::json{{"bundles", game::BundleAssetsManager::LoadingCount()},
                               {"pictures", game::LevelPictureLoader::PendingCount()},
-                              {"downloads", engine.Get<engine::Downloader>().pendingCount()}};
+                              {"downloads", engine.Get<engine::Downloader>().pendingCount()},
+                              {"prefetch", PrefetchJson(engine)}};
     });
 }
 

@@ -31,6 +31,8 @@
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelQuery.h"
+#include "game/ui/navigation/SceneNavigator.h"
+#include "game/ui/navigation/TransitionHelper.h"
 #include "GameWorld.h"
 
 namespace {
@@ -49,6 +51,23 @@ public:
             if (screen && screen->isBuilt()) return;
             std::this_thread::yield();
         }
+    }
+
+    // Frames of the manual clock (1/60 s each, run back to back) until the level screen's
+    // pictures are built: the transition's fade plays in them as in the game.
+    void PlayUntilBuilt() {
+        for (;;) {
+            engine().RunFrames(1);
+            auto* screen = game::GameController::Current();
+            if (screen && screen->isBuilt()) return;
+        }
+    }
+
+    // Frames until no transition is under way and the scene `name` is up.
+    void PlayUntilSettledAt(const std::string& name) {
+        while (game::TransitionHelper::IsTransitioning() || engine().scenes().isLoading() ||
+               engine().scenes().activeName() != name)
+            engine().RunFrames(1);
     }
 };
 
@@ -145,6 +164,70 @@ void OpenLevelPerPhotoDecode(benchmark::State& state) {
     state.counters["load_per_decode"] = Median(ratios);
 }
 BENCHMARK(OpenLevelPerPhotoDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a player waits for: from choosing the level on the home screen (what its play button
+// does) to the level screen built with its pictures, with the transition's fade played on
+// the manual clock as the game plays it (its frames run back to back, so only their work
+// counts, not the fade's 0.3 s), against the photo's decode alone, in turn in each round.
+// With argument 0 the level's pack is open, as the home screen leaves it (it opens the packs
+// at start), with its photo not decoded yet; with 1 the pack is closed and the open opens it
+// too, as in OpenLevelPerPhotoDecode. The counters are medians over the rounds:
+// "open_per_decode" is the open's time over the decode's (the aim: at most 1.05), "frames"
+// the frames the open took (they run back to back while the decodes finish).
+void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using Ms = std::chrono::duration<double, std::milli>;
+    World world;
+    auto& levels = game::LevelManager::Instance();
+    levels.SetCurrentLevel(CHAPTER, LEVEL);
+    const int id = LevelId(world);
+    const std::string pack = game::BundleAssetsManager::PackName(id);
+    auto bundle =
+        engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+    const bool packOpen = state.range(0) == 0;
+    world.engine().scenes().LoadSceneNow(game::SceneNavigator::HOME);
+    world.engine().RunFrames(2);
+    if (!game::TransitionHelper::Instance()) {
+        state.SkipWithError("the home screen has no transition helper");
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    std::vector<double> decodes, opens, ratios, frames;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
+        benchmark::DoNotOptimize(engine::Texture::Decode(bytes));
+        auto t1 = Clock::now();
+        state.PauseTiming();
+        // A fresh copy of the pack, so the photo is not already decoded in it.
+        game::BundleAssetsManager::UnLoadBundle(pack, true);
+        if (packOpen) {
+            bool loaded = false;
+            game::BundleAssetsManager::LoadAssetsBundle(pack, [&] { loaded = true; });
+            while (!loaded) world.engine().RunFrames(1);
+        }
+        state.ResumeTiming();
+        const auto firstFrame = world.engine().time().frameCount();
+        auto t2 = Clock::now();
+        game::SceneNavigator::GotoLevel(CHAPTER, LEVEL);
+        world.PlayUntilBuilt();
+        auto t3 = Clock::now();
+        frames.push_back(static_cast<double>(world.engine().time().frameCount() - firstFrame));
+        decodes.push_back(Ms(t1 - t0).count());
+        opens.push_back(Ms(t3 - t2).count());
+        ratios.push_back(opens.back() / decodes.back());
+        state.PauseTiming();
+        world.PlayUntilSettledAt(game::SceneNavigator::GAME);
+        game::SceneNavigator::GoHome();
+        world.PlayUntilSettledAt(game::SceneNavigator::HOME);
+        state.ResumeTiming();
+    }
+    state.counters["decode_ms"] = Median(decodes);
+    state.counters["open_ms"] = Median(opens);
+    state.counters["frames"] = Median(frames);
+    state.counters["open_per_decode"] = Median(ratios);
+}
+BENCHMARK(OpenLevelFromChoicePerPhotoDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One frame of the level screen while everything moves: found rings filling, stars
 // growing with sparkles, a wrong mark wobbling, the penalty flight, the add-time flight,

@@ -52,6 +52,10 @@ public:
     // A cached template of the bundle; null (the error logged once) when it is invalid.
     GameObject* LoadPrefab(std::string_view asset) override;
 
+    // The decoded texture of `asset` while something still holds it; null otherwise (it is
+    // not read or decoded here).
+    std::shared_ptr<Texture> FindCachedTexture(std::string_view asset) const;
+
     // Where names missing from the bundle are looked up (the engine's Resources).
     void SetFallback(AssetSource* fallback) { fallback_ = fallback; }
 
@@ -61,7 +65,6 @@ private:
     // Shares a texture decoded elsewhere as this bundle's copy of `asset` (an earlier copy
     // still in use wins).
     std::shared_ptr<Texture> AdoptTexture(std::string_view asset, std::shared_ptr<Texture> texture);
-    std::shared_ptr<Texture> FindCachedTexture(std::string_view asset) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,6 +1,7 @@
 #include "game/levelplay/LevelPictureLoader.h"
 
 #include <atomic>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -52,33 +53,52 @@ class PendingJobs final : public engine::EngineModule {
 public:
     explicit PendingJobs(engine::Engine&) {}
     std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
+    int started = 0;  // loads started since the engine began, prefetches included
 };
 
 struct Job {
-    explicit Job(std::shared_ptr<std::atomic<int>> pending) : pending(std::move(pending)) { ++*this->pending; }
-    ~Job() { --*pending; }
+    Job(int levelId, std::shared_ptr<std::atomic<int>> pending) : levelId(levelId), pending(std::move(pending)) {
+        ++*this->pending;
+    }
+    ~Job() {
+        if (!complete) --*pending;
+    }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
+    int levelId;
     std::shared_ptr<std::atomic<int>> pending;
     LevelPictureLoader::Pictures pictures;
     int waiting = 0;
+    bool complete = false;  // every decode has answered
+    bool claimed = false;   // a level screen waits for it (a prefetch is not claimed until then)
     engine::Ref<engine::Component> owner;
     std::function<void(LevelPictureLoader::Pictures)> done;
 
     void Answered() {
         if (--waiting > 0) return;
-        if (owner && done) done(std::move(pictures));
+        complete = true;
+        --*pending;
+        Deliver();
+    }
+    void Deliver() {
+        if (claimed && owner && done) done(std::move(pictures));
     }
 };
-}  // namespace
 
-void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& owner,
-                              std::function<void(Pictures)> done) {
-    engine::Engine& engine = owner.engine();
-    auto job = std::make_shared<Job>(engine.Get<PendingJobs>().count);
-    job->owner = &owner;
-    job->done = std::move(done);
+// The pictures of the level just chosen, decoding (or decoded) before its screen exists.
+// At most one: choosing another level or leaving for another screen drops it, and the
+// pictures go as soon as the decodes in flight have answered.
+class Prefetched final : public engine::EngineModule {
+public:
+    explicit Prefetched(engine::Engine&) {}
+    std::shared_ptr<Job> job;
+};
+
+// Starts the decodes of one level's photo and patches into `job`.
+void StartDecodes(engine::Engine& engine, const std::shared_ptr<Job>& job, int patchCount) {
+    ++engine.Get<PendingJobs>().started;
+    const int levelId = job->levelId;
     job->pictures.patches.resize(static_cast<size_t>(std::max(0, patchCount)));
     job->waiting = 1 + patchCount;
     auto& resources = engine.Get<engine::Resources>();
@@ -110,6 +130,46 @@ void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& ow
         });
     }
 }
+}  // namespace
+
+void LevelPictureLoader::Load(int levelId, int patchCount, engine::Component& owner,
+                              std::function<void(Pictures)> done) {
+    engine::Engine& engine = owner.engine();
+    std::shared_ptr<Job> job = std::exchange(engine.Get<Prefetched>().job, nullptr);
+    if (!job || job->levelId != levelId ||
+        job->pictures.patches.size() != static_cast<size_t>(std::max(0, patchCount))) {
+        job = std::make_shared<Job>(levelId, engine.Get<PendingJobs>().count);
+        StartDecodes(engine, job, patchCount);
+    }
+    job->owner = &owner;
+    job->done = std::move(done);
+    job->claimed = true;
+    if (job->complete) job->Deliver();
+}
+
+void LevelPictureLoader::Prefetch(engine::Engine& engine, int levelId) {
+    std::shared_ptr<Job>& slot = engine.Get<Prefetched>().job;
+    if (slot && slot->levelId == levelId) return;
+    slot.reset();
+    auto& resources = engine.Get<engine::Resources>();
+    int patchCount = 0;
+    while (resources.Exists(GameLevel::PatchPath(levelId, patchCount + 1))) ++patchCount;
+    auto job = std::make_shared<Job>(levelId, engine.Get<PendingJobs>().count);
+    slot = job;
+    StartDecodes(engine, job, patchCount);
+}
+
+void LevelPictureLoader::DropPrefetch(engine::Engine& engine) {
+    if (Prefetched* prefetched = engine.Find<Prefetched>()) prefetched->job.reset();
+}
+
+std::optional<int> LevelPictureLoader::PrefetchedLevel(engine::Engine& engine) {
+    Prefetched* prefetched = engine.Find<Prefetched>();
+    if (!prefetched || !prefetched->job) return std::nullopt;
+    return prefetched->job->levelId;
+}
+
+int LevelPictureLoader::StartedCount(engine::Engine& engine) { return engine.Get<PendingJobs>().started; }
 
 int LevelPictureLoader::PendingCount() {
     engine::Engine* engine = engine::Engine::Current();

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 class Component;
+class Engine;
 class Texture;
 }  // namespace engine
 
@@ -26,6 +28,16 @@ public:
     // Starts the work; `done` runs on the main thread once everything has answered, and
     // not at all when `owner` is gone by then.
     static void Load(int levelId, int patchCount, engine::Component& owner, std::function<void(Pictures)> done);
+    // Starts decoding a level's pictures as soon as the level is chosen, so that they
+    // decode while the transition plays and the screen is built; the level screen's Load
+    // of the same level then takes them, done or still in flight. Another level's prefetch
+    // or DropPrefetch releases them.
+    static void Prefetch(engine::Engine& engine, int levelId);
+    static void DropPrefetch(engine::Engine& engine);
+    // The level whose pictures wait for their screen, if any.
+    static std::optional<int> PrefetchedLevel(engine::Engine& engine);
+    // How many loads (each decoding a photo and its patches once) the engine has started.
+    static int StartedCount(engine::Engine& engine);
     // How many loads of the current engine have not answered yet.
     static int PendingCount();
 };

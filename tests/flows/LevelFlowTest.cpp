@@ -12,9 +12,14 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/res/AssetBundle.h"
+#include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/GameArea.h"
 #include "game/levelplay/GameController.h"
+#include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelPictureLoader.h"
 #include "game/levelplay/PictureArea.h"
+#include "game/ui/navigation/SceneNavigator.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -157,6 +162,75 @@ TEST(LevelFlowThroughTheDriver, FiveWheelNotchesZoomToTheLimitAroundThePointerOn
     }
     Game game = Game::FreshPlayer();
     EXPECT_NE(game.Try("wheel 540 960 1.5")["error"].get<std::string>().find("whole number"), std::string::npos);
+}
+
+// The level id of a story level, from the catalogue.
+int StoryLevelId(Game& game, int chapter, int level) {
+    auto& levels = game.engine().Get<game::LevelManager>();
+    return game::LevelManager::GetLevelInfo(*levels.GetChapter(chapter), level)->Id;
+}
+
+// The level's photo as its open pack holds it (decoded), or null when nobody holds it.
+std::shared_ptr<engine::Texture> HeldPhoto(int levelId) {
+    auto pack = game::BundleAssetsManager::GetAssetBundle(game::BundleAssetsManager::PackName(levelId));
+    return pack ? pack->FindCachedTexture(game::BundleAssetsManager::PictureAssetName(levelId)) : nullptr;
+}
+
+// Tapping play starts the level's decodes while the fade plays on the home screen; the
+// level screen then takes those pictures instead of decoding them a second time.
+TEST(LevelFlowThroughTheDriver, TheLevelScreenTakesThePicturesDecodedWhenTheLevelWasChosen) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    game.Do("prefs-set current_chapter int 1");
+    game.Do("prefs-set current_lvl int 2");
+    game.Restart();
+    const int id = StoryLevelId(game, 1, 2);
+    Game::Answer loads = game.Do("loads");
+    EXPECT_TRUE(loads["prefetch"]["level"].is_null()) << loads.dump();
+    const int started = loads["prefetch"]["started"].get<int>();
+
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    loads = game.Do("loads");
+    EXPECT_EQ(game.SceneName(), "Home");  // the fade has only begun
+    EXPECT_EQ(loads["prefetch"]["level"], id) << loads.dump();
+    EXPECT_EQ(loads["prefetch"]["started"], started + 1);
+
+    const Game::Answer level = game.WaitForLevel();
+    EXPECT_EQ(level["id"], id);
+    loads = game.Do("loads");
+    EXPECT_TRUE(loads["prefetch"]["level"].is_null()) << loads.dump();  // taken by the screen
+    EXPECT_EQ(loads["prefetch"]["started"], started + 1) << "the level screen decoded its pictures again";
+    EXPECT_EQ(loads["pictures"], 0);
+    // The prefetch is gone, so the decoded photo still held is the level screen's.
+    EXPECT_NE(HeldPhoto(id), nullptr);
+}
+
+// Pictures decoded ahead are let go when another level is chosen before the screen comes,
+// and when the player goes to another screen instead: nothing keeps the decoded photos.
+TEST(LevelFlowThroughTheDriver, AnotherLevelChosenOrAnotherScreenLetsThePrefetchedPicturesGo) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    engine::Engine& engine = game.engine();
+    const int first = StoryLevelId(game, 1, 2);
+    const int second = StoryLevelId(game, 1, 3);
+    const int started = game::LevelPictureLoader::StartedCount(engine);
+
+    game::LevelPictureLoader::Prefetch(engine, first);
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_NE(HeldPhoto(first), nullptr);               // decoded, waiting for its screen
+    game::LevelPictureLoader::Prefetch(engine, first);  // the same level again: still the one load
+    EXPECT_EQ(game::LevelPictureLoader::StartedCount(engine), started + 1);
+
+    game::LevelPictureLoader::Prefetch(engine, second);
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_EQ(game.Do("loads")["prefetch"]["level"], second);
+    EXPECT_EQ(HeldPhoto(first), nullptr) << "the first level's photo is still held";
+    EXPECT_NE(HeldPhoto(second), nullptr);
+
+    game::SceneNavigator::GotoLevelList();
+    EXPECT_TRUE(game.Do("loads")["prefetch"]["level"].is_null());
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_EQ(game.SceneName(), "LevelList");
+    EXPECT_EQ(HeldPhoto(second), nullptr) << "the second level's photo is still held";
+    EXPECT_EQ(game::LevelPictureLoader::StartedCount(engine), started + 2);
 }
 
 }  // namespace

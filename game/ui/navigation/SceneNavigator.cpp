@@ -1,12 +1,17 @@
 #include "game/ui/navigation/SceneNavigator.h"
 
+#include "engine/core/Engine.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelPictureLoader.h"
 #include "game/ui/navigation/LevelHooks.h"
 #include "game/ui/navigation/TransitionHelper.h"
 
 namespace game {
 
 void SceneNavigator::Go(const std::string& scene, bool withLevelCard) {
+    // Pictures decoded ahead for a level screen that is not coming are let go.
+    if (scene != GAME)
+        if (engine::Engine* engine = engine::Engine::Current()) LevelPictureLoader::DropPrefetch(*engine);
     if (withLevelCard) {
         TransitionHelper::TransitionForLevel(scene);
     } else {
@@ -20,7 +25,11 @@ void SceneNavigator::GotoLevelList() { Go(LEVEL_LIST, false); }
 
 void SceneNavigator::GotoLevel(int chapter, int level) {
     LevelHooks::Current().nextCardIsChristmas = false;
-    LevelManager::Instance().SetCurrentLevel(chapter, level);
+    LevelManager& levels = LevelManager::Instance();
+    levels.SetCurrentLevel(chapter, level);
+    // The level's pictures decode while the transition plays and its screen is built.
+    if (auto info = levels.GetCurrentLevelInfo())
+        if (engine::Engine* engine = engine::Engine::Current()) LevelPictureLoader::Prefetch(*engine, info->Id);
     Go(GAME, true);
 }
 
