@@ -6,9 +6,11 @@ level_NNN.json here) this builds draws 0..N-1 with levelgen into a scratch copy 
 tool refuses (a gate) or that mix fewer than three kinds of change or more than two recolours, and keeps the draw whose score is nearest the manifest's "target" (make_manifests.py
 writes it from curve.json). The choices go to draws.json, which make_manifests.py reads; run build.sh after.
 
-    content/levels/pick_draws.py [--draws 8] [ID...]
+    content/levels/pick_draws.py [--draws 8] [--no-manifests] [ID...]
+
+Runs over different levels may go in parallel with --no-manifests; run make_manifests.py once after them.
 """
-import glob, json, os, shutil, subprocess, sys, tempfile
+import fcntl, glob, json, os, shutil, subprocess, sys, tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
@@ -16,9 +18,14 @@ tool = os.environ.get("LEVELGEN", os.path.join(root, "build", "levelgen", "tools
 
 
 def save(path, chosen):
-    with open(path, "w") as f:
-        json.dump({str(k): chosen[k] for k in sorted(chosen)}, f, indent=0)
-        f.write("\n")
+    # Several runs may pick different levels at once: each merges its choices into the file under a lock.
+    with open(path + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        merged = {int(k): v for k, v in json.load(open(path)).items()} if os.path.exists(path) else {}
+        merged.update(chosen)
+        with open(path, "w") as f:
+            json.dump({str(k): merged[k] for k in sorted(merged)}, f, indent=0)
+            f.write("\n")
 
 
 def main():
@@ -28,6 +35,8 @@ def main():
         i = args.index("--draws")
         draws = int(args[i + 1])
         del args[i:i + 2]
+    manifests_after = "--no-manifests" not in args
+    args = [a for a in args if a != "--no-manifests"]
     ids = [int(a) for a in args]
     path = os.path.join(here, "draws.json")
     chosen = {int(k): v for k, v in json.load(open(path)).items()} if os.path.exists(path) else {}
@@ -78,7 +87,8 @@ def main():
         shutil.rmtree(scratch)
     save(path, chosen)
     # The manifests follow the new draws at once, so a second run starts from what was chosen.
-    subprocess.run([sys.executable, os.path.join(here, "make_manifests.py")], check=True)
+    if manifests_after:
+        subprocess.run([sys.executable, os.path.join(here, "make_manifests.py")], check=True)
 
 
 main()
