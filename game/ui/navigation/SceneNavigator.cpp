@@ -1,6 +1,7 @@
 #include "game/ui/navigation/SceneNavigator.h"
 
 #include "engine/core/Engine.h"
+#include "game/levelplay/GameController.h"
 #include "game/levelplay/LevelManager.h"
 #include "game/levelplay/LevelPictureLoader.h"
 #include "game/ui/navigation/LevelHooks.h"
@@ -27,8 +28,10 @@ void SceneNavigator::GotoLevel(int chapter, int level) {
     LevelHooks::Current().nextCardIsChristmas = false;
     LevelManager& levels = LevelManager::Instance();
     levels.SetCurrentLevel(chapter, level);
-    // The level's pictures decode while the transition plays and its screen is built.
-    if (auto info = levels.GetCurrentLevelInfo())
+    // The level's pictures decode while the transition plays and its screen is built; not
+    // from a level screen (the next level, a replay), whose own pictures stay up until the
+    // swap, so that one level's pictures at a time are decoded and memory stays flat.
+    if (auto info = levels.GetCurrentLevelInfo(); info && !GameController::Current())
         if (engine::Engine* engine = engine::Engine::Current()) LevelPictureLoader::Prefetch(*engine, info->Id);
     Go(GAME, true);
 }
