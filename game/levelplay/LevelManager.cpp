@@ -122,7 +122,9 @@ void LevelManager::RecordWin(bool reserveReward) {
     const int length = chapter ? static_cast<int>(chapter->LevelList.size()) : 0;
     if (currentLevel_ < length) {
         currentLevel_ += 1;
-    } else if (currentLevel_ == length) {
+    } else {
+        // The chapter's last level, or a level past its end: the chapter is done either way
+        // (a level past the end would otherwise be played, and paid for, forever).
         if (passedChapter_ < currentChapter_) {
             passedChapter_ = currentChapter_;
             passedLevel_ = 0;
@@ -373,6 +375,14 @@ void LevelManager::LoadLevelConfig() { Build(false); }
 void LevelManager::LoadLevelConfig135() { Build(true); }
 
 void LevelManager::Build(bool allKeywordChapters) {
+    BuildChapters(allKeywordChapters);
+    // A rebuild can put another chapter at the player's place (a keyword chapter moved in
+    // front, the keyword chapters unlocked), so the stored progress is checked against the
+    // chapters as they are now, not only against those read at start.
+    CheckStoredProgress();
+}
+
+void LevelManager::BuildChapters(bool allKeywordChapters) {
     chapterInfos_.clear();
     levelInfos_.clear();
     chapterCount_ = levelCount_ = keywordChapterCount_ = 0;

@@ -120,6 +120,7 @@ private:
     std::shared_ptr<ChapterInfo> ParseChapterInfo(const nlohmann::json& node, const std::string& where) const;
     void Number(std::vector<std::shared_ptr<ChapterInfo>>& list);
     void Build(bool allKeywordChapters);
+    void BuildChapters(bool allKeywordChapters);
     // Puts stored progress outside the catalogue back to its defaults (logged once, stored).
     void CheckStoredProgress();
     void SubscribeKeywordUpdates();

@@ -252,6 +252,30 @@ TEST(LevelManager, PositionsOutsideTheCatalogueYieldTheLastOne) {
     EXPECT_EQ(m.GetCurrentLevelInfo()->Id, 9);
 }
 
+// Progress left past the end of the chapter at the player's place, by a rebuild that put a
+// shorter chapter there or by a win at a level a smaller catalogue no longer has: the level
+// is brought back inside the chapter, and a win there finishes the chapter instead of
+// replaying (and paying for) the same level forever.
+TEST(LevelManager, ProgressPastTheEndOfItsChapterMovesOnInsteadOfRepeating) {
+    CatalogueFixture f;
+    StoryWithKeywords(f);
+    f.Start();
+    StoreProgress({1, 8, 0, 7});
+    f.Restart();
+    LevelManager& m = LevelManager::Instance();
+    m.LoadLevelConfig135();  // the keyword chapters unlocked: chapter 1 is now five levels long
+    ASSERT_EQ(m.GetChapter(1)->Title, "A");
+    EXPECT_GE(m.CurrentLevel(), 1);
+    EXPECT_LE(m.CurrentLevel(), 5);
+    ASSERT_NE(m.GetCurrentLevelInfo(), nullptr);
+
+    m.SetCurrentLevel(1, 12);  // as a store written for a longer chapter would leave it
+    m.WinWithoutReward();
+    EXPECT_EQ(m.CurrentChapter(), 2);
+    EXPECT_EQ(m.CurrentLevel(), 1);
+    EXPECT_EQ(m.PassedChapter(), 1);
+}
+
 TEST(LevelManager, LaterEntriesReplaceEarlierOnesAndCreditsAttach) {
     CatalogueFixture f;
     f.chapters = {{"N0", {1, 2}}};
