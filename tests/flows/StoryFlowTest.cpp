@@ -296,15 +296,21 @@ double DrawnContrast(Game& game, const std::string& path) {
     return (brightest + 0.05) / (darkest + 0.05);
 }
 
-TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
+// A player on chapter 1's last level with every difference found: its ending is on the way.
+Game WithChapterOnesLastLevelFound() {
     Game game = Game::FreshPlayer()
                     .AtScene("Home")
                     .WithPref("passed_lvl", LAST_LEVEL - 1)
                     .WithPref("current_lvl", LAST_LEVEL)
                     .WithPref("is_rate_us", 1);
-    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
-    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
+    EXPECT_TRUE(WaitForBundle(game, "choiceanswer"));
+    EXPECT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
     FindAll(game);
+    return game;
+}
+
+TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
+    Game game = WithChapterOnesLastLevelFound();
     for (int i = 0; i < 600 && !Showing(game, ENDING); ++i) game.Frames(1);
     ASSERT_TRUE(Showing(game, ENDING));
     const std::string ending = game.Do("find " + ENDING)["paths"][0].get<std::string>();
@@ -337,14 +343,7 @@ TEST(StoryFlow, TheEndingTakesNoTapBeforeItsPayoffAndItsClosingTapsStopThere) {
 }
 
 TEST(StoryFlow, TheBackKeyDuringTheEndingSceneOpensNoPause) {
-    Game game = Game::FreshPlayer()
-                    .AtScene("Home")
-                    .WithPref("passed_lvl", LAST_LEVEL - 1)
-                    .WithPref("current_lvl", LAST_LEVEL)
-                    .WithPref("is_rate_us", 1);
-    ASSERT_TRUE(WaitForBundle(game, "choiceanswer"));
-    ASSERT_EQ(OpenLevel(game, 1, LAST_LEVEL)["ready"], true);
-    FindAll(game);
+    Game game = WithChapterOnesLastLevelFound();
     game.Advance(2.3);
     ASSERT_TRUE(Showing(game, ENDING));
     game.Back();
