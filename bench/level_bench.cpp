@@ -127,6 +127,23 @@ void OpenLevel(benchmark::State& state) {
 }
 BENCHMARK(OpenLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The level these benchmarks open (CHAPTER, LEVEL), its pack's name and a copy of the pack
+// of its own, to decode the photo from as a yardstick.
+struct LevelPhoto {
+    int id;
+    std::string pack;
+    std::shared_ptr<engine::AssetBundle> bundle;
+
+    static LevelPhoto OfCurrentLevel(World& world) {
+        game::LevelManager::Instance().SetCurrentLevel(CHAPTER, LEVEL);
+        const int id = LevelId(world);
+        std::string pack = game::BundleAssetsManager::PackName(id);
+        auto bundle =
+            engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+        return {id, std::move(pack), std::move(bundle)};
+    }
+};
+
 // The photo's decode and the whole load with the level's pack not yet open (the level
 // screen opens it itself), in turn in each round so a busy machine slows both alike. The
 // counters are medians over the rounds, so a round the scheduler stalled does not count:
@@ -135,12 +152,10 @@ void OpenLevelPerPhotoDecode(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     using Ms = std::chrono::duration<double, std::milli>;
     World world;
-    auto& levels = game::LevelManager::Instance();
-    levels.SetCurrentLevel(CHAPTER, LEVEL);
-    const int id = LevelId(world);
-    const std::string pack = game::BundleAssetsManager::PackName(id);
-    auto bundle =
-        engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+    const LevelPhoto photo = LevelPhoto::OfCurrentLevel(world);
+    const int id = photo.id;
+    const std::string& pack = photo.pack;
+    const auto& bundle = photo.bundle;
     world.engine().scenes().LoadSceneNow("Game");
     world.WaitUntilBuilt();
     std::vector<uint8_t> bytes;
@@ -178,12 +193,10 @@ void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     using Ms = std::chrono::duration<double, std::milli>;
     World world;
-    auto& levels = game::LevelManager::Instance();
-    levels.SetCurrentLevel(CHAPTER, LEVEL);
-    const int id = LevelId(world);
-    const std::string pack = game::BundleAssetsManager::PackName(id);
-    auto bundle =
-        engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+    const LevelPhoto photo = LevelPhoto::OfCurrentLevel(world);
+    const int id = photo.id;
+    const std::string& pack = photo.pack;
+    const auto& bundle = photo.bundle;
     const bool packOpen = state.range(0) == 0;
     world.engine().scenes().LoadSceneNow(game::SceneNavigator::HOME);
     world.engine().RunFrames(2);
