@@ -6,14 +6,19 @@ levels still climb in difficulty (smaller objects, busier places, subtler kinds 
 _T = {}
 
 
-def register(m, cm, rank, chapter, span, draw):
-    """Adds a chapter's stamps (real sizes and credits), its levels' ranks and draws (draw_seeds.py picks
-    them) and its span of the curve."""
-    m["DRAW"].update(draw)
+def register(m, cm, rank, chapter=None, span=None, draw=None):
+    """Adds a chapter's stamps (real sizes and credits) and its levels' ranks. A chapter with a `span` of t
+    keeps its own climb and `draw`s (draw_seeds.py picks them); one without takes each level's t from its
+    target score on the story's curve (curve.json) and its draw from draws.json (pick_draws.py picks it)."""
+    m["DRAW"].update(draw or {})
     m["CM"].update(cm)
     for path in cm:
         m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
     m["RANK"].update(rank)
+    if span is None:
+        for level in rank:
+            _T[level] = min(1.0, max(0.0, (m["target"](level) - m["EASIEST"]) / (m["HARDEST"] - m["EASIEST"])))
+        return
     m["SPAN"][chapter] = span
     lo, hi = span
     for level, r in rank.items():
