@@ -17,9 +17,11 @@ namespace game {
 
 namespace {
 constexpr int OVERLAY_ORDER = 1100;  // above dialogs and the host's toasts
-// A slim strip just under the top bar, so the counters and the pictures stay in view.
-constexpr engine::Vec2 BANNER_SIZE{1016, 124};
-constexpr float BANNER_FROM_TOP = 176;
+// A slim strip along the bottom edge: under the top bar it hid the home screen's event entry and the
+// top of a level's upper picture, where a difference may be; down here the counters, both pictures and
+// every screen's main buttons stay in view.
+constexpr engine::Vec2 BANNER_SIZE{1016, 112};
+constexpr float BANNER_FROM_BOTTOM = 12;
 }  // namespace
 
 SaveStatusBanner::SaveStatusBanner(engine::Engine& engine) : engine_(engine) {
@@ -79,9 +81,9 @@ void SaveStatusBanner::Show(const std::string& text) {
 
         engine::GameObject* panel = engine::GameObject::Create("Banner", root);
         auto& rt = panel->transform();
-        rt.anchorMin = rt.anchorMax = {0.5f, 1};
-        rt.pivot = {0.5f, 1};
-        rt.anchoredPosition = {0, -BANNER_FROM_TOP};
+        rt.anchorMin = rt.anchorMax = {0.5f, 0};
+        rt.pivot = {0.5f, 0};
+        rt.anchoredPosition = {0, BANNER_FROM_BOTTOM};
         rt.sizeDelta = BANNER_SIZE;
         auto* background = panel->AddComponent<engine::Image>();
         background->sprite = engine_.Get<engine::Resources>().LoadSprite("UI/toast");
