@@ -1,8 +1,8 @@
 """The Moonstone at Midnight (levels 51-60): the Ashworth Museum of Natural History, its galleries,
 dioramas, workshop and café.
 
-register() adds the real sizes of the stamps first used here, the chapter's span of the difficulty
-curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
+register() adds the real sizes of the stamps first used here and each level's place in its climb of the
+story's difficulty curve; levels() composes the ten scenes with make_manifests.py's
 helpers (passed in as its namespace). Stuffed animals stand at their real sizes, one scale a scene."""
 
 import chapter_tuning
@@ -30,20 +30,21 @@ CM = {
     M + "cats/tiger_sumatran.png": 240, "plants/trees/liberia-palm.png": 600, M + "rodents/mouse.png": 16,
     SP + "1_mercury.png": 30, SP + "2_venus.png": 38, SP + "3_earth.png": 40, SP + "4_mars.png": 34, SP + "5_jupiter.png": 50,
     SP + "7_uranus.png": 44, SP + "8_neptune.png": 44, SP + "9_pluto.png": 26, "space/moon/moon_full.png": 36,
+    "space/moon/moon_crescent.png": 36, "space/moon/moon_3qt.png": 36, SP + "6_saturn.png": 60,
     "space/apollo_lander.png": 60, "space/voyager2.png": 70, "food/fruit/apple_granny_smith.png": 8, "food/fruit/apple_fuji.png": 8,
+    "food/fruit/Strawberry2.png": 4, "food/fruit/Apricot_whole.png": 5,
 }
 
-# Where each level sits in the chapter's climb (1 = easiest), and the span of the curve the chapter covers.
-RANK = {57: 1, 51: 2, 60: 3, 53: 4, 52: 5, 54: 6, 56: 7, 58: 8, 55: 9, 59: 10}
-SPAN = (0.5, 0.72)
-# The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
-# draws nearest it).
-TARGET = (70, 76)
-DRAW = {51: 2, 52: 5, 53: 0, 54: 6, 55: 1, 56: 0, 57: 1, 58: 4, 59: 1, 60: 5}
+# Where each level sits in the chapter's climb (1 = easiest); its target score follows from curve.json and
+# its draw from draws.json (pick_draws.py picks the draw nearest the target).
+RANK = {57: 1, 51: 2, 60: 3, 54: 4, 59: 5, 55: 6, 52: 7, 58: 8, 56: 9, 53: 10}
+
+# Scenes of round, evenly lit things (fruit, planets) show a recolour at once: theirs turn less far round the wheel.
+HUE = {57: [50, 80], 60: [50, 80]}
 
 
 def register(m):
-    chapter_tuning.register(m, CM, RANK, 5, SPAN, DRAW)
+    chapter_tuning.register(m, CM, RANK)
 
 
 def levels(m):
@@ -76,7 +77,8 @@ def levels(m):
     cafe = [o("food/fruit/cherimoya.png", 3), o("food/fruit/kiwi.png", 4), o("food/fruit/apple_granny_smith.png", 4), o("food/fruit/apple_fuji.png", 4),
             o("food/fruit/avocado.png", 3), o("food/fruit/mango.png", 3), o("food/fruit/banana.png", 2), o("food/fruit/pomegranate.png", 3),
             o("food/fruit/sliced_orange.png", 3), o("household/kettle.png"), o("household/dishes/utensils/pepper_grinder.png", 2),
-            o("seasonal/christmas/Christmas_pudding.png", 2)]
+            o("seasonal/christmas/Christmas_pudding.png", 2), o("food/fruit/Strawberry2.png", 4), o("food/fruit/Cherry_Stella.png", 3),
+            o("food/fruit/sliced_lime.png", 2), o("food/fruit/Apricot_whole.png", 2)]
     outback = [o("animals/marsupials/kangaroo.png", 3), o("animals/marsupials/koala.png", 4), o("animals/marsupials/wombat.png", 4),
                o(M + "dogs/dingo.png", 2), o(B + "adelaide-rosella.png", 3), o(B + "pelican.png"), o(B + "vulture.png", 2),
                o(M + "rodents/rabbit.png", 3), o(B + "crow.png", 3), o(M + "dogs/fox.png", 2)]
@@ -85,23 +87,27 @@ def levels(m):
               o(B + "crowned_crane.png"), o(B + "pink_flamingo.png"), o(B + "heron_greatblue.png")]
     space = [o(SP + "1_mercury.png"), o(SP + "2_venus.png"), o(SP + "3_earth.png", 2), o(SP + "4_mars.png", 2), o(SP + "5_jupiter.png"),
              o(SP + "7_uranus.png"), o(SP + "8_neptune.png"), o(SP + "9_pluto.png", 2), o("space/apollo_lander.png", 2),
-             o("space/voyager2.png", 2)]
+             o("space/voyager2.png", 2), o("space/moon/moon_crescent.png", 2), o("space/moon/moon_3qt.png", 2), o(SP + "6_saturn.png", 2)]
     out = [
         compose(51, 151, "the bird gallery", bg(MUD), shelf(33, [225, 465, 705], "#3E3A30"), birds,
                 ("hollow_owl", B + "owl.png"), pool=[B + "owl.png"]),
         compose(52, 152, "the insect drawer", {"image": DRAWN + "cloth", "tint": "#D8CFB8"}, scatter(112), insects),
-        compose(53, 153, "the hall of northern mammals", hall, floor(20, DRAWN + "stone", 330, "#7E7A70"), north,
+        compose(53, 153, "the hall of northern mammals", hall, floor(20, DRAWN + "plaster", 330, "#7E7A70"), north,
                 ("stray_badger", M + "badger.png"), pool=[M + "badger.png"]),
         compose(54, 154, "the savanna diorama", {"image": DRAWN + "plaster", "tint": "#C9A870"}, floor(11, DRAWN + "sand", 320, "#C2A06A"), savanna),
         compose(55, 155, "the transport models", bg(MUD), shelf(38, [225, 465, 705], "#3A3A44"), models),
         compose(56, 156, "the taxidermist's bench", {"image": DRAWN + "grain", "tint": "#7A6048"}, scatter(44), bench,
                 ("case_measure", "household/tools/measuring_tape_mirror.png"), pool=["household/tools/measuring_tape_mirror.png"]),
-        compose(57, 157, "the tea room counter", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(63), cafe),
+        compose(57, 157, "the tea room counter", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(52), cafe),
         compose(58, 158, "the Australian room", {"image": DRAWN + "plaster", "tint": "#B8805A"}, floor(18, DRAWN + "sand", 330, "#B88A5A"), outback),
         compose(59, 159, "the rainforest diorama", {"image": DRAWN + "plaster", "tint": "#4E6A48"}, floor(20, DRAWN + "grain", 360, "#4A5A3A"), forest,
                 ("shipping_toucan", B + "tucan.png"), pool=[B + "tucan.png"]),
-        compose(60, 160, "the space gallery's display table", {"image": DRAWN + "cloth", "tint": "#2A2E3E"}, scatter(28), space,
+        compose(60, 160, "the space gallery's display table", {"image": DRAWN + "cloth", "tint": "#6A6458"}, scatter(20), space,
                 ("moon_model", "space/moon/moon_full.png"), pool=["space/moon/moon_full.png"]),
     ]
     # The rainforest's palms and big animals leave no room for its changes when crowded further.
-    return chapter_tuning.tune(out, crowd={59: 1.4})
+    out = chapter_tuning.tune(out, crowd={59: 1.4, 60: 3.0})
+    for m in out:
+        if m["id"] in HUE:
+            m["edits"]["hue"] = HUE[m["id"]]
+    return out

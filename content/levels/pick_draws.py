@@ -39,7 +39,8 @@ def main():
     args = [a for a in args if a != "--no-manifests"]
     ids = [int(a) for a in args]
     path = os.path.join(here, "draws.json")
-    chosen = {int(k): v for k, v in json.load(open(path)).items()} if os.path.exists(path) else {}
+    # Only this run's own choices: the file's other entries may be rewritten meanwhile by a parallel run.
+    chosen = {}
     manifests = sorted(glob.glob(os.path.join(here, "level_*.json")))
     scratch = tempfile.mkdtemp(prefix="pick-draws-")
     try:
