@@ -1,8 +1,8 @@
 """The Vanishing Tiara (levels 41-50): the Gaiety Theatre, from the orchestra pit to the stage door.
 
-register() adds the real sizes of the stamps first used here, the chapter's span of the difficulty
-curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
-helpers (passed in as its namespace)."""
+register() adds the real sizes of the stamps first used here and each level's place in its climb of the
+story's difficulty curve (its target score follows from curve.json); levels() composes the ten scenes with
+make_manifests.py's helpers (passed in as its namespace)."""
 
 import chapter_tuning
 
@@ -16,17 +16,18 @@ CM = {
     "symbols/money/euro/coins/002.png": 1.9, "seasonal/christmas/Candy_cane_photo_2.png": 15,
 }
 
-# Where each level sits in the chapter's climb (1 = easiest), and the span of the curve the chapter covers.
-RANK = {42: 1, 43: 2, 49: 3, 44: 4, 41: 5, 46: 6, 45: 7, 50: 8, 48: 9, 47: 10}
-SPAN = (0.42, 0.62)
-# The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
-# draws nearest it).
-TARGET = (66, 72)
-DRAW = {41: 5, 42: 2, 43: 7, 44: 5, 45: 3, 46: 4, 47: 6, 48: 7, 49: 0, 50: 2}
+# Where each level sits in the chapter's climb (1 = easiest): the calm cupboards and tables open it, the
+# crowded stage and pit close it.
+RANK = {44: 1, 49: 2, 45: 3, 50: 4, 43: 5, 42: 6, 47: 7, 48: 8, 41: 9, 46: 10}
+# The pit and the stage forest are full of strings, branches and small animals: packed as tightly as the other
+# scenes and edited down to their smallest things they would be far harder than the rest of the chapter, so they
+# hold fewer objects (a factor on the lists' counts), edit only the larger ones (px) and change calm places first.
+CROWD = {41: 1.2, 46: 1.3}
+CALMER = {41: 72, 46: 66, 47: 70}
 
 
 def register(m):
-    chapter_tuning.register(m, CM, RANK, 4, SPAN, DRAW)
+    chapter_tuning.register(m, CM, RANK)
 
 
 def levels(m):
@@ -81,11 +82,16 @@ def levels(m):
                 ("trick_helmet", "clothes/armor/cartoon/knight_helmet.png"), pool=["clothes/armor/cartoon/knight_helmet.png"]),
         compose(46, 146, "the forest scene on stage", {"image": DRAWN + "plaster", "tint": "#3A4E6A", "brightness": 0.85},
                 floor(20, DRAWN + "wood", 380, "#6A4A2E"), forest),
-        compose(47, 147, "the fly gallery", bg(WOOD, brightness=0.85), scatter(32), flies,
+        compose(47, 147, "the fly gallery", bg(WOOD, brightness=0.85), scatter(34), flies,
                 ("white_rabbit", "animals/mammals/rodents/rabbit-2.png"), pool=["animals/mammals/rodents/rabbit-2.png"]),
         compose(48, 148, "the stage door", {"image": DRAWN + "brick", "tint": "#6E4A3E"}, floor(21, DRAWN + "stone", 360, "#7E786E"), street,
                 ("white_peahen", "animals/birds/albino_peahen.png"), pool=["animals/birds/albino_peahen.png"]),
         compose(49, 149, "the theatre bar", bg(MUD), shelf(64, [225, 465, 705], "#3E2A1A"), bar),
         compose(50, 150, "the box office till", {"image": DRAWN + "grain", "tint": "#6E4A30"}, scatter(150), till),
     ]
-    return chapter_tuning.tune(out)
+    out = chapter_tuning.tune(out, crowd=CROWD)
+    for level in out:
+        if level["id"] in CALMER:
+            level["edits"]["size"][0] = CALMER[level["id"]]
+            level["edits"]["prefer"] = "calm"
+    return out
