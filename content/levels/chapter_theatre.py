@@ -19,9 +19,10 @@ CM = {
 # Where each level sits in the chapter's climb (1 = easiest): the calm cupboards and tables open it, the
 # crowded stage and pit close it.
 RANK = {44: 1, 49: 2, 45: 3, 50: 4, 43: 5, 42: 6, 47: 7, 48: 8, 41: 9, 46: 10}
-# The pit and the stage forest are full of strings, branches and small animals: packed as tightly as the other
-# scenes and edited down to their smallest things they would be far harder than the rest of the chapter, so they
-# hold fewer objects (a factor on the lists' counts), edit only the larger ones (px) and change calm places first.
+# The pit and the stage forest are full of strings, branches and small animals, the fly gallery of thin tools:
+# packed as tightly as the other scenes and edited down to their smallest things they would be far harder than
+# the rest of the chapter, so the pit and the forest hold fewer objects (CROWD, a factor on the lists' counts)
+# and all three edit only their larger things (CALMER, the smallest edited size in px), calm places first.
 CROWD = {41: 1.2, 46: 1.3}
 CALMER = {41: 72, 46: 66, 47: 70}
 
