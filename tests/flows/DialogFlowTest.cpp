@@ -64,4 +64,44 @@ TEST(DialogFlow, ADialogSlidesInWhileItsPanelStartsBelowTheScreen) {
     EXPECT_NEAR(game.Query("SampleDialog/background")["alpha"].get<double>(), 0.86, 0.01);
 }
 
+TEST(DialogFlow, OnEveryScreenShapeADialogIsWhollyInViewAndItsCloseButtonCloses) {
+    struct Case {
+        const char* opener;
+        const char* dialog;
+        const char* close;
+    };
+    const Case dialogs[] = {
+        {"HomeCanvas/TopBar/CoinGroup/PlusButton", "ShopDialog", "ShopDialog/panel/Close"},
+        {"HomeCanvas/TopBar/Settings", "SettingDialog", "SettingDialog/panel/btnClose"},
+    };
+    for (const Case& c : dialogs) {
+        // A phone's 9:16 first (its width is the layout's), then a taller phone, a wider one and tablets at 3:4.
+        float nineBySixteenShare = 0;
+        for (const engine::Vec2i screen : {engine::Vec2i{540, 960}, engine::Vec2i{540, 1170}, engine::Vec2i{600, 960},
+                                           engine::Vec2i{540, 720}, engine::Vec2i{1536, 2048}}) {
+            SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y) + " " + c.dialog);
+            Game game = Game::FreshPlayer().AtScene("Home").WithPref("chk_hfc_enable", 1).WithScreen(screen);
+            game.Tap(c.opener);
+            game.Advance(0.7);
+            ASSERT_TRUE(game.DialogOpen(c.dialog));
+            const engine::Rect panel = game.Rect(std::string(c.dialog) + "/panel");
+            const float w = static_cast<float>(screen.x), h = static_cast<float>(screen.y);
+            EXPECT_GE(panel.x, -0.5f);
+            EXPECT_GE(panel.y, -0.5f);
+            EXPECT_LE(panel.x + panel.width, w + 0.5f);
+            EXPECT_LE(panel.y + panel.height, h + 0.5f);
+            const float share = panel.width / w;
+            if (nineBySixteenShare == 0) {
+                nineBySixteenShare = share;
+            } else if (h * 1080 >= w * 1920) {
+                // On a screen as tall as the layout or taller the dialog keeps its width: nothing changed there.
+                EXPECT_NEAR(share, nineBySixteenShare, 0.002f);
+            }
+            game.Tap(c.close);
+            game.Advance(0.7);
+            EXPECT_FALSE(game.DialogOpen(c.dialog));
+        }
+    }
+}
+
 }  // namespace

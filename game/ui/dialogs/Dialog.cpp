@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -27,6 +26,10 @@ void Dialog::Show(Action onComplete, float delay) {
     if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::Screen;
     canvas->sortLayer = engine::SortLayer::Dialog;
+    // Layouts are drawn for a 9:16 screen and scale with its width. On a wider one (a tablet at 3:4) a dialog
+    // taller than the screen would lose its top and bottom, its close button with them: that one scales
+    // with the height instead (the others keep their layout, and any placing of their own for such screens).
+    if (panel && panel->transform().rect().height > canvas->canvasSize().y) canvas->matchWidthOrHeight = 1;
     DialogStack& stack = engine().Get<DialogStack>();
     canvas->sortingOrder = stack.NextSortingOrder();
     stack.entries.emplace_back(this);
@@ -106,12 +109,8 @@ int Dialog::SlidingCount() {
 float Dialog::SlideDistance() {
     if (moveHeight_ != 0) return moveHeight_;
     float panelHeight = panel ? panel->transform().rect().height : 0;
-    engine::Vec2i screen = engine().backend().ScreenSize();
-    float referenceWidth = 1080;
-    if (auto* canvas = GetComponent<engine::Canvas>(); canvas && canvas->referenceResolution.x > 0)
-        referenceWidth = canvas->referenceResolution.x;
-    float canvasHeight =
-        screen.x > 0 ? static_cast<float>(screen.y) / (static_cast<float>(screen.x) / referenceWidth) : 0;
+    const auto* canvas = GetComponent<engine::Canvas>();
+    float canvasHeight = canvas ? canvas->canvasSize().y : 1920;
     moveHeight_ = panelHeight * 0.5f + canvasHeight * 0.5f + SLIDE_MARGIN;
     return moveHeight_;
 }
