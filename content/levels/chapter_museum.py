@@ -96,7 +96,7 @@ def levels(m):
                 ("stray_badger", M + "badger.png"), pool=[M + "badger.png"]),
         compose(54, 154, "the savanna diorama", {"image": DRAWN + "plaster", "tint": "#C9A870"}, floor(11, DRAWN + "sand", 320, "#C2A06A"), savanna),
         compose(55, 155, "the transport models", bg(MUD), shelf(38, [225, 465, 705], "#3A3A44"), models),
-        compose(56, 156, "the taxidermist's bench", {"image": DRAWN + "grain", "tint": "#7A6048"}, scatter(44), bench,
+        compose(56, 156, "the taxidermist's bench", {"image": DRAWN + "grain", "tint": "#9A7A58"}, scatter(44), bench,
                 ("case_measure", "household/tools/measuring_tape_mirror.png"), pool=["household/tools/measuring_tape_mirror.png"]),
         compose(57, 157, "the tea room counter", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(52), cafe),
         compose(58, 158, "the Australian room", {"image": DRAWN + "plaster", "tint": "#B8805A"}, floor(18, DRAWN + "sand", 330, "#B88A5A"), outback),
@@ -105,8 +105,10 @@ def levels(m):
         compose(60, 160, "the space gallery's display table", {"image": DRAWN + "cloth", "tint": "#6A6458"}, scatter(20), space,
                 ("moon_model", "space/moon/moon_full.png"), pool=["space/moon/moon_full.png"]),
     ]
-    # The rainforest's palms and big animals leave no room for its changes when crowded further.
-    out = chapter_tuning.tune(out, crowd={59: 1.4, 60: 3.0})
+    # The rainforest's palms and big animals leave no room for its changes when crowded further; the northern
+    # hall and the taxidermist's bench hide theirs too well when crowded as much as the rest, and the space
+    # table's round models stand out on its cloth unless it is full.
+    out = chapter_tuning.tune(out, crowd={53: 1.5, 56: 1.5, 59: 1.4, 60: 3.0})
     for m in out:
         if m["id"] in HUE:
             m["edits"]["hue"] = HUE[m["id"]]

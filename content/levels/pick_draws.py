@@ -4,7 +4,7 @@
 A composed manifest's seed is its base seed plus 1000 times its draw. For every level named (default: every
 level_NNN.json here) this builds draws 0..N-1 with levelgen into a scratch copy of assets/, skips the ones the
 tool refuses (a gate) or that mix fewer than three kinds of change or more than two recolours, and keeps the draw whose score is nearest the manifest's "target" (make_manifests.py
-writes it from curve.json). The choices go to draws.json, which make_manifests.py reads; run build.sh after.
+writes it from curve.json), among those inside the chapter's range of curve.json if any are. The choices go to draws.json, which make_manifests.py reads; run build.sh after.
 
     content/levels/pick_draws.py [--draws 8] [--no-manifests] [ID...]
 
@@ -15,6 +15,21 @@ import fcntl, glob, json, os, shutil, subprocess, sys, tempfile
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.dirname(os.path.dirname(here))
 tool = os.environ.get("LEVELGEN", os.path.join(root, "build", "levelgen", "tools", "levelgen", "levelgen"))
+
+
+def band(id):
+    curve = json.load(open(os.path.join(here, "curve.json")))
+    for c in curve["chapters"] + curve["keyword_chapters"]:
+        if c["levels"][0] <= id <= c["levels"][1]:
+            return c["score"]
+    return None
+
+
+def miss(id, score, target):
+    # A draw inside the chapter's range beats every draw outside it, then the nearer to the target the better:
+    # the first and last levels of a chapter aim at its ends, where the nearest draw may fall just outside.
+    lo, hi = band(id) or (score, score)
+    return (not lo <= score <= hi, abs(score - target))
 
 
 def save(path, chosen):
@@ -76,7 +91,7 @@ def main():
                     tried.append("%d: %s" % (k, "/".join(sorted(set(kinds)))))
                     continue
                 tried.append("%d: %.1f" % (k, score))
-                if best is None or abs(score - m["target"]) < abs(best[1] - m["target"]):
+                if best is None or miss(m["id"], score, m["target"]) < miss(m["id"], best[1], m["target"]):
                     best = (k, score)
             if best is None:
                 print("level %d: every draw refused (%s)" % (m["id"], ", ".join(tried)), file=sys.stderr)
