@@ -8,8 +8,9 @@ namespace engine {
 
 class Texture;
 
-// Reads the picture track of a video file frame by frame, scaled to a fixed RGBA size.
-// Audio and other tracks are ignored. Not thread-safe: one owner at a time.
+// Reads the picture track of a video file frame by frame, scaled to a fixed RGBA size, through
+// the video module (VideoModule). Audio and other tracks are ignored. Not thread-safe: one
+// owner at a time.
 class VideoDecoder {
 public:
     ~VideoDecoder();
@@ -17,7 +18,7 @@ public:
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
     // Opens the file and its first picture track; null (with the reason in `error`) when the
-    // file is missing, is not a video or its codec is unknown.
+    // file is missing, is not a video or its codec is unknown, or the video module is missing.
     static std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, int width, int height,
                                               std::string* error = nullptr);
 
@@ -34,8 +35,6 @@ public:
 private:
     struct State;
     explicit VideoDecoder(std::unique_ptr<State> state);
-    bool Receive(Texture& target);
-    bool Rewind();
     std::unique_ptr<State> state_;
 };
 

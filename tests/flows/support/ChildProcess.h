@@ -28,6 +28,8 @@ public:
     void Kill();
     // Waits for the child to end; its exit code, or -1 when it was killed or did not end in time.
     int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // The child's process id (what /proc knows it by).
+    int pid() const { return pid_; }
 
 private:
     int pid_ = -1;
