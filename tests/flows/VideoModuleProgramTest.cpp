@@ -26,7 +26,9 @@ std::string ReadFile(const fs::path& file) {
 }
 
 // Whether the process has FFmpeg's decoder library mapped.
-bool LoadsFfmpeg(int pid) { return ReadFile("/proc/" + std::to_string(pid) + "/maps").find("libavcodec") != std::string::npos; }
+bool LoadsFfmpeg(int pid) {
+    return ReadFile("/proc/" + std::to_string(pid) + "/maps").find("libavcodec") != std::string::npos;
+}
 
 // The distinct colours inside `rect` of a screenshot (a few pixels in from its edges).
 size_t ColoursInside(const fs::path& shot, const json& rect) {
@@ -61,10 +63,22 @@ TEST(VideoModuleProgram, TheInterstitialPlaysItsClipWithTheModuleAndShowsItsOffe
         // Through env, which then runs the program in its own place: the pid stays the program's.
         std::vector<std::string> args = {"-u", "CASEBOOK_VIDEO_MODULE"};
         if (c.module != ModuleCase::BUILT) args = {"CASEBOOK_VIDEO_MODULE=" + module.string()};
-        const std::vector<std::string> run = {CASEBOOK_PROGRAM, "--headless", "--drive", "--host", "dev", "--offers",
+        const std::vector<std::string> run = {CASEBOOK_PROGRAM,
+                                              "--headless",
+                                              "--drive",
+                                              "--host",
+                                              "dev",
+                                              "--offers",
                                               std::string(CASEBOOK_SOURCE_DIR) + "/host/offers/sample.json",
-                                              "--scene", "TrfInterstialAd1Preview", "--size", "540x960", "--seed",
-                                              "1", "--assets", CASEBOOK_ASSETS_DIR, "--data-dir",
+                                              "--scene",
+                                              "TrfInterstialAd1Preview",
+                                              "--size",
+                                              "540x960",
+                                              "--seed",
+                                              "1",
+                                              "--assets",
+                                              CASEBOOK_ASSETS_DIR,
+                                              "--data-dir",
                                               (dir / "data").string()};
         args.insert(args.end(), run.begin(), run.end());
         ChildProcess program("/usr/bin/env", args, dir / "stderr.txt");

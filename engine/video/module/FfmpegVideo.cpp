@@ -86,8 +86,8 @@ struct Clip {
 
     bool Receive(uint8_t* out) {
         AVFrame* f = frame;
-        scaler = sws_getCachedContext(scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), width,
-                                      height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = sws_getCachedContext(scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), width, height,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         sws_scale(scaler, f->data, f->linesize, 0, f->height, rgba->data, rgba->linesize);
         const size_t row = static_cast<size_t>(width) * 4;
