@@ -1,7 +1,7 @@
 """The Snowbound Inn (levels 61-70): the Fox and Lantern on the high pass, snowed in for a night.
 
-register() adds the real sizes of the stamps first used here, the chapter's span of the difficulty
-curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
+register() adds the real sizes of the stamps first used here and each level's place in its climb of the
+story's difficulty curve; levels() composes the ten scenes with make_manifests.py's
 helpers (passed in as its namespace). Outdoor scenes stand on drawn snow."""
 
 import chapter_tuning
@@ -14,17 +14,22 @@ CM = {
     M + "bovines/cow_white.png": 210, M + "bovines/bull.png": 250, "animals/mammals/pig_golden2.png": 110,
 }
 
-# Where each level sits in the chapter's climb (1 = easiest), and the span of the curve the chapter covers.
+# Where each level sits in the chapter's climb (1 = easiest); its target score follows from curve.json and its
+# draw from draws.json (pick_draws.py picks the one nearest the target).
 RANK = {69: 1, 62: 2, 61: 3, 66: 4, 64: 5, 65: 6, 63: 7, 67: 8, 70: 9, 68: 10}
-SPAN = (0.58, 0.82)
-# The measured difficulty the levels aim at, first to last, from the story's curve (draw_seeds.py picks the
-# draws nearest it).
-TARGET = (74, 80)
-DRAW = {61: 2, 62: 1, 63: 3, 64: 5, 65: 3, 66: 4, 67: 5, 68: 3, 69: 3, 70: 6}
+# The inn's scenes reach their places in different ways: the cupboards and the kitchen table crowd more and
+# change only their smaller things (the largest object an edit may touch, px), the stable and the snowy garden
+# crowd less and may change their larger animals. Other levels take the chapter's crowding (2.5).
+CROWD = {64: 1.5, 65: 3.5, 66: 3.0, 70: 1.6}
+EDIT_MAX = {61: 80, 64: 115, 65: 85, 66: 76, 70: 118}
+# The larder's shelves stand against its stone wall and the mantel's against the chimney breast's bricks,
+# in place of the panelled back of a cupboard.
+WALLS = {61: {"image": "procedural:stone", "tint": "#6E665C", "brightness": 0.9},
+         62: {"image": "procedural:brick", "tint": "#7A4A3A", "brightness": 0.9}}
 
 
 def register(m):
-    chapter_tuning.register(m, CM, RANK, 6, SPAN, DRAW)
+    chapter_tuning.register(m, CM, RANK)
 
 
 def levels(m):
@@ -64,14 +69,14 @@ def levels(m):
               o(M + "dogs/fox.png", 3), o(B + "owl.png", 3), o(B + "magpie.png", 3), o(M + "rodents/rabbit-2.png", 2), o(M + "deer/doe.png", 2),
               o(M + "rodents/squirrel.png", 2), o(M + "bovines/ram.png", 2)]
     out = [
-        compose(61, 161, "the larder", bg(MUD), shelf(62, [225, 465, 705], "#6A5A48"), larder),
-        compose(62, 162, "the fireplace mantel", bg(MUD), shelf(64, [230, 470, 705], "#4A2E1C"), mantel,
+        compose(61, 161, "the larder", bg(MUD), shelf(54, [170, 345, 520, 700], "#6A5A48"), larder),
+        compose(62, 162, "the fireplace mantel", bg(MUD), shelf(56, [170, 345, 520, 700], "#4A2E1C"), mantel,
                 ("key_wreath", X + "xmaswreath.png"), pool=[X + "xmaswreath.png"]),
         compose(63, 163, "the snowed-in yard", wall, floor(15, snow, 330, "#E6EAEE"), yard),
         compose(64, 164, "the stable", {"image": DRAWN + "wood", "tint": "#5A4030", "brightness": 0.85}, floor(14, DRAWN + "grain", 330, "#C0A060"),
                 stable, ("harnessed_reindeer", M + "deer/caribou.png"), pool=[M + "deer/caribou.png"]),
-        compose(65, 165, "the kitchen table", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(52), kitchen),
-        compose(66, 166, "the games cupboard", bg(MUD), shelf(38, [225, 465, 705], "#3A4A3A"), games),
+        compose(65, 165, "the kitchen table", {"image": DRAWN + "grain", "tint": "#8A6A4A"}, scatter(44), kitchen),
+        compose(66, 166, "the games cupboard", bg(MUD), shelf(34, [170, 345, 520, 700], "#3A4A3A"), games),
         compose(67, 167, "the porch", {"image": DRAWN + "wood", "tint": "#6A4A3A"}, floor(20, snow, 340, "#E8ECF0"), porch,
                 ("racket_snowshoe", "sports/tennis_racket.png"), pool=["sports/tennis_racket.png"]),
         compose(68, 168, "the kindling basket in the woodshed", {"image": DRAWN + "wood", "tint": "#7A5A3E"}, scatter(52), kindling,
@@ -81,4 +86,9 @@ def levels(m):
         compose(70, 170, "the garden under snow", {"image": DRAWN + "plaster", "tint": "#9AA6B4"}, floor(16, snow, 360, "#ECEFF2"), garden),
     ]
     # The last of the three chapters, and the most crowded.
-    return chapter_tuning.tune(out, crowd={i: 2.5 for i in range(61, 71)})
+    out = chapter_tuning.tune(out, crowd={i: CROWD.get(i, 2.5) for i in range(61, 71)})
+    for m in out:
+        m["background"] = WALLS.get(m["id"], m["background"])
+        if m["id"] in EDIT_MAX:
+            m["edits"]["size"][1] = EDIT_MAX[m["id"]]
+    return out
