@@ -1,11 +1,11 @@
 """The Emerald at Sea (levels 71-80): the places of the liner Meridian the case visits.
 
-register() adds the real sizes of the stamps first used here, the chapter's span of the difficulty
-curve and each level's place in its climb; levels() composes the ten scenes with make_manifests.py's
+register() adds the real sizes of the stamps first used here, and each level's place in its climb
+(its target on the difficulty curve); levels() composes the ten scenes with make_manifests.py's
 helpers (passed in as its namespace)."""
 
 import later_chapters
-from later_chapters import crowd, mix_kinds
+from later_chapters import crowd, mix_kinds, retune
 
 # Real-world longest side in centimetres of the stamps this chapter brings into the pool.
 CM = {
@@ -21,16 +21,16 @@ CM = {
     "sports/tennis_racket.png": 68,
 }
 
-# Where each level sits in the chapter's climb (1 = easiest), and the span of the curve the chapter covers.
-RANK = {71: 1, 73: 2, 75: 3, 72: 4, 77: 5, 74: 6, 80: 7, 76: 8, 79: 9, 78: 10}
-SPAN = (0.45, 0.8)
-# The draw each level is built with (1000s added to its seed): of eight draws, the one passing every gate nearest
-# its place on the curve (all fall below it; the hardest that passes).
-DRAW = {71: 7, 72: 1, 73: 3, 74: 3, 75: 2, 76: 1, 77: 2, 78: 1, 79: 9, 80: 2}
+# Edit knobs some scenes need over their tier's to land in the chapter's range of the curve.
+EDITS = {77: {"size": [48, 96], "hue": [40, 64]}, 78: {"size": [50, 100]},
+         80: {"size": [48, 96], "hue": [45, 70]}}
+
+# Where each level sits in the chapter's climb (1 = easiest): its target on the story's curve follows from it.
+RANK = {71: 1, 73: 2, 75: 3, 76: 4, 77: 5, 74: 6, 80: 7, 72: 8, 79: 9, 78: 10}
 
 
 def register(m):
-    later_chapters.register(m, 7, CM, RANK, SPAN, DRAW)
+    later_chapters.register(m, 7, CM, RANK)
 
 
 def levels(m):
@@ -77,7 +77,7 @@ def levels(m):
     boats = [o("animals/birds/silver-gull.png", 5), o("household/cylinder.png", 3), o("household/tools/toolbox.png", 3),
              o("military/ammunition/old_naval_shell.png", 3), o("household/garbagecan.png"), o("sports/tennis_racket.png")]
     deck = DRAWN + "wood"
-    return crowd(mix_kinds([
+    return retune(crowd(mix_kinds([
         compose(71, 71, "the purser's desk", bg(WOOD), scatter(80), purser, ("safe_stethoscope", "medical/stethoscope.png")),
         compose(72, 72, "the galley worktop", {"image": DRAWN + "stone", "tint": "#B8BCC4"}, scatter(60), galley,
                 ("hollow_pudding", "seasonal/christmas/Christmas_pudding.png")),
@@ -91,4 +91,4 @@ def levels(m):
                 ("bent_wrench", "household/tools/wrench_plumbers.png")),
         compose(79, 79, "the cold store", {"image": DRAWN + "stone", "tint": "#C8D0D8"}, scatter(40), cold),
         compose(80, 80, "the lifeboat deck", bg(WATER, blur=1.5), floor(30, deck, 360, "#9C7A50"), boats),
-    ]), {73: (1.5, 0.85), 75: (1.5, 0.85), 80: (1.5, 0.85)})
+    ]), {71: (0.8, 1.25), 73: (1.5, 0.85), 75: (1.5, 0.85), 80: (2.0, 0.8)}), EDITS)

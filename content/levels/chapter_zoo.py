@@ -1,11 +1,11 @@
 """The Quetzal of Larkfield Zoo (levels 81-90): the enclosures, houses and back rooms the case visits.
 
-register() adds the real sizes of the animals and objects first used here, the backdrops' credits,
-the chapter's span of the difficulty curve and each level's place in its climb; levels() composes
+register() adds the real sizes of the animals and objects first used here, the backdrops' credits
+and each level's place in its climb (its target on the difficulty curve); levels() composes
 the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
 import later_chapters
-from later_chapters import TEMPLATE, crowd, mix_kinds
+from later_chapters import TEMPLATE, crowd, mix_kinds, retune
 
 TEMPLATES = "/usr/share/tuxpaint/templates/"
 LEAVES_SUN = TEMPLATES + "sun_behind_leaves.jpg"
@@ -34,14 +34,16 @@ CM = {
     "vehicles/wheel_tractor.png": 120,
 }
 
-RANK = {81: 1, 82: 2, 86: 3, 84: 4, 87: 5, 83: 6, 85: 7, 89: 8, 88: 9, 90: 10}
-SPAN = (0.55, 0.9)
-DRAW = {81: 7, 82: 7, 83: 7, 84: 2, 86: 3, 87: 2, 88: 3}
+# Edit knobs some scenes need over their tier's to land in the chapter's range of the curve.
+EDITS = {81: {"size": [50, 118], "kinds": ["remove", "recolour", "swap", "move", "add", "mirror"]}, 83: {"size": [50, 100]}, 86: {"size": [48, 96], "hue": [45, 70]}, 90: {"size": [48, 100]}}
+
+# Where each level sits in the chapter's climb (1 = easiest): its target on the story's curve follows from it.
+RANK = {81: 1, 82: 2, 86: 3, 84: 4, 87: 5, 88: 6, 85: 7, 89: 8, 83: 9, 90: 10}
 
 
 def register(m):
     peaks = ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0")
-    later_chapters.register(m, 8, CM, RANK, SPAN, DRAW, {LEAVES_SUN: TEMPLATE, CLIFF: TEMPLATE, PEAKS: peaks})
+    later_chapters.register(m, 8, CM, RANK, backdrops={LEAVES_SUN: TEMPLATE, CLIFF: TEMPLATE, PEAKS: peaks})
 
 
 def levels(m):
@@ -101,4 +103,4 @@ def levels(m):
         # Big animals standing in the open: edits may touch them up to the size of a whole patch.
         if scene["layout"]["type"] == "ground":
             scene["edits"]["size"][1] = max(scene["edits"]["size"][1], 118)
-    return crowd(mix_kinds(scenes), {82: (1.5, 0.85), 89: (1.5, 0.85)})
+    return retune(crowd(mix_kinds(scenes), {81: (1.0, 0.85), 82: (1.5, 0.85), 89: (1.5, 0.85)}), EDITS)

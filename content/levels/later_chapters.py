@@ -16,6 +16,14 @@ def mix_kinds(scenes):
     return scenes
 
 
+def retune(scenes, edits):
+    """`edits` {id: {knob: value}} sets some levels' edit knobs over their tier's: a scene of small things edits
+    smaller objects (never under 48 px), an easy one of big things larger ones."""
+    for scene in scenes:
+        scene["edits"].update(edits.get(scene["id"], {}))
+    return scenes
+
+
 def register(m, chapter, cm, rank, span=None, draw=None, backdrops=None):
     """Adds a chapter's stamps (real sizes and credits), backdrops (credits), span of the curve (where
     make_manifests.py still has spans), its levels' ranks in the climb and their draws to make_manifests.py's
