@@ -5,7 +5,7 @@ backdrops' credits, the chapter's span of the difficulty curve and each level's 
 levels() composes the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
 import later_chapters
-from later_chapters import TEMPLATE, crowd, mix_kinds
+from later_chapters import MIXED, TEMPLATE, crowd, mix_kinds
 
 TEMPLATES = "/usr/share/tuxpaint/templates/"
 DUSK = TEMPLATES + "trees_at_dusk.jpg"
@@ -26,13 +26,26 @@ CM = {
     "plants/eggplant.png": 60, "plants/lettuce_bolted.png": 80,
 }
 
-RANK = {91: 1, 95: 2, 92: 3, 98: 4, 94: 5, 97: 6, 93: 7, 99: 8, 96: 9, 100: 10}
-SPAN = (0.65, 1.0)
-DRAW = {91: 5, 92: 3, 93: 1, 94: 2, 95: 3, 96: 2, 97: 6, 98: 8, 99: 2, 100: 4}
+RANK = {92: 1, 99: 2, 100: 3, 96: 4, 97: 5, 91: 6, 95: 7, 98: 8, 93: 9, 94: 10}
+
+
+# The garden show closes the story, past what the curve's knobs reach: its changes touch smaller things (still
+# never one under 48 px, so each stays visible on a phone), turn colours less far and take every kind of change.
+# EDIT_TOP is the largest object (pixels) a level's edits may touch where it differs from 84; the levels in
+# SUBTLE draw a recolour twice as often (still at most two a level).
+EDIT_TOP = {92: 72, 99: 72, 100: 76, 96: 76, 97: 76, 95: 68, 98: 68, 93: 72}
+SUBTLE = {99, 100, 97, 92, 93, 98}
+
+
+def sharpen(scenes):
+    for scene in scenes:
+        kinds = MIXED + ["recolour"] if scene["id"] in SUBTLE else MIXED
+        scene["edits"].update(size=[48, EDIT_TOP.get(scene["id"], 84)], hue=[36, 60], kinds=list(kinds))
+    return scenes
 
 
 def register(m):
-    later_chapters.register(m, 9, CM, RANK, SPAN, DRAW, {DUSK: TEMPLATE, MOSS_LOG: TEMPLATE, LEAVES_SUN: TEMPLATE})
+    later_chapters.register(m, 9, CM, RANK, backdrops={DUSK: TEMPLATE, MOSS_LOG: TEMPLATE, LEAVES_SUN: TEMPLATE})
 
 
 def levels(m):
@@ -76,7 +89,7 @@ def levels(m):
              o("animals/amphibians/frog-1.png", 4), o("animals/birds/owl.png"), o("household/home_compost_bin.png"),
              o("plants/lettuce_bolted.png", 2), o("plants/thyme.png", 4), o("animals/insects/Brown_slug.png", 4)]
     grass = DRAWN + "sand"
-    return crowd(mix_kinds([
+    return sharpen(crowd(mix_kinds([
         compose(91, 91, "the show tent's flower table", bg(WOOD), scatter(70), table,
                 ("florist_scissors", "household/arttools/scissors_small_open.png")),
         compose(92, 92, "the potting shed", bg(MUD), shelf(55, [220, 462, 702], "#6E5A3A"), shed,
@@ -91,4 +104,4 @@ def levels(m):
         compose(98, 98, "the fruit and vegetable marquee", {"image": DRAWN + "cloth", "tint": "#C8C0A8"}, scatter(64), produce),
         compose(99, 99, "the judges' table", bg(WOOD), scatter(72), judges),
         compose(100, 100, "the show garden at night", bg(DUSK, blur=1.5, brightness=0.8), floor(38, grass, 320, "#4E5A3E"), night),
-    ]), {97: (1.5, 0.85), 98: (1.6, 0.8), 99: (1.5, 0.85), 100: (1.5, 0.85)})
+    ]), {92: (1.3, 0.9), 97: (1.5, 0.85), 98: (1.6, 0.8), 99: (1.5, 0.85), 100: (1.5, 0.85)}))
