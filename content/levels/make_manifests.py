@@ -59,7 +59,7 @@ CM = {
     "clothes/hats/blue_fedora.png": 30, "clothes/hats/green_fedora.png": 30, "clothes/hats/feathered_hat.png": 32, "clothes/hats/tophat.png": 30,
     "clothes/hats/sombrero.png": 45, "clothes/t_baseballcap.png": 25, "clothes/t_glove.png": 22,
     "household/tools/hammer.png": 33, "household/tools/mallet_metal.png": 30, "household/tools/saw.png": 55, "household/tools/wrench.png": 25,
-    "household/tools/wrench_adjustable.png": 25, "household/tools/wrench_plumbers.png": 35, "household/tools/plyers.png": 20,
+    "household/tools/wrench_adjustable.png": 25, "household/tools/wrench_plumbers.png": 35, "sports/tennis_racket.png": 68, "sports/football.png": 28, "sports/soccer.png": 22, "sports/basketball.png": 24, "clothes/clothespin_new.png": 7, "household/tools/plyers.png": 20,
     "household/tools/paintbrush_large.png": 25, "household/tools/spade.png": 32, "household/tools/toolbox.png": 45,
     "household/cylinder.png": 60, "household/garbagecan.png": 70, "household/wheelie_bin.png": 100, "household/home_compost_bin.png": 90,
     "hobbies/music/string/violin.png": 60, "hobbies/music/string/cello.png": 120, "hobbies/music/string/guitar_classical.png": 100,
@@ -259,6 +259,23 @@ def compose(id, seed, title, background, layout, objects, clue=None, pool=(), co
             "credit": {"author": "; ".join(parts), "url": url, "licence": " and ".join(sorted(licences | {"GPL-2+"}))}}
 
 
+def changes(m, *kinds):
+    """Names the kinds of a level's differences after its clue (instead of "any"), for scenes where a free draw
+    too often mixes fewer than three kinds or lands on the hardest ones (a small thing added among many)."""
+    first = 1 if m["differences"][0].get("clue") else 0
+    m["differences"][first:] = [{"kind": k} for k in kinds[:len(m["differences"]) - first]]
+    return m
+
+
+def plain_kinds(m, kinds=("remove", "swap", "move"), size=None):
+    """Lets "any" be only the plain kinds: in a crowded scene an added thing is the hardest change to find.
+    `size` (pixels) narrows the objects edits may touch to the larger ones."""
+    m["edits"]["kinds"] = list(kinds)
+    if size:
+        m["edits"]["size"] = list(size)
+    return m
+
+
 def bg(path, **kw):
     d = {"image": path}
     d.update(kw)
@@ -298,7 +315,7 @@ COINS = ["symbols/money/euro/coins/%s.png" % c for c in ["001", "005", "010", "0
 # Chapter 1: Hartwell House.
 STUDY = [o("hobbies/camera_35mm.png"), o("hobbies/binoculars.png"), o("household/dishes/mug.png", 2), o("household/key.png", 2),
          o("household/arttools/pen_dryerase.png", 3), o("household/arttools/highlighter.png", 2), o("household/arttools/scissors_small_closed.png"),
-         o("household/Lightbulb.png", 2), o("medical/mercurythermometer.png"), o("household/tools/measuring_tape.png"), o("seasonal/candle.png", 2),
+         o("medical/mercurythermometer.png"), o("household/tools/measuring_tape.png"), o("household/arttools/scissors_small_open.png"),
          o("food/fruit/apple_red.png", 2), o("food/nuts/walnut.png", 4), o("clothes/button.png", 3), o("food/fruit/lemon.png"),
          o("medical/stethoscope.png"), o("sports/cricketball.png"), o("household/rubberduck.png")] + [o(c, 2) for c in COINS[2:6]]
 PANTRY = [o("household/dishes/teapot.png", 2), o("household/kettle.png", 2), o("household/dishes/mug.png", 5), o("household/dishes/glass.png", 5),
@@ -311,11 +328,11 @@ DINNER = [o("household/dishes/glass.png", 4), o("seasonal/candle.png", 3), o("ho
           o("food/fruit/apple_red.png", 3), o("food/fruit/apple_green.png", 2), o("food/fruit/pear.png", 3), o("food/fruit/orange.png", 3),
           o("food/fruit/sliced_orange.png", 2), o("food/fruit/strawberry.png", 6), o("food/fruit/Cherry_Stella.png", 4), o("food/nuts/walnut.png", 5),
           o("food/nuts/almond.png", 5), o("seasonal/christmas/Mince_Pie.png", 3), o("seasonal/christmas/Christmas_pudding.png"), o("food/fruit/pomegranate.png", 2)]
-HALL = [o("clothes/hats/blue_fedora.png", 2), o("clothes/hats/green_fedora.png", 2), o("clothes/hats/feathered_hat.png"), o("clothes/t_baseballcap.png"),
-        o("hobbies/binoculars.png", 2), o("hobbies/camera_35mm.png"), o("household/key.png", 3), o("household/Lightbulb.png", 2), o("seasonal/candle.png", 3),
-        o("sports/tennis_ball.png", 3), o("sports/cricketball.png", 2), o("sports/trophy_cup.png", 2), o("household/rubberduck.png"),
-        o("animals/mammals/bears/toys/edward_bear.png"), o("household/dishes/glass.png", 2), o("household/dishes/mug.png", 2),
-        o("seasonal/christmas/German_Christmas_toy.png"), o("household/tools/measuring_tape.png"), o("medical/mercurythermometer.png")]
+HALL = [o("clothes/hats/blue_fedora.png", 2), o("clothes/hats/green_fedora.png", 2), o("clothes/hats/feathered_hat.png"), o("clothes/t_baseballcap.png", 2),
+        o("sports/tennis_racket.png"), o("sports/football.png"), o("sports/soccer.png", 2), o("hobbies/binoculars.png", 2), o("hobbies/camera_35mm.png"),
+        o("household/tools/measuring_tape.png"), o("sports/tennis_ball.png", 4), o("sports/cricketball.png", 3), o("sports/trophy_cup.png", 2),
+        o("household/rubberduck.png", 2), o("animals/mammals/bears/toys/edward_bear.png"), o("people/toys/grannysmith.png"),
+        o("seasonal/christmas/German_Christmas_toy.png", 2), o("medical/mercurythermometer.png")]
 # A close look into the dressing table's tray: the buttons, coins and pins stay large enough to find.
 DRESSING = [o("clothes/button.png", 7), o("food/nuts/pecan.png", 3), o("household/key.png", 2), o("medical/bandage_adhesive.png", 2),
             o("clothes/clothespin_old.png", 2), o("plants/flowers/rose.png", 2), o("plants/flowers/anemone_red.png", 2),
@@ -323,7 +340,7 @@ DRESSING = [o("clothes/button.png", 7), o("food/nuts/pecan.png", 3), o("househol
 FRUIT_SIDEBOARD = [o("food/fruit/grapes.png", 3), o("food/fruit/pineapple.png", 2), o("food/fruit/banana.png", 3), o("food/fruit/apple_red.png", 4),
                    o("food/fruit/apple_green.png", 4), o("food/fruit/pear.png", 4), o("food/fruit/orange.png", 4), o("food/fruit/lemon.png", 4),
                    o("food/fruit/mango.png", 3), o("food/fruit/pomegranate.png", 3), o("food/fruit/avocado.png", 2), o("household/dishes/glass.png", 4),
-                   o("household/dishes/pitcher_small.png", 2), o("household/dishes/teapot.png"), o("seasonal/candle.png", 3)]
+                   o("household/dishes/teapot.png"), o("food/fruit/apple_fuji.png", 3), o("food/fruit/cherimoya.png", 2)]
 DRESSER = [o("household/dishes/teapot.png", 3), o("household/dishes/pitcher_small.png", 3), o("household/dishes/mug.png", 6), o("household/dishes/glass.png", 5),
            o("household/kettle.png", 2), o("household/dishes/utensils/pepper_grinder.png", 3), o("sports/trophy_cup.png"), o("seasonal/candle.png", 4),
            o("seasonal/christmas/German_Christmas_toy.png"), o("animals/mammals/bears/toys/edward_bear.png"), o("people/toys/grannysmith.png"),
@@ -426,20 +443,20 @@ QUAY = [o("animals/birds/silver-gull.png", 7), o("animals/birds/crow.png", 2), o
         o("animals/birds/drake.png", 3), o("animals/mammals/aquatic/otter.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("animals/birds/pigeon.png", 4),
         o("household/garbagecan.png", 2), o("household/cylinder.png", 2), o("town/roadsigns/traffic_cone.png", 3), o("household/tools/toolbox.png"),
         o("animals/fish/lobster.png", 2)]
-CHANDLER = [o("vehicles/ship/walnutBoat.png", 3), o("household/dishes/teapot.png", 2), o("hobbies/binoculars.png", 3), o("household/dishes/glass.png", 4),
-            o("animals/shellfish/abalone.png", 4), o("seasonal/candle.png", 4), o("household/key.png", 3), o("hobbies/camera_35mm.png", 2),
-            o("animals/fish/seahorse.png", 3), o("household/rubberduck.png", 2), o("household/Lightbulb.png", 3), o("household/kettle.png", 2),
-            o("household/tools/measuring_tape.png", 2), o("household/dishes/mug.png", 3)]
-CHART = [o("hobbies/binoculars.png", 2), o("household/key.png", 3), o("hobbies/camera_35mm.png"), o("seasonal/candle.png", 2), o("household/arttools/pen_dryerase.png", 3),
+CHANDLER = [o("vehicles/ship/walnutBoat.png", 3), o("household/dishes/teapot.png", 2), o("hobbies/binoculars.png", 3), o("military/ammunition/old_naval_shell.png", 2),
+            o("animals/shellfish/abalone.png", 4), o("household/tools/wrench_plumbers.png", 2), o("household/tools/mallet_metal.png", 2), o("hobbies/camera_35mm.png", 2),
+            o("animals/fish/seahorse.png", 3), o("household/rubberduck.png", 2), o("medical/mercurythermometer.png", 3), o("household/kettle.png", 2),
+            o("household/tools/paintbrush_large.png", 2), o("household/tools/wrench_adjustable.png", 2)]
+CHART = [o("vehicles/ship/walnutBoat.png", 2), o("household/key.png", 3), o("household/arttools/highlighter.png", 3), o("household/arttools/pen_dryerase.png", 3),
          o("household/dishes/mug.png", 2), o("clothes/button.png", 5), o("food/fruit/lemon.png", 2), o("animals/shellfish/murray-mussel.png", 5),
-         o("household/tools/measuring_tape.png", 2), o("vehicles/ship/walnutBoat.png"), o("animals/fish/seahorse.png"), o("animals/shellfish/abalone.png", 2),
-         o("household/dishes/glass.png")] + [o(c, 2) for c in COINS[2:7]]
-BEACH = [o("animals/shellfish/abalone.png", 6), o("animals/shellfish/murray-mussel.png", 8), o("animals/birds/silver-gull.png", 6),
-         o("animals/fish/lobster.png", 2), o("household/rubberduck.png", 2), o("animals/birds/duck.png", 2), o("household/dishes/glass.png", 2),
+         o("household/arttools/scissors_small_open.png"), o("animals/fish/seahorse.png", 2), o("animals/shellfish/abalone.png", 2),
+         o("medical/mercurythermometer.png")] + [o(c, 2) for c in COINS[2:7]]
+BEACH = [o("animals/shellfish/abalone.png", 7), o("animals/shellfish/murray-mussel.png", 9), o("animals/birds/silver-gull.png", 6),
+         o("animals/fish/lobster.png", 2), o("household/rubberduck.png", 2), o("animals/birds/duck.png", 2),
          o("animals/fish/shrimp.png", 3), o("vehicles/ship/walnutBoat.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("sports/tennis_ball.png", 2)]
 NETS = [o("animals/fish/stripedfish.png", 3), o("animals/fish/butterflyfish.png", 4), o("animals/fish/shrimp.png", 8), o("animals/shellfish/murray-mussel.png", 10),
         o("animals/shellfish/abalone.png", 5), o("clothes/clothespin_old.png", 4),
-        o("household/arttools/scissors_small_open.png"), o("household/tools/measuring_tape.png", 2), o("food/fruit/lemon.png", 3), o("clothes/button.png", 6),
+        o("household/arttools/scissors_small_open.png"), o("clothes/clothespin_new.png", 2), o("food/fruit/lemon.png", 3), o("clothes/button.png", 6),
         o("animals/fish/clownfish.png", 3), o("animals/fish/seahorse.png", 2), o("household/key.png", 2)]
 WAREHOUSE = [o("household/cylinder.png", 4), o("household/garbagecan.png", 3), o("household/wheelie_bin.png", 2), o("household/tools/toolbox.png", 3),
              o("military/ammunition/old_naval_shell.png", 4), o("vehicles/7spoke256.png", 3), o("town/roadsigns/traffic_cone.png", 4),
@@ -451,20 +468,23 @@ levels = [
     compose(1, 11, "the study desk", bg(WOOD), scatter(80), STUDY, ("brass_key", "household/key.png"),
             pool=["household/rubberduck.png", "food/fruit/lemon.png", "sports/tennis_ball.png"]),
     compose(2, 12, "the pantry shelves", bg(MUD), shelf(85, [205, 450, 695], "#8A5A30"), PANTRY),
-    compose(3, 13, "the dinner table", bg(WOOD), scatter(58), DINNER, ("burnt_candle", "seasonal/candle.png"), edit_floor=50),
-    compose(4, 14, "the hall cupboard", bg(MUD), shelf(70, [215, 460, 700], "#6B4A2B"), HALL, ("silk_top_hat", "clothes/hats/tophat.png")),
-    compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), scatter(150), DRESSING, ("brass_button", "clothes/button.png"), edit_floor=50),
-    compose(6, 16, "the drawing-room mantelpiece", bg(MUD), shelf(66, [210, 455, 700], "#4A2E1C"),
-            [o("seasonal/candle.png", 4), o("sports/trophy_cup.png", 2), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/glass.png", 4),
-             o("plants/flowers/rose.png", 3), o("plants/flowers/iris.png", 2), o("household/dishes/teapot.png"), o("animals/mammals/bears/toys/edward_bear.png"),
-             o("people/toys/grannysmith.png"), o("household/key.png", 3), o("hobbies/binoculars.png"), o("household/dishes/pitcher_small.png", 2),
-             o("hobbies/camera_35mm.png"), o("sports/tennis_ball.png", 2)], ("lone_glove", "clothes/t_glove.png")),
+    changes(compose(3, 13, "the dinner table", bg(WOOD), scatter(58), DINNER, ("burnt_candle", "seasonal/candle.png"), edit_floor=50),
+            "move", "remove", "move", "swap"),
+    plain_kinds(compose(4, 14, "the hall cupboard", bg(MUD), shelf(55, [215, 460, 700], "#6B4A2B"), HALL, ("silk_top_hat", "clothes/hats/tophat.png"))),
+    changes(compose(5, 15, "the dressing table", bg(WOOD, brightness=0.8), scatter(150), DRESSING, ("brass_button", "clothes/button.png"), edit_floor=50),
+            "move", "remove", "swap", "move"),
+    changes(compose(6, 16, "the drawing-room mantelpiece", bg(MUD), shelf(66, [210, 455, 700], "#4A2E1C"),
+            [o("seasonal/candle.png", 4), o("sports/trophy_cup.png", 3), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/utensils/nutcracker.png", 2),
+             o("plants/flowers/rose.png", 4), o("plants/flowers/iris.png", 3), o("household/dishes/teapot.png"), o("animals/mammals/bears/toys/edward_bear.png"),
+             o("people/toys/grannysmith.png"), o("hobbies/binoculars.png"), o("household/dishes/pitcher_small.png", 2), o("hobbies/camera_35mm.png"),
+             o("sports/tennis_ball.png", 2)],
+            ("lone_glove", "clothes/t_glove.png")), "remove", "swap", "remove", "swap"),
     compose(7, 17, "the fruit sideboard", bg(MUD), shelf(85, [230, 470, 705], "#5E3A22"), FRUIT_SIDEBOARD),
-    compose(8, 18, "the silver cabinet", bg(MUD), shelf(70, [220, 462, 702], "#4A2E1C"),
+    plain_kinds(compose(8, 18, "the silver cabinet", bg(MUD), shelf(70, [220, 462, 702], "#4A2E1C"),
             [o("sports/trophy_cup.png", 4), o("seasonal/candle.png", 5), o("household/dishes/glass.png", 6), o("household/dishes/teapot.png", 2),
-             o("household/dishes/pitcher_small.png", 3), o("household/key.png", 4), o("seasonal/christmas/German_Christmas_toy.png"),
-             o("household/dishes/utensils/nutcracker.png", 2), o("hobbies/binoculars.png"), o("household/Lightbulb.png", 2), o("household/dishes/mug.png", 3)]),
-    compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), scatter(70), DORNE),
+             o("household/dishes/pitcher_small.png", 3), o("seasonal/christmas/German_Christmas_toy.png"), o("household/dishes/utensils/nutcracker.png", 3),
+             o("household/dishes/utensils/pepper_grinder.png", 3), o("household/kettle.png")])),
+    changes(compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), scatter(70), DORNE), "remove", "swap", "remove", "swap", "add"),
     compose(10, 20, "the kitchen table", bg(WOOD), scatter(80), KITCHEN),
     # Chapter 2: the harvest fair (17 is a photograph).
     compose(11, 21, "the market stall", {"image": DRAWN + "stripes", "tint": "#3A6E46"}, floor(55, DRAWN + "wood", 250, "#8A6A48"), STALL,
@@ -489,7 +509,8 @@ levels = [
     compose(29, 39, "Dorne's writing desk", bg(WOOD, brightness=0.8), scatter(80), DORNE),
     compose(30, 40, "the sheet-music cabinet", bg(MUD), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("household/key.png", 3)]),
     # Keyword chapter: the harbor lantern (31 and 33 are photographs).
-    compose(32, 42, "the lobster pots", bg(WATER, blur=2), floor(38, DRAWN + "wood", 350, "#7A6A58"), POTS, ("lobster_pot", "animals/fish/lobster.png")),
+    plain_kinds(compose(32, 42, "the lobster pots", bg(WATER, blur=2), floor(38, DRAWN + "wood", 350, "#7A6A58"), POTS, ("lobster_pot", "animals/fish/lobster.png")),
+                size=(80, 125)),
     compose(34, 44, "the fish market", bg(WOOD), scatter(50), FISH),
     compose(35, 45, "the quay", bg(WATER, blur=2), floor(32, DRAWN + "stone", 380, "#8C8478"), QUAY, ("spyglass", "hobbies/binoculars.png")),
     compose(36, 46, "the chandler's shelves", bg(MUD), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER, ("model_junk", "vehicles/ship/chineseJunk.png")),

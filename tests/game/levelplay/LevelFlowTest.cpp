@@ -34,9 +34,22 @@ void CloseDialogs(casebook::test::LevelWorld& w) {
 std::string TimeText(LevelWorld& w) { return w.bar().digitTime->text; }
 std::string FoundText(LevelWorld& w) { return w.bar().foundCount->text; }
 
+// The place in chapter 1's play order of its first level without a clue after the opening one, which plays its
+// lesson first (the order follows the levels' measured difficulty, so it moves when levels are rebuilt).
+int FirstLevelWithoutAClue() {
+    auto chapter = LevelManager::Instance().GetChapter(1);
+    for (int order = 2; chapter && order <= static_cast<int>(chapter->LevelList.size()); ++order) {
+        auto info = LevelManager::GetLevelInfo(*chapter, order);
+        if (info && info->Clues.empty()) return order;
+    }
+    return 0;
+}
+
 TEST(LevelFlow, FindsMarkBothCopiesFillTheListAndTheLastOneWins) {
     LevelWorld w;
-    w.Open(1, 2);
+    const int plain = FirstLevelWithoutAClue();
+    ASSERT_GT(plain, 0) << "the test wants a level without a clue";
+    w.Open(1, plain);
     ASSERT_TRUE(w.controller()->levelInfo()->Clues.empty()) << "the test wants a level without a clue";
     const int total = w.DifferenceCount();
     ASSERT_EQ(total, 5);
@@ -74,9 +87,9 @@ TEST(LevelFlow, FindsMarkBothCopiesFillTheListAndTheLastOneWins) {
     EXPECT_EQ(w.Snap().state, "over");
     EXPECT_EQ(FoundText(w), "(5/5)");
     // The catalogue moved on at once; the win sound waits for the win pause.
-    EXPECT_EQ(LevelManager::Instance().CurrentLevel(), 3);
-    EXPECT_EQ(LevelManager::Instance().PassedLevel(), 2);
-    EXPECT_EQ(game::CPlayerPrefs::GetInt("current_lvl"), 3);
+    EXPECT_EQ(LevelManager::Instance().CurrentLevel(), plain + 1);
+    EXPECT_EQ(LevelManager::Instance().PassedLevel(), plain);
+    EXPECT_EQ(game::CPlayerPrefs::GetInt("current_lvl"), plain + 1);
     const float stopped = w.bar().timeLeft();
     w.Advance(2.1);
     EXPECT_EQ(w.audio().EffectCount("win"), 0);
@@ -88,7 +101,7 @@ TEST(LevelFlow, FindsMarkBothCopiesFillTheListAndTheLastOneWins) {
     std::erase_if(finish, [](const auto& c) { return std::get<std::string>(c.args[0]) != "level_finish"; });
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(std::get<std::string>(finish[0].args[0]), "level_finish");
-    EXPECT_EQ(std::get<std::string>(finish[0].args[1]), fmt::format("L002_{:03}", LevelWorld::IdAt(1, 2)));
+    EXPECT_EQ(std::get<std::string>(finish[0].args[1]), fmt::format("L{:03}_{:03}", plain, LevelWorld::IdAt(1, plain)));
     EXPECT_EQ(std::get<std::string>(finish[0].args[2]).substr(0, 4), "0@0@");
     bool sent = false;
     for (const auto& c : w.host().CallsOf("analytics.FirebaseAnalyticsHelper", "sendEvent"))

@@ -20,7 +20,7 @@ namespace {
 using casebook::test::StoryWorld;
 using game::ChapterEndPresenter;
 
-// Chapter 1 ends on level 9, which ships an ending scene; chapter 2 ends on level 20,
+// Chapter 1 ends on level 7, which ships an ending scene; chapter 2 ends on level 20,
 // which has none. Chapter 3 names a verdict question the bundle does not hold.
 std::vector<StoryWorld::Chapter> Chapters() {
     auto levels = [](std::vector<int> ids) {
@@ -30,7 +30,7 @@ std::vector<StoryWorld::Chapter> Chapters() {
         return out;
     };
     return {
-        {"The Hartwell Key", "hartwell_key", levels({1, 2, 3, 4, 5, 6, 7, 8, 10, 9})},
+        {"The Hartwell Key", "hartwell_key", levels({1, 2, 3, 4, 5, 6, 8, 9, 10, 7})},
         {"The Harvest Fair", "harvest_pumpkin", levels({11, 12, 13, 14, 15, 16, 17, 18, 19, 20})},
         {"No Question", "003", levels({21, 22, 23, 24, 25, 26, 27, 29, 30, 28})},
     };
@@ -60,9 +60,9 @@ TEST(ChapterEndPresenter, WithoutAKeywordTheEndingPlaysAndThenTheWinDialogOpens)
     ASSERT_TRUE(world.LoadBundle("choiceanswer"));
     world.PassUpTo(1, 10);
     ASSERT_TRUE(ChapterEndPresenter::ShowEndingOrChoiceAnswer(1, 10, true, true));
-    EXPECT_EQ(Showing(world), "End009");
+    EXPECT_EQ(Showing(world), "End007");
     world->Advance(8.0);
-    EXPECT_EQ(Showing(world), "End009");
+    EXPECT_EQ(Showing(world), "End007");
     world->Advance(1.5);
     auto open = game::Dialog::OpenDialogs();
     ASSERT_EQ(open.size(), 1u);
@@ -84,12 +84,12 @@ TEST(ChapterEndPresenter, ATapClosesTheEndingOnlyAfterItsPayoffAndFadesItOutFirs
         world->Advance(shown + at - world->time().time());
         world->injector().Tap({540, 960});
         world->RunFrames(3);
-        EXPECT_EQ(Showing(world), "End009") << at;
+        EXPECT_EQ(Showing(world), "End007") << at;
     }
     world->Advance(1.0);
     world->injector().Tap({540, 960});
     world->RunFrames(3);
-    EXPECT_EQ(Showing(world), "End009");  // fading out, still in front
+    EXPECT_EQ(Showing(world), "End007");  // fading out, still in front
     world->Advance(game::StoryEnding::CLOSE_SECONDS);
     EXPECT_EQ(Showing(world), "WinDialog");
 }
@@ -117,8 +117,8 @@ TEST(ChapterEndPresenter, EachMissingPieceFallsThroughToTheNext) {
         const char* expected;
     };
     const Case cases[] = {
-        {"keyword, bundle not loaded yet: the ending", "harbor", false, false, 1, "End009"},
-        {"keyword on the quiz referral path: the ending", "harbor", true, true, 1, "End009"},
+        {"keyword, bundle not loaded yet: the ending", "harbor", false, false, 1, "End007"},
+        {"keyword on the quiz referral path: the ending", "harbor", true, true, 1, "End007"},
         {"keyword, no ending either: the closing case file", "harbor", false, false, 2, "CaseInfoDialog"},
         {"no keyword, no ending: the closing case file", "", false, true, 2, "CaseInfoDialog"},
         {"no question in the bundle for the chapter: the ending", "harbor", false, true, 3, "End028"},
