@@ -276,6 +276,12 @@ def plain_kinds(m, kinds=("remove", "swap", "move"), size=None):
     return m
 
 
+def thin(m, share):
+    """Fewer of everything (`share` of each count): a calmer place where a change has room around it."""
+    m["objects"] = [dict(x, count=max(1, round(x["count"] * share))) for x in m["objects"]]
+    return m
+
+
 def bg(path, **kw):
     d = {"image": path}
     d.update(kw)
@@ -453,7 +459,8 @@ CHART = [o("vehicles/ship/walnutBoat.png", 2), o("household/key.png", 3), o("hou
          o("medical/mercurythermometer.png")] + [o(c, 2) for c in COINS[2:7]]
 BEACH = [o("animals/shellfish/abalone.png", 7), o("animals/shellfish/murray-mussel.png", 9), o("animals/birds/silver-gull.png", 6),
          o("animals/fish/lobster.png", 2), o("household/rubberduck.png", 2), o("animals/birds/duck.png", 2),
-         o("animals/fish/shrimp.png", 3), o("vehicles/ship/walnutBoat.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("sports/tennis_ball.png", 2)]
+         o("animals/fish/shrimp.png", 3), o("vehicles/ship/walnutBoat.png", 2), o("animals/birds/magellanic_penguin.png", 2), o("sports/tennis_ball.png", 2),
+         o("household/tools/spade.png", 2), o("sports/soccer.png")]
 NETS = [o("animals/fish/stripedfish.png", 3), o("animals/fish/butterflyfish.png", 4), o("animals/fish/shrimp.png", 8), o("animals/shellfish/murray-mussel.png", 10),
         o("animals/shellfish/abalone.png", 5), o("clothes/clothespin_old.png", 4),
         o("household/arttools/scissors_small_open.png"), o("clothes/clothespin_new.png", 2), o("food/fruit/lemon.png", 3), o("clothes/button.png", 6),
@@ -512,11 +519,11 @@ levels = [
     plain_kinds(compose(32, 42, "the lobster pots", bg(WATER, blur=2), floor(38, DRAWN + "wood", 350, "#7A6A58"), POTS, ("lobster_pot", "animals/fish/lobster.png")),
                 size=(80, 125)),
     compose(34, 44, "the fish market", bg(WOOD), scatter(50), FISH),
-    compose(35, 45, "the quay", bg(WATER, blur=2), floor(32, DRAWN + "stone", 380, "#8C8478"), QUAY, ("spyglass", "hobbies/binoculars.png")),
+    thin(compose(35, 45, "the quay", bg(WATER, blur=2), floor(32, DRAWN + "stone", 380, "#8C8478"), QUAY, ("spyglass", "hobbies/binoculars.png")), 0.6),
     compose(36, 46, "the chandler's shelves", bg(MUD), shelf(70, [220, 460, 700], "#6E4B2E"), CHANDLER, ("model_junk", "vehicles/ship/chineseJunk.png")),
     compose(37, 47, "the chart table", bg(WOOD, brightness=0.8), scatter(80), CHART, ("lighthouse_bulb", "household/Lightbulb.png")),
-    compose(38, 48, "the beach", bg(WATER, blur=1), floor(50, DRAWN + "sand", 300, "#D2B98E"), BEACH, ("customs_cap", "clothes/t_baseballcap.png")),
-    compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), scatter(65), NETS),
+    plain_kinds(compose(38, 48, "the beach", bg(WATER, blur=1), floor(40, DRAWN + "sand", 300, "#D2B98E"), BEACH, ("customs_cap", "clothes/t_baseballcap.png"))),
+    thin(compose(39, 49, "the net mender's basket", bg(ROCKS, blur=1, brightness=0.9), scatter(65), NETS), 0.6),
     compose(40, 50, "the harbour warehouse", {"image": DRAWN + "brick", "tint": "#8A5444"}, floor(34, DRAWN + "stone", 330, "#8A8276"), WAREHOUSE),
 ]
 
