@@ -30,9 +30,11 @@
 #include "game/levelplay/GameController.h"
 #include "game/levelplay/GameSession.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelPictureLoader.h"
 #include "game/levelplay/LevelQuery.h"
 #include "game/ui/navigation/SceneNavigator.h"
 #include "game/ui/navigation/TransitionHelper.h"
+#include "game/ui/screens/HomeController.h"
 #include "GameWorld.h"
 
 namespace {
@@ -186,9 +188,12 @@ BENCHMARK(OpenLevelPerPhotoDecode)->Unit(benchmark::kMillisecond)->UseRealTime()
 // counts, not the fade's 0.3 s), against the photo's decode alone, in turn in each round.
 // With argument 0 the level's pack is open, as the home screen leaves it (it opens the packs
 // at start), with its photo not decoded yet; with 1 the pack is closed and the open opens it
-// too, as in OpenLevelPerPhotoDecode. The counters are medians over the rounds:
-// "open_per_decode" is the open's time over the decode's (the aim: at most 1.05), "frames"
-// the frames the open took (they run back to back while the decodes finish).
+// too, as in OpenLevelPerPhotoDecode. In both the tap comes before the home screen decodes the
+// play button's level itself. With 2 the player first looks at the home screen for
+// HomeController::PLAY_LEVEL_PREFETCH_DELAY (not timed), so that the home screen has decoded
+// the level: what is left after the tap is the fade, the clone and the build. The counters are
+// medians over the rounds: "open_per_decode" is the open's time over the decode's (the aim: at
+// most 1.05), "frames" the frames the open took (they run back to back while the decodes finish).
 void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     using Ms = std::chrono::duration<double, std::milli>;
@@ -197,7 +202,8 @@ void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
     const int id = photo.id;
     const std::string& pack = photo.pack;
     const auto& bundle = photo.bundle;
-    const bool packOpen = state.range(0) == 0;
+    const bool packOpen = state.range(0) != 1;
+    const bool looksFirst = state.range(0) == 2;
     world.engine().scenes().LoadSceneNow(game::SceneNavigator::HOME);
     world.engine().RunFrames(2);
     if (!game::TransitionHelper::Instance()) {
@@ -218,6 +224,16 @@ void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
             bool loaded = false;
             game::BundleAssetsManager::LoadAssetsBundle(pack, [&] { loaded = true; });
             while (!loaded) world.engine().RunFrames(1);
+        }
+        if (looksFirst) {
+            world.engine().Advance(game::HomeController::PLAY_LEVEL_PREFETCH_DELAY);
+            while (game::LevelPictureLoader::PrefetchedLevel(world.engine()) != id ||
+                   game::LevelPictureLoader::PendingCount() > 0)
+                world.engine().RunFrames(1);
+        } else {
+            // The tap comes first: what the home screen may have started is let go and ended.
+            game::LevelPictureLoader::DropPrefetch(world.engine());
+            while (game::LevelPictureLoader::PendingCount() > 0) world.engine().RunFrames(1);
         }
         state.ResumeTiming();
         const auto firstFrame = world.engine().time().frameCount();
@@ -240,7 +256,7 @@ void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
     state.counters["frames"] = Median(frames);
     state.counters["open_per_decode"] = Median(ratios);
 }
-BENCHMARK(OpenLevelFromChoicePerPhotoDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenLevelFromChoicePerPhotoDecode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One frame of the level screen while everything moves: found rings filling, stars
 // growing with sparkles, a wrong mark wobbling, the penalty flight, the add-time flight,

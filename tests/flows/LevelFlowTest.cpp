@@ -20,6 +20,7 @@
 #include "game/levelplay/LevelPictureLoader.h"
 #include "game/levelplay/PictureArea.h"
 #include "game/ui/navigation/SceneNavigator.h"
+#include "game/ui/screens/HomeController.h"
 #include "tests/flows/support/Game.h"
 
 namespace {
@@ -202,6 +203,47 @@ TEST(LevelFlowThroughTheDriver, TheLevelScreenTakesThePicturesDecodedWhenTheLeve
     EXPECT_EQ(loads["pictures"], 0);
     // The prefetch is gone, so the decoded photo still held is the level screen's.
     EXPECT_NE(HeldPhoto(id), nullptr);
+}
+
+// A player who looks at the home screen before tapping play finds the play button's level
+// already decoded: the level screen takes those pictures. Leaving for the level list instead
+// lets them go.
+TEST(LevelFlowThroughTheDriver, TheHomeScreenDecodesThePlayButtonsLevelWhileThePlayerLooksAtIt) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    game.Do("prefs-set current_chapter int 1");
+    game.Do("prefs-set current_lvl int 2");
+    game.Restart();
+    const int id = StoryLevelId(game, 1, 2);
+    const int started = game.Do("loads")["prefetch"]["started"].get<int>();
+    const float delay = game::HomeController::PLAY_LEVEL_PREFETCH_DELAY;
+
+    game.Advance(delay - 0.1f);
+    EXPECT_TRUE(game.Do("loads")["prefetch"]["level"].is_null()) << "not while the home screen starts";
+    game.Advance(0.2f);
+    Game::Answer loads = game.Do("loads");
+    EXPECT_EQ(loads["prefetch"]["level"], id) << loads.dump();
+    EXPECT_EQ(loads["prefetch"]["started"], started + 1);
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_NE(HeldPhoto(id), nullptr) << "decoded before the tap";
+
+    game.Tap("HomeCanvas/PlayArea/PlayButton");
+    EXPECT_EQ(game.Do("loads")["prefetch"]["started"], started + 1) << "the tap decodes nothing more";
+    EXPECT_EQ(game.WaitForLevel()["id"], id);
+    loads = game.Do("loads");
+    EXPECT_TRUE(loads["prefetch"]["level"].is_null()) << loads.dump();  // taken by the screen
+    EXPECT_EQ(loads["prefetch"]["started"], started + 1) << "the level screen decoded its pictures again";
+    EXPECT_NE(HeldPhoto(id), nullptr);
+
+    // Back home, then to the level list: the home screen's decode goes with it.
+    game::SceneNavigator::GoHome();
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    game.Advance(delay + 0.1f);
+    EXPECT_EQ(game.Do("loads")["prefetch"]["level"], id);
+    game.Tap("HomeCanvas/LevelsButton");
+    EXPECT_TRUE(game.Do("loads")["prefetch"]["level"].is_null());
+    ASSERT_EQ(game.Do("settle 30")["settled"], true);
+    EXPECT_EQ(game.SceneName(), "LevelList");
+    EXPECT_EQ(HeldPhoto(id), nullptr) << "the play button's photo is still held";
 }
 
 // Pictures decoded ahead are let go when another level is chosen before the screen comes,

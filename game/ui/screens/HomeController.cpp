@@ -31,6 +31,7 @@
 #include "game/foundation/Timer.h"
 #include "game/levelplay/BundleAssetsManager.h"
 #include "game/levelplay/LevelManager.h"
+#include "game/levelplay/LevelPictureLoader.h"
 #include "game/levelplay/SoundManager.h"
 #include "game/services/FireBaseEventName.h"
 #include "game/services/FirebaseAnalyticsUtil.h"
@@ -76,6 +77,16 @@ void HomeController::Start() {
     if (SoundSwitches::IsMusicOn()) SoundManager::PlayHomeMusic();
     PreloadAssetsOnce();
     FrontEndLinks::Call(&FrontEndLinks::preloadPromotionImages);
+    Timer::Schedule(
+        PLAY_LEVEL_PREFETCH_DELAY, [this] { PrefetchPlayLevel(); }, this);
+}
+
+// The level the play button opens decodes its pictures while the player looks at the home
+// screen, so the level screen comes as soon as the fade has played. Going anywhere but that
+// level lets them go (SceneNavigator).
+void HomeController::PrefetchPlayLevel() {
+    if (leaving_) return;
+    if (auto info = LevelManager::Instance().GetCurrentLevelInfo()) LevelPictureLoader::Prefetch(engine(), info->Id);
 }
 
 HomeController::LaunchRoute HomeController::OnHandleNotification() {

@@ -45,6 +45,9 @@ public:
     static std::vector<int> PicPacksOf(std::string_view levelsJson);
 
     static constexpr float UNLIMITED_GIFT_DELAY = 1.2f;
+    // Seconds on the home screen before the play button's level starts decoding its pictures:
+    // after the start, so that it does not add to the time until the screen answers taps.
+    static constexpr float PLAY_LEVEL_PREFETCH_DELAY = 0.5f;
     static constexpr float WELCOME_GIFT_DELAY = 0.8f;
     static constexpr int UNLIMITED_GIFT_MINUTES = 10;
 
@@ -57,6 +60,7 @@ private:
     void StartFingerAnimation();
     void PreloadAssetsOnce();
     void ShowPlayLevel();
+    void PrefetchPlayLevel();
 
     engine::Ref<engine::Sequence> fingerLoop_;
     bool leaving_ = false;
