@@ -177,13 +177,19 @@ std::shared_ptr<engine::Texture> HeldPhoto(int levelId) {
     return pack ? pack->FindCachedTexture(game::BundleAssetsManager::PictureAssetName(levelId)) : nullptr;
 }
 
+// The home screen of a player whose play button opens `chapter`-`level`.
+Game AtHomeWithPlayOn(int chapter, int level) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    game.Do("prefs-set current_chapter int " + std::to_string(chapter));
+    game.Do("prefs-set current_lvl int " + std::to_string(level));
+    game.Restart();
+    return game;
+}
+
 // Tapping play starts the level's decodes while the fade plays on the home screen; the
 // level screen then takes those pictures instead of decoding them a second time.
 TEST(LevelFlowThroughTheDriver, TheLevelScreenTakesThePicturesDecodedWhenTheLevelWasChosen) {
-    Game game = Game::FreshPlayer().AtScene("Home");
-    game.Do("prefs-set current_chapter int 1");
-    game.Do("prefs-set current_lvl int 2");
-    game.Restart();
+    Game game = AtHomeWithPlayOn(1, 2);
     const int id = StoryLevelId(game, 1, 2);
     Game::Answer loads = game.Do("loads");
     EXPECT_TRUE(loads["prefetch"]["level"].is_null()) << loads.dump();
@@ -209,10 +215,7 @@ TEST(LevelFlowThroughTheDriver, TheLevelScreenTakesThePicturesDecodedWhenTheLeve
 // already decoded: the level screen takes those pictures. Leaving for the level list instead
 // lets them go.
 TEST(LevelFlowThroughTheDriver, TheHomeScreenDecodesThePlayButtonsLevelWhileThePlayerLooksAtIt) {
-    Game game = Game::FreshPlayer().AtScene("Home");
-    game.Do("prefs-set current_chapter int 1");
-    game.Do("prefs-set current_lvl int 2");
-    game.Restart();
+    Game game = AtHomeWithPlayOn(1, 2);
     const int id = StoryLevelId(game, 1, 2);
     const int started = game.Do("loads")["prefetch"]["started"].get<int>();
     const float delay = game::HomeController::PLAY_LEVEL_PREFETCH_DELAY;
