@@ -36,7 +36,7 @@ CM = {
     "symbols/money/euro/coins/200.png": 2.6, "symbols/money/us/coins/025quarter.png": 2.4, "symbols/money/us/coins/001penny.png": 1.9,
     "symbols/money/canadian/coins/100loonie.png": 2.7, "symbols/money/canadian/coins/200toonie.png": 2.8,
     "food/nuts/walnut.png": 3.5, "food/nuts/pecan.png": 3.5, "food/nuts/almond.png": 2.5, "food/nuts/walnut_shelled.png": 3.5,
-    "clothes/button.png": 2.2, "clothes/clothespin_old.png": 8, "seasonal/candle.png": 16, "household/dishes/teapot.png": 22, "household/dishes/glass.png": 12,
+    "clothes/button.png": 2.2, "clothes/clothespin_old.png": 8, "clothes/clothespin_new.png": 7, "seasonal/candle.png": 16, "household/dishes/teapot.png": 22, "household/dishes/glass.png": 12,
     "household/dishes/pitcher_small.png": 16, "household/kettle.png": 24, "household/dishes/utensils/pepper_grinder.png": 20,
     "household/dishes/utensils/nutcracker.png": 18, "sports/trophy_cup.png": 30, "sports/tennis_ball.png": 6.7, "sports/cricketball.png": 7.2,
     "seasonal/christmas/German_Christmas_toy.png": 28, "seasonal/christmas/Christmas_pudding.png": 15, "seasonal/christmas/Mince_Pie.png": 8,
@@ -149,8 +149,8 @@ def legacy_tier(t):
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "curve.json")) as f:
     CURVE = json.load(f)
 RANK = {10: 1, 3: 2, 2: 3, 1: 4, 4: 5, 5: 6, 6: 7, 7: 8, 8: 9, 9: 10,
-        12: 1, 13: 2, 11: 3, 18: 4, 14: 5, 15: 6, 16: 7, 19: 8, 17: 9, 20: 10,
-        23: 1, 21: 2, 24: 3, 22: 4, 26: 5, 27: 6, 25: 7, 29: 8, 28: 9, 30: 10,
+        12: 1, 16: 2, 11: 3, 18: 4, 14: 5, 15: 6, 13: 7, 20: 8, 19: 9, 17: 10,
+        30: 1, 23: 2, 26: 3, 21: 4, 27: 5, 25: 6, 22: 7, 29: 8, 24: 9, 28: 10,
         34: 1, 38: 2, 32: 3, 35: 4, 36: 5, 40: 6, 33: 7, 37: 8, 39: 9, 31: 10}
 EASIEST, HARDEST = 10.0, 94.0  # the story's whole span of scores: t = 0 and t = 1
 
@@ -282,6 +282,16 @@ def thin(m, share):
     return m
 
 
+def eased(m, size=None, prefer=None, crowd=1.0):
+    # A scene whose own things make it harder than its place on the curve (many small objects, a crowd) has its
+    # changes made on other objects, in its calmer places where asked, and fewer things around them.
+    if size:
+        m["edits"]["size"] = size
+    if prefer:
+        m["edits"]["prefer"] = prefer
+    return thin(m, crowd)
+
+
 def bg(path, **kw):
     d = {"image": path}
     d.update(kw)
@@ -373,7 +383,7 @@ SHED = [o("household/tools/hammer.png", 2), o("household/tools/saw.png"), o("hou
         o("household/tools/plyers.png", 2), o("household/tools/toolbox.png", 2), o("household/tools/paintbrush_large.png", 2), o("household/tools/mallet_metal.png", 2),
         o("plants/trees/pinecone.png", 4), o("food/vegetables/pumpkin_small.png", 3), o("household/tools/measuring_tape.png", 2), o("household/cylinder.png"),
         o("household/garbagecan.png"), o("food/vegetables/potato.png", 4), o("food/vegetables/onion.png", 4), o("household/Lightbulb.png", 2),
-        o("household/dishes/mug.png", 2), o("food/vegetables/garlics.png", 2)]
+        o("household/tools/wrench_plumbers.png"), o("food/vegetables/garlics.png", 2)]
 PIES = [o("seasonal/christmas/Mince_Pie.png", 6), o("seasonal/christmas/Christmas_pudding.png", 3), o("food/fruit/apple_red.png", 4), o("food/fruit/pear.png", 3),
         o("food/fruit/strawberry.png", 8), o("food/fruit/raspberry.png", 8), o("food/fruit/Cherry_Stella.png", 5), o("food/fruit/apricot.png", 5),
         o("food/fruit/lemon.png", 3), o("household/dishes/pitcher_small.png", 2), o("household/dishes/glass.png", 3), o("household/dishes/mug.png", 2),
@@ -400,8 +410,8 @@ LEAFPATH = [o("plants/trees/pinecone.png", 6), o("plants/mushrooms/cep.png", 3),
 # Chapter 3: the music shop.
 INSTRUMENTS = [o("hobbies/music/string/violin.png", 4), o("hobbies/music/brass/trumpet.png", 3), o("hobbies/music/string/guitar_classical.png", 2),
                o("hobbies/music/string/guitar_electric.png", 2), o("hobbies/music/string/guitar2.png"), o("hobbies/music/percussion/drum_tomtom_floor.png", 3),
-               o("hobbies/music/percussion/cymbal_crash.png", 3), o("seasonal/candle.png", 3), o("household/Lightbulb.png", 3), o("sports/trophy_cup.png", 2),
-               o("household/dishes/glass.png", 2), o("hobbies/camera_35mm.png"), o("household/tools/measuring_tape.png")]
+               o("hobbies/music/percussion/cymbal_crash.png", 4), o("hobbies/music/string/guitar_electric_bass.png"), o("hobbies/music/string/cello.png"),
+               o("sports/trophy_cup.png", 2), o("hobbies/camera_35mm.png")]
 REPAIR = [o("household/tools/wrench.png", 2), o("household/tools/wrench_adjustable.png"), o("household/tools/hammer.png"), o("household/tools/mallet_metal.png"),
           o("household/tools/measuring_tape.png", 2), o("household/Lightbulb.png", 3), o("clothes/button.png", 6), o("household/arttools/scissors_small_closed.png"),
           o("household/arttools/pen_dryerase.png", 3), o("medical/mercurythermometer.png"), o("hobbies/music/brass/trumpet.png"), o("food/nuts/walnut_shelled.png", 4),
@@ -421,16 +431,15 @@ ATTIC = [o("household/Lightbulb.png", 7), o("seasonal/candle.png", 6), o("househ
          o("sports/trophy_cup.png", 2), o("household/dishes/teapot.png", 2)]
 WINDOW = [o("hobbies/music/string/violin.png", 3), o("hobbies/music/brass/trumpet.png", 3), o("hobbies/music/percussion/cymbal_crash.png", 2),
           o("hobbies/music/percussion/drum_tomtom_floor.png", 2), o("sports/trophy_cup.png", 3), o("seasonal/candle.png", 4), o("household/Lightbulb.png", 2),
-          o("hobbies/camera_35mm.png", 2), o("hobbies/binoculars.png", 2), o("household/dishes/glass.png", 3), o("plants/flowers/rose.png", 3)]
+          o("hobbies/camera_35mm.png", 2), o("seasonal/christmas/German_Christmas_toy.png", 2), o("household/dishes/glass.png", 3), o("plants/flowers/rose.png", 3)]
 PRACTICE = [o("hobbies/music/string/cello.png", 2), o("hobbies/music/string/guitar_classical.png", 2), o("hobbies/music/string/guitar_electric_bass.png"),
             o("hobbies/music/string/guitar_electric.png", 2), o("hobbies/music/wind/bassoon.png"), o("hobbies/music/percussion/drum_tomtom_floor.png", 4),
             o("hobbies/music/percussion/cymbal_crash.png", 2), o("hobbies/music/string/violin.png", 3), o("hobbies/music/brass/trumpet.png", 3),
             o("household/garbagecan.png"), o("household/dishes/mug.png", 3), o("household/tools/toolbox.png"), o("household/Lightbulb.png", 2)]
 TOOLBOX = [o("household/tools/plyers.png", 2), o("household/tools/wrench.png", 2), o("household/tools/wrench_adjustable.png", 2), o("household/tools/hammer.png"),
            o("household/tools/measuring_tape.png", 2), o("household/arttools/scissors_small_open.png"), o("household/arttools/scissors_small_closed.png"),
-           o("clothes/button.png", 6), o("household/key.png", 3), o("household/Lightbulb.png", 2), o("medical/syringe.png"), o("household/tools/paintbrush_large.png"),
-           o("food/nuts/walnut_shelled.png", 4), o("household/arttools/pen_dryerase.png", 2), o("seasonal/candle.png"), o("medical/mercurythermometer.png")] + \
-          [o(c, 2) for c in COINS[0:5]]
+           o("clothes/button.png", 6), o("clothes/clothespin_new.png", 3), o("household/Lightbulb.png", 2), o("medical/syringe.png"), o("household/tools/paintbrush_large.png"),
+           o("food/nuts/walnut_shelled.png", 4), o("household/arttools/pen_dryerase.png", 2), o("seasonal/candle.png"), o("medical/mercurythermometer.png")]
 DORNE = [o("hobbies/binoculars.png"), o("hobbies/camera_35mm.png"), o("household/dishes/mug.png", 2), o("household/key.png", 3), o("household/arttools/pen_dryerase.png", 2),
          o("household/Lightbulb.png", 2), o("household/tools/plyers.png"), o("household/tools/measuring_tape.png"), o("seasonal/candle.png", 2),
          o("food/fruit/apple_red.png", 2), o("food/fruit/pear.png"), o("food/nuts/walnut.png", 4), o("clothes/button.png", 4), o("medical/stethoscope.png"),
@@ -497,7 +506,8 @@ levels = [
     compose(11, 21, "the market stall", {"image": DRAWN + "stripes", "tint": "#3A6E46"}, floor(55, DRAWN + "wood", 250, "#8A6A48"), STALL,
             ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
     compose(12, 22, "the farmhouse table", bg(WOOD), scatter(80), FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
-    compose(13, 23, "the farmyard", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD, ("straw_hat", "clothes/hats/sombrero.png")),
+    eased(compose(13, 23, "the farmyard", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD,
+                  ("straw_hat", "clothes/hats/sombrero.png")), [73, 130], "calm", crowd=0.6),
     compose(14, 24, "the garden shed", bg(MUD), shelf(55, [215, 460, 700], "#5E4127"), SHED, ("muddy_spade", "household/tools/spade.png")),
     compose(15, 25, "the pie and jam table", bg(WOOD), scatter(85), PIES),
     compose(16, 26, "the prize vegetable bench", bg(MUD), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
@@ -509,12 +519,14 @@ levels = [
     compose(21, 31, "the instrument shelves", bg(MUD), shelf(27, [225, 465, 705], "#7A4E2A"), INSTRUMENTS, ("stradella_violin", "hobbies/music/string/violin.png")),
     compose(22, 32, "the repair bench", bg(WOOD), scatter(70), REPAIR, ("pliers", "household/tools/plyers.png")),
     compose(23, 33, "the shop counter", bg(WOOD), scatter(85), COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
-    compose(24, 34, "the park across the street", bg(HILLS), floor(30, DRAWN + "sand", 380, "#A39A88"), PARK, ("opera_glasses", "hobbies/binoculars.png")),
+    eased(compose(24, 34, "the park across the street", bg(HILLS), floor(30, DRAWN + "sand", 380, "#A39A88"), PARK,
+                  ("opera_glasses", "hobbies/binoculars.png")), [90, 170], "calm"),
     compose(25, 35, "the attic lamps", bg(MUD), shelf(72, [215, 460, 700], "#4F3824"), ATTIC, ("loose_bulb", "household/Lightbulb.png")),
     compose(26, 36, "the shop window", bg(MUD), shelf(48, [230, 470, 705], "#3E2A1A"), WINDOW),
-    compose(28, 38, "the tuner's toolbox", bg(WOOD, brightness=0.8), scatter(72), TOOLBOX),
+    # The tuner's tools laid out on the dark felt of his tool roll.
+    eased(compose(28, 38, "the tuner's toolbox", {"image": DRAWN + "cloth", "tint": "#5A4A3A"}, scatter(72), TOOLBOX), prefer="calm", crowd=0.8),
     compose(29, 39, "Dorne's writing desk", bg(WOOD, brightness=0.8), scatter(80), DORNE),
-    compose(30, 40, "the sheet-music cabinet", bg(MUD), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("household/key.png", 3)]),
+    compose(30, 40, "the sheet-music cabinet", bg(MUD), shelf(42, [225, 465, 705], "#5A3A22"), INSTRUMENTS + [o("hobbies/music/wind/bassoon.png")]),
     # Keyword chapter: the harbor lantern (31 and 33 are photographs).
     plain_kinds(compose(32, 42, "the lobster pots", bg(WATER, blur=2), floor(38, DRAWN + "wood", 350, "#7A6A58"), POTS, ("lobster_pot", "animals/fish/lobster.png")),
                 size=(80, 125)),
