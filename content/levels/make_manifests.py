@@ -150,7 +150,7 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "curve.json")
     CURVE = json.load(f)
 RANK = {10: 1, 3: 2, 2: 3, 1: 4, 4: 5, 5: 6, 6: 7, 7: 8, 8: 9, 9: 10,
         12: 1, 16: 2, 11: 3, 18: 4, 14: 5, 15: 6, 13: 7, 20: 8, 19: 9, 17: 10,
-        30: 1, 23: 2, 26: 3, 21: 4, 27: 5, 25: 6, 22: 7, 29: 8, 24: 9, 28: 10,
+        30: 1, 23: 2, 26: 3, 21: 4, 27: 5, 22: 6, 25: 7, 29: 8, 24: 9, 28: 10,
         34: 1, 38: 2, 32: 3, 35: 4, 36: 5, 40: 6, 33: 7, 37: 8, 39: 9, 31: 10}
 EASIEST, HARDEST = 10.0, 94.0  # the story's whole span of scores: t = 0 and t = 1
 
@@ -508,7 +508,9 @@ levels = [
     compose(12, 22, "the farmhouse table", bg(WOOD), scatter(80), FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
     eased(compose(13, 23, "the farmyard", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 30, "horizon": 330}, FARMYARD,
                   ("straw_hat", "clothes/hats/sombrero.png")), [73, 130], "calm", crowd=0.6),
-    compose(14, 24, "the garden shed", bg(MUD), shelf(55, [215, 460, 700], "#5E4127"), SHED, ("muddy_spade", "household/tools/spade.png")),
+    # The shed's thin tools hide a move or a swap: plain recolours of its pumpkins and tins come in too.
+    plain_kinds(compose(14, 24, "the garden shed", bg(MUD), shelf(55, [215, 460, 700], "#5E4127"), SHED, ("muddy_spade", "household/tools/spade.png")),
+                kinds=("remove", "recolour", "swap", "add", "move")),
     compose(15, 25, "the pie and jam table", bg(WOOD), scatter(85), PIES),
     compose(16, 26, "the prize vegetable bench", bg(MUD), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
     compose(18, 228, "the hen run", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
