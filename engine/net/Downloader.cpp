@@ -17,17 +17,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::string_view FILE_SCHEME = "file://";
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -78,25 +74,34 @@ struct Transfer {
 };
 
 struct Downloader::Worker {
-    explicit Worker(Engine& e, std::shared_ptr<int> pendingCounter) : engine(e), pending(std::move(pendingCounter)) {
-        multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 6L);
+    explicit Worker(Engine& e, std::shared_ptr<int> pendingCounter)
+        : engine(e), pending(std::move(pendingCounter)), curl(CurlLibrary::Get(&unavailable)) {
+        if (curl) multi = curl->multiInit();
+        if (!multi) return;
+        curl->multiSetopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 6L);
         thread = std::thread([this] { Run(); });
     }
 
     ~Worker() {
+        if (!multi) return;
         stopping = true;
-        curl_multi_wakeup(multi);
+        curl->multiWakeup(multi);
         thread.join();
-        curl_multi_cleanup(multi);
+        curl->multiCleanup(multi);
     }
 
     void Add(std::unique_ptr<Transfer> transfer) {
+        // Without libcurl every transfer fails at once, with the reason.
+        if (!multi) {
+            if (transfer->localSource.empty())
+                return Report(*transfer, "downloads are unavailable (" + unavailable + ")");
+            return ReadLocalImage(*transfer);
+        }
         {
             std::lock_guard lock(mutex);
             queued.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(multi);
+        curl->multiWakeup(multi);
     }
 
     void Run() {
@@ -111,20 +116,20 @@ struct Downloader::Worker {
                 Start(std::move(t));
             }
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multiPerform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 Transfer* t = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+                curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
                 Finish(*t, message->data.result);
             }
             // Running transfers are looked at often enough to notice a stall in time.
-            if (!stopping) curl_multi_poll(multi, nullptr, 0, active.empty() ? 60000 : 100, nullptr);
+            if (!stopping) curl->multiPoll(multi, nullptr, 0, active.empty() ? 60000 : 100, nullptr);
         }
         // Shutting down: abandon what is still running and leave no partial files.
         for (auto& t : active) {
-            curl_multi_remove_handle(multi, t->easy);
+            curl->multiRemoveHandle(multi, t->easy);
             Discard(*t);
         }
         active.clear();
@@ -177,26 +182,26 @@ struct Downloader::Worker {
             Report(t, "cannot create " + t.temporary.string() + ": " + std::strerror(errno));
             return;
         }
-        t.easy = curl_easy_init();
-        curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
-        curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);
-        curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
-        curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+        t.easy = curl->easyInit();
+        curl->easySetopt(t.easy, CURLOPT_URL, t.url.c_str());
+        curl->easySetopt(t.easy, CURLOPT_PRIVATE, &t);
+        curl->easySetopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);
+        curl->easySetopt(t.easy, CURLOPT_WRITEDATA, &t);
+        curl->easySetopt(t.easy, CURLOPT_ERRORBUFFER, t.curlError);
+        curl->easySetopt(t.easy, CURLOPT_NOSIGNAL, 1L);
         // A local file is read through curl too, so it lands in place the same safe way.
-        curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, StartsWithNoCase(t.url, FILE_SCHEME) ? "file" : "http,https");
-        curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(t.easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.limits.connectTimeout.count()));
-        curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBytes));
-        curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
-        curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
+        curl->easySetopt(t.easy, CURLOPT_PROTOCOLS_STR, StartsWithNoCase(t.url, FILE_SCHEME) ? "file" : "http,https");
+        curl->easySetopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easySetopt(t.easy, CURLOPT_MAXREDIRS, 5L);
+        curl->easySetopt(t.easy, CURLOPT_FAILONERROR, 1L);
+        curl->easySetopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.limits.connectTimeout.count()));
+        curl->easySetopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBytes));
+        curl->easySetopt(t.easy, CURLOPT_NOPROGRESS, 0L);
+        curl->easySetopt(t.easy, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
+        curl->easySetopt(t.easy, CURLOPT_XFERINFODATA, &t);
         t.lastActivity = std::chrono::steady_clock::now();
-        curl_multi_add_handle(multi, t.easy);
+        curl->multiAddHandle(multi, t.easy);
         active.push_back(std::move(owned));
     }
 
@@ -241,8 +246,8 @@ struct Downloader::Worker {
     void Finish(Transfer& t, CURLcode result) {
         long status = 0;
         curl_off_t declared = -1;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        curl->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easyGetinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
         std::string error;
         if (t.stalled) {
             error = "no data for " + std::to_string(t.limits.stallTimeout.count()) + " ms";
@@ -251,7 +256,7 @@ struct Downloader::Worker {
         } else if (t.writeFailed) {
             error = "cannot write " + t.temporary.string() + ": " + std::strerror(errno);
         } else if (result != CURLE_OK) {
-            error = t.curlError[0] ? t.curlError : curl_easy_strerror(result);
+            error = t.curlError[0] ? t.curlError : curl->easyStrerror(result);
         } else if (!StartsWithNoCase(t.url, FILE_SCHEME) && (status < 200 || status > 299)) {
             error = "HTTP status " + std::to_string(status);
         } else if (declared >= 0 && declared != t.received) {
@@ -266,7 +271,7 @@ struct Downloader::Worker {
             std::filesystem::rename(t.temporary, t.destination, ec);
             if (ec) error = "cannot move the download into place: " + ec.message();
         }
-        curl_multi_remove_handle(multi, t.easy);
+        curl->multiRemoveHandle(multi, t.easy);
         Discard(t);
         if (t.image && error.empty()) {
             Decode(t);
@@ -277,8 +282,8 @@ struct Downloader::Worker {
     }
 
     // Closes the transfer's handles and removes its temporary file if still there.
-    static void Discard(Transfer& t) {
-        if (t.easy) curl_easy_cleanup(t.easy);
+    void Discard(Transfer& t) {
+        if (t.easy) curl->easyCleanup(t.easy);
         t.easy = nullptr;
         if (t.fd >= 0) ::close(t.fd);
         t.fd = -1;
@@ -304,6 +309,8 @@ struct Downloader::Worker {
 
     Engine& engine;
     std::shared_ptr<int> pending;
+    std::string unavailable;  // why libcurl cannot be had, when it cannot
+    const CurlLibrary* curl;
     CURLM* multi = nullptr;
     std::atomic<bool> stopping{false};
     std::mutex mutex;
@@ -315,7 +322,6 @@ struct Downloader::Worker {
 };
 
 Downloader::Downloader(Engine& engine) : engine_(engine), pending_(std::make_shared<int>(0)) {
-    InitCurlOnce();
     worker_ = std::make_unique<Worker>(engine, pending_);
 }
 

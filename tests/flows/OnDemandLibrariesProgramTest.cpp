@@ -25,9 +25,9 @@ std::string ReadFile(const fs::path& file) {
     return out.str();
 }
 
-// Whether the process has FFmpeg's decoder library mapped.
-bool LoadsFfmpeg(int pid) {
-    return ReadFile("/proc/" + std::to_string(pid) + "/maps").find("libavcodec") != std::string::npos;
+// Whether the process has a library whose file name holds `name` mapped.
+bool Maps(int pid, const std::string& name) {
+    return ReadFile("/proc/" + std::to_string(pid) + "/maps").find(name) != std::string::npos;
 }
 
 // The distinct colours inside `rect` of a screenshot (a few pixels in from its edges).
@@ -52,8 +52,9 @@ struct ModuleCase {
 
 // The cross-promotion interstitial in the real program: its clip plays with the video module;
 // without it (or with a broken one) the offer still shows, counts down and closes, its video
-// area empty as for a clip that cannot be decoded. FFmpeg is loaded only when the clip opens.
-TEST(VideoModuleProgram, TheInterstitialPlaysItsClipWithTheModuleAndShowsItsOfferWithoutIt) {
+// area empty as for a clip that cannot be decoded. FFmpeg is loaded only when the clip opens,
+// libcurl when the offer's media are fetched.
+TEST(OnDemandLibrariesProgram, TheInterstitialPlaysItsClipWithTheModuleAndShowsItsOfferWithoutIt) {
     for (const ModuleCase c : {ModuleCase{"built", ModuleCase::BUILT}, ModuleCase{"missing", ModuleCase::MISSING},
                                ModuleCase{"not a library", ModuleCase::NOT_A_LIBRARY}}) {
         SCOPED_TRACE(c.name);
@@ -92,7 +93,7 @@ TEST(VideoModuleProgram, TheInterstitialPlaysItsClipWithTheModuleAndShowsItsOffe
         };
 
         EXPECT_EQ(ask("scene")["scene"], "TrfInterstialAd1Preview");
-        EXPECT_FALSE(LoadsFfmpeg(program.pid())) << "FFmpeg is loaded before any clip opens";
+        EXPECT_FALSE(Maps(program.pid(), "libavcodec")) << "FFmpeg is loaded before any clip opens";
         ask("frames 2");
         EXPECT_TRUE(ask("settle 10")["settled"].get<bool>());
         ask("advance 2.5");
@@ -100,7 +101,8 @@ TEST(VideoModuleProgram, TheInterstitialPlaysItsClipWithTheModuleAndShowsItsOffe
         ASSERT_TRUE(video.value("exists", false));
         ask("screenshot " + (dir / "shot.png").string());
         const size_t colours = ColoursInside(dir / "shot.png", video["rect"]);
-        EXPECT_EQ(LoadsFfmpeg(program.pid()), c.module == ModuleCase::BUILT);
+        EXPECT_EQ(Maps(program.pid(), "libavcodec"), c.module == ModuleCase::BUILT);
+        EXPECT_TRUE(Maps(program.pid(), "libcurl")) << "the offer's media were fetched";
         if (c.module == ModuleCase::BUILT)
             EXPECT_GT(colours, 20u) << "the clip is drawn in the video area";
         else
@@ -117,6 +119,28 @@ TEST(VideoModuleProgram, TheInterstitialPlaysItsClipWithTheModuleAndShowsItsOffe
         const std::string errors = ReadFile(dir / "stderr.txt");
         EXPECT_EQ(errors.find("video is unavailable") != std::string::npos, c.module != ModuleCase::BUILT) << errors;
     }
+}
+
+// The program starts to an interactive home screen without loading FFmpeg or libcurl: the
+// libraries it links are what that start needs.
+TEST(OnDemandLibrariesProgram, TheStartToTheHomeScreenLoadsNeitherFfmpegNorLibcurl) {
+    TempDir dir;
+    ChildProcess program(CASEBOOK_PROGRAM,
+                         {"--headless", "--drive", "--assets", CASEBOOK_ASSETS_DIR, "--data-dir",
+                          (dir / "data").string(), "--seed", "1"},
+                         dir / "stderr.txt");
+    ASSERT_TRUE(program.Write("query HomeCanvas/PlayArea/PlayButton\n"));
+    const auto answer = program.ReadLine();
+    ASSERT_TRUE(answer) << ReadFile(dir / "stderr.txt");
+    const json play = json::parse(*answer, nullptr, false);
+    ASSERT_TRUE(play.is_object());
+    EXPECT_EQ(play.value("scene", ""), "Home");
+    EXPECT_TRUE(play.value("interactable", false));
+    EXPECT_TRUE(Maps(program.pid(), "libpng")) << "the maps are read";
+    EXPECT_FALSE(Maps(program.pid(), "libavcodec"));
+    EXPECT_FALSE(Maps(program.pid(), "libcurl"));
+    program.CloseInput();
+    EXPECT_EQ(program.Wait(), 0);
 }
 
 }  // namespace
