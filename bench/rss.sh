@@ -59,4 +59,5 @@ awk -v few="$few" -v many="$many" -v a="$a" -v b="$b" -v runs="$runs" 'BEGIN {
   printf "peak RSS, %d levels: %.1f MB (median of %d)\n", few, a / 1024, runs
   printf "peak RSS, %d levels: %.1f MB (median of %d)\n", many, b / 1024, runs
   printf "ratio %d/%d levels: %.3f\n", many, few, b / a
+  printf "growth from %d to %d levels: %.1f MB\n", few, many, (b - a) / 1024
 }'
