@@ -59,7 +59,7 @@ CM = {
     "clothes/hats/blue_fedora.png": 30, "clothes/hats/green_fedora.png": 30, "clothes/hats/feathered_hat.png": 32, "clothes/hats/tophat.png": 30,
     "clothes/hats/sombrero.png": 45, "clothes/t_baseballcap.png": 25, "clothes/t_glove.png": 22,
     "household/tools/hammer.png": 33, "household/tools/mallet_metal.png": 30, "household/tools/saw.png": 55, "household/tools/wrench.png": 25,
-    "household/tools/wrench_adjustable.png": 25, "household/tools/wrench_plumbers.png": 35, "sports/tennis_racket.png": 68, "sports/football.png": 28, "sports/soccer.png": 22, "sports/basketball.png": 24, "clothes/clothespin_new.png": 7, "household/tools/plyers.png": 20,
+    "household/tools/wrench_adjustable.png": 25, "household/tools/wrench_plumbers.png": 35, "sports/tennis_racket.png": 68, "sports/football.png": 28, "sports/soccer.png": 22, "clothes/clothespin_new.png": 7, "household/tools/plyers.png": 20,
     "household/tools/paintbrush_large.png": 25, "household/tools/spade.png": 32, "household/tools/toolbox.png": 45,
     "household/cylinder.png": 60, "household/garbagecan.png": 70, "household/wheelie_bin.png": 100, "household/home_compost_bin.png": 90,
     "hobbies/music/string/violin.png": 60, "hobbies/music/string/cello.png": 120, "hobbies/music/string/guitar_classical.png": 100,
