@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <array>
 #include <memory>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
@@ -15,12 +18,8 @@ bool Find(void* library, const char* name, Fn& into) {
 }  // namespace
 
 const CurlLibrary* CurlLibrary::Load(const std::string& file, std::string* error) {
-    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        if (error) *error = why ? why : file + ": cannot be opened";
-        return nullptr;
-    }
+    void* library = OpenSharedLibrary(file, error);
+    if (!library) return nullptr;
     auto lib = std::make_unique<CurlLibrary>();
     const bool found =
         Find(library, "curl_global_init", lib->globalInit) && Find(library, "curl_easy_init", lib->easyInit) &&
@@ -43,22 +42,11 @@ const CurlLibrary* CurlLibrary::Load(const std::string& file, std::string* error
 }
 
 const CurlLibrary* CurlLibrary::Get(std::string* error) {
-    struct Found {
-        const CurlLibrary* library = nullptr;
-        std::string error;
-    };
-    static const Found found = [] {
-        Found result;
+    static const LoadedLibrary<CurlLibrary> found = [] {
         // The name every libcurl since 7.16 answers to, then the file the build linked against.
-        for (const char* file : {"libcurl.so.4", CASEBOOK_CURL_LIBRARY}) {
-            std::string why;
-            if ((result.library = Load(file, &why))) {
-                result.library->globalInit(CURL_GLOBAL_DEFAULT);
-                return result;
-            }
-            if (!result.error.empty()) result.error += "; ";
-            result.error += why;
-        }
+        const std::array<std::string, 2> files = {"libcurl.so.4", CASEBOOK_CURL_LIBRARY};
+        auto result = LoadFirstLibrary<CurlLibrary>(files, &CurlLibrary::Load);
+        if (result.library) result.library->globalInit(CURL_GLOBAL_DEFAULT);
         return result;
     }();
     if (!found.library && error) *error = found.error;

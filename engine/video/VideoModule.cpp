@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/SharedLibrary.h"
 #include "engine/video/module/VideoModuleApi.h"
 
 namespace engine {
@@ -27,11 +28,8 @@ const CasebookVideoApi* VideoModule::Load(const std::filesystem::path& file, std
         if (error) *error = why;
         return nullptr;
     };
-    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        return fail(why ? why : file.string() + ": cannot be opened");
-    }
+    void* library = OpenSharedLibrary(file, error);
+    if (!library) return nullptr;
     auto entry = reinterpret_cast<CasebookVideoApiEntry>(dlsym(library, VIDEO_API_ENTRY));
     const CasebookVideoApi* api = entry ? entry() : nullptr;
     if (!api || api->version != VIDEO_API_VERSION || !api->open || !api->close || !api->frameDuration ||
@@ -44,23 +42,14 @@ const CasebookVideoApi* VideoModule::Load(const std::filesystem::path& file, std
 }
 
 const CasebookVideoApi* VideoModule::Default(std::string* error) {
-    struct Found {
-        const CasebookVideoApi* api = nullptr;
-        std::string error;
-    };
-    static const Found found = [] {
-        Found result;
-        for (const std::filesystem::path& path : SearchPaths()) {
-            std::string why;
-            if ((result.api = Load(path, &why))) return result;
-            if (!result.error.empty()) result.error += "; ";
-            result.error += why;
-        }
-        if (result.error.empty()) result.error = "no place to look for the video module";
+    static const LoadedLibrary<CasebookVideoApi> found = [] {
+        auto result = LoadFirstLibrary<CasebookVideoApi>(
+            SearchPaths(), [](const std::filesystem::path& path, std::string* why) { return Load(path, why); });
+        if (!result.library && result.error.empty()) result.error = "no place to look for the video module";
         return result;
     }();
-    if (!found.api && error) *error = found.error;
-    return found.api;
+    if (!found.library && error) *error = found.error;
+    return found.library;
 }
 
 }  // namespace engine
