@@ -64,12 +64,14 @@ Game AtHome(int chapter, const std::string& config, const std::string& offers) {
         .Start();
 }
 
-// Frames with a little real time between them (media are copied on a worker) until `done`.
+// Frames with a little real time between them (media are copied on a worker) until `done`. The frames
+// bound the game time that passes (about half a minute, inside a level's countdown); the real time between
+// them, up to 20 s in all, is what a loaded machine's worker may need.
 template <class Pred>
 bool FramesUntil(Game& game, Pred done) {
     for (int i = 0; i < 2000 && !done(); ++i) {
         game.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return done();
 }
