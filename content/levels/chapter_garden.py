@@ -1,7 +1,7 @@
 """The Midnight Iris (levels 91-100): the Ashby Garden Show, from the show tent to the back lane.
 
 register() adds the real sizes of the flowers, insects and garden animals first used here, the
-backdrops' credits, the chapter's span of the difficulty curve and each level's place in its climb;
+backdrops' credits and each level's place in its climb of the story's difficulty curve;
 levels() composes the ten scenes with make_manifests.py's helpers (passed in as its namespace)."""
 
 import later_chapters
@@ -45,7 +45,7 @@ def sharpen(scenes):
 
 
 def register(m):
-    later_chapters.register(m, 9, CM, RANK, backdrops={DUSK: TEMPLATE, MOSS_LOG: TEMPLATE, LEAVES_SUN: TEMPLATE})
+    later_chapters.register(m, CM, RANK, backdrops={DUSK: TEMPLATE, MOSS_LOG: TEMPLATE, LEAVES_SUN: TEMPLATE})
 
 
 def levels(m):

@@ -32,7 +32,7 @@ RANK = {71: 1, 73: 2, 75: 3, 76: 4, 77: 5, 74: 6, 80: 7, 72: 8, 79: 9, 78: 10}
 
 
 def register(m):
-    later_chapters.register(m, 7, CM, RANK)
+    later_chapters.register(m, CM, RANK)
 
 
 def levels(m):

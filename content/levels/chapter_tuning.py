@@ -6,23 +6,15 @@ levels still climb in difficulty (smaller objects, busier places, subtler kinds 
 _T = {}
 
 
-def register(m, cm, rank, chapter=None, span=None, draw=None):
-    """Adds a chapter's stamps (real sizes and credits) and its levels' ranks. A chapter with a `span` of t
-    keeps its own climb and `draw`s (draw_seeds.py picks them); one without takes each level's t from its
-    target score on the story's curve (curve.json) and its draw from draws.json (pick_draws.py picks it)."""
-    m["DRAW"].update(draw or {})
+def register(m, cm, rank):
+    """Adds a chapter's stamps (real sizes and credits) and its levels' ranks; each level's t follows from its
+    target score on the story's curve (curve.json) and its draw comes from draws.json (pick_draws.py picks it)."""
     m["CM"].update(cm)
     for path in cm:
         m["SOURCES"][m["S"] + path] = ("tuxpaint-stamps-default", "Bill Kendrick and Tux Paint contributors", "GPL-2")
     m["RANK"].update(rank)
-    if span is None:
-        for level in rank:
-            _T[level] = min(1.0, max(0.0, (m["target"](level) - m["EASIEST"]) / (m["HARDEST"] - m["EASIEST"])))
-        return
-    m["SPAN"][chapter] = span
-    lo, hi = span
-    for level, r in rank.items():
-        _T[level] = lo + (hi - lo) * (r - 1) / 9.0
+    for level in rank:
+        _T[level] = min(1.0, max(0.0, (m["target"](level) - m["EASIEST"]) / (m["HARDEST"] - m["EASIEST"])))
 
 
 def edits(t):

@@ -46,7 +46,7 @@ RANK = {81: 1, 82: 2, 86: 3, 84: 4, 87: 5, 88: 6, 85: 7, 89: 8, 83: 9, 90: 10}
 
 def register(m):
     peaks = ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0")
-    later_chapters.register(m, 8, CM, RANK, backdrops={LEAVES_SUN: TEMPLATE, CLIFF: TEMPLATE, PEAKS: peaks})
+    later_chapters.register(m, CM, RANK, backdrops={LEAVES_SUN: TEMPLATE, CLIFF: TEMPLATE, PEAKS: peaks})
 
 
 def levels(m):

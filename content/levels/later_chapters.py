@@ -24,20 +24,16 @@ def retune(scenes, edits):
     return scenes
 
 
-def register(m, chapter, cm, rank, span=None, draw=None, backdrops=None):
-    """Adds a chapter's stamps (real sizes and credits), backdrops (credits), span of the curve (where
-    make_manifests.py still has spans), its levels' ranks in the climb and their draws to make_manifests.py's
-    namespace `m`. A chapter without a span aims each level at its target on the story's curve (curve.json)
-    and takes its draws from draws.json."""
+def register(m, cm, rank, backdrops=None):
+    """Adds a chapter's stamps (real sizes and credits), backdrops (credits) and its levels' ranks in the climb
+    to make_manifests.py's namespace `m`; each level aims at its target on the story's curve (curve.json) and
+    takes its draw from draws.json."""
     m["CM"].update(cm)
     for path in cm:
         m["SOURCES"][m["S"] + path] = STAMPS
     m["BACKGROUND_CREDITS"].update(backdrops or {})
     m["SOURCES"].update(backdrops or {})
     m["RANK"].update(rank)
-    if span is not None:
-        m["SPAN"][chapter] = span
-    m["DRAW"].update(draw or {})
 
 
 # The later chapters are the hardest of the story: their places are crowded (more of every object, each a

@@ -124,25 +124,6 @@ def tier(t):
     return with_placement(edits, t)
 
 
-# The knobs before the story had one curve; chapter modules that register a SPAN of t for their chapter
-# (SPAN[chapter] = (lo, hi)) keep them, and "any" differences, until they move onto the curve.
-SPAN = {}
-
-
-def legacy_tier(t):
-    lerp = lambda a, b: round(a + (b - a) * t, 1)
-    if t < 0.3:
-        kinds = ["remove", "remove", "swap", "swap", "add"]
-    elif t < 0.6:
-        kinds = ["remove", "recolour", "swap", "swap", "move", "add"]
-    elif t < 0.8:
-        kinds = ["recolour", "recolour", "recolour", "move", "mirror", "swap"]
-    else:
-        kinds = ["recolour", "recolour", "move", "mirror"]
-    edits = {"size": [lerp(74, 36), lerp(132, 84)], "kinds": kinds, "hue": [lerp(150, 24), lerp(210, 42)]}
-    return with_placement(edits, t)
-
-
 # The difficulty curve over the whole story (curve.json): each chapter's range of level scores. A level aims at
 # its place in its chapter's climb (RANK, 1 = easiest; levels not listed climb in id order), and its tier follows
 # that target, so the knobs above rise with the story and chapters only overlap at their ends.
@@ -211,18 +192,12 @@ def compose(id, seed, title, background, layout, objects, clue=None, pool=(), co
         key, image = clue
         diffs[0] = {"kind": "add", "image": S + image, "clue": key}
     chapter = (id - 1) // 10
-    if chapter in SPAN:
-        lo, hi = SPAN[chapter]
-        aim = None
-        t = lo + (hi - lo) * (RANK[id] - 1) / 9.0
-        edits, density = legacy_tier(t)
-    else:
-        aim = target(id)
-        t = min(1.0, max(0.0, (aim - EASIEST) / (HARDEST - EASIEST)))
-        edits, density = tier(t)
-        if edit_floor:
-            # A scene of small things (buttons, coins) edits smaller objects, still at least 48 px.
-            edits["size"][0] = max(48, edit_floor)
+    aim = target(id)
+    t = min(1.0, max(0.0, (aim - EASIEST) / (HARDEST - EASIEST)))
+    edits, density = tier(t)
+    if edit_floor:
+        # A scene of small things (buttons, coins) edits smaller objects, still at least 48 px.
+        edits["size"][0] = max(48, edit_floor)
     # Layouts name the pixels a 10 cm object gets; sizes grow as cm ^ 0.75 from there.
     layout = dict(layout, scale=layout["scale"] / 10 ** 0.75, exponent=0.75)
     # Busy scenes: more of everything than a first draft would think, and more the harder the level
@@ -314,7 +289,7 @@ def floor(scale, image, y, tint=None, brightness=1.0):
 
 
 # Chapters kept in modules of their own (chapter_*.py here), one line each: each adds its stamps' real sizes,
-# its credits, its span of the curve and its levels' ranks (register), then its scenes (levels, below).
+# its credits and its levels' ranks in the climb (register), then its scenes (levels, below).
 CHAPTERS = [importlib.import_module(name) for name in [
     "chapter_theatre",
     "chapter_museum",
