@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +23,6 @@ namespace fs = std::filesystem;
 const fs::path ASSETS = CASEBOOK_ASSETS_DIR;
 const fs::path MANIFESTS = fs::path(CASEBOOK_SOURCE_DIR) / "content/levels";
 const fs::path MEASURED = MANIFESTS / "measured.json";
-const fs::path KNOWN_OVERUSE = fs::path(CASEBOOK_SOURCE_DIR) / "tests/content/known_overused_objects.txt";
 
 constexpr size_t MOST_LEVELS_PER_OBJECT = 10;
 
@@ -64,27 +61,6 @@ std::map<std::string, std::set<int>> LevelsPerObject() {
     return uses;
 }
 
-// Objects allowed in more levels than the rule while their levels are redrawn: "path count" a line, the count
-// the object may not pass (so a redraw can only bring it down).
-std::map<std::string, size_t> ReadKnownOveruse() {
-    std::map<std::string, size_t> known;
-    std::ifstream in(KNOWN_OVERUSE);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream words(line);
-        std::string path;
-        size_t count = 0;
-        if (!(words >> path >> count)) {
-            throw std::runtime_error("bad line in " + KNOWN_OVERUSE.string() + ": " + line);
-        }
-        known[path] = count;
-    }
-    return known;
-}
-
 std::string Levels(const std::set<int>& ids) {
     std::string out;
     for (int id : ids) {
@@ -96,11 +72,9 @@ std::string Levels(const std::set<int>& ids) {
 TEST(LevelVariety, NoObjectIsSeenInMoreThanTenLevels) {
     std::map<std::string, std::set<int>> uses = LevelsPerObject();
     ASSERT_GE(uses.size(), 100u) << "the manifests in " << MANIFESTS << " name too few objects to be the game's";
-    std::map<std::string, size_t> known = ReadKnownOveruse();
     for (const auto& [object, levels] : uses) {
-        auto listed = known.find(object);
-        size_t most = listed == known.end() ? MOST_LEVELS_PER_OBJECT : std::max(MOST_LEVELS_PER_OBJECT, listed->second);
-        EXPECT_LE(levels.size(), most) << object << " is in " << levels.size() << " levels (" << Levels(levels) << ")";
+        EXPECT_LE(levels.size(), MOST_LEVELS_PER_OBJECT)
+            << object << " is in " << levels.size() << " levels (" << Levels(levels) << ")";
     }
 }
 
