@@ -4,7 +4,7 @@
 # cards, catalogues and measures. Also checks that make_manifests.py still writes the committed
 # composed manifests. Needs the levelgen preset built and `scripts/install-deps.sh --levelgen`.
 #
-#   scripts/check-levels-reproducible.sh [ID...]    (default: 12 13 36 17: a table, a ground and a
+#   scripts/check-levels-reproducible.sh [ID...]    (default: 12 13 36 27: a table, a ground and a
 #                                                    shelf, each with a clue, and a photograph with a
 #                                                    removal cut out by GrabCut)
 # LEVELGEN=path/to/levelgen picks another build of the tool.
@@ -16,7 +16,7 @@ if [ ! -x "$tool" ]; then
   echo "check-levels-reproducible: no levelgen at $tool (cmake --preset levelgen && cmake --build --preset levelgen)" >&2
   exit 1
 fi
-ids=${*:-12 13 36 17}
+ids=${*:-12 13 36 27}
 
 scratch=$(mktemp -d /tmp/levels-reproducible.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT INT TERM

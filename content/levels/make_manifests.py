@@ -20,6 +20,7 @@ WATER = "/usr/share/wallpapers/BytheWater/contents/images/2560x1600.jpg"
 LEAVES = "/usr/share/wallpapers/FallenLeaf/contents/images/2560x1600.jpg"
 SHEEP = "/usr/share/tuxpaint/templates/sheep.jpg"
 HILLS = "/usr/share/backgrounds/aitzgorri_by_Aitzol_Berasategi.jpg"
+PEAKS = "/usr/share/backgrounds/picosdeeuropa_by_Aitzol_Berasategi.jpg"
 GPL2 = "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html"
 CCBY4 = "https://creativecommons.org/licenses/by/4.0/"
 TUX = "Tux Paint stamps (Bill Kendrick and contributors)"
@@ -174,6 +175,7 @@ BACKGROUND_CREDITS = {
     WATER: ("plasma-workspace-wallpapers", PLASMA_AUTHOR % "Maciej Wiklo", "GPL-2+"),
     LEAVES: ("plasma-workspace-wallpapers", PLASMA_AUTHOR % "Martin Klapetek", "GPL-2+"),
     HILLS: ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0"),
+    PEAKS: ("lomiri-wallpapers-16.04", "Aitzol Berasategi", "CC-BY-4.0"),
 }
 SOURCES.update(BACKGROUND_CREDITS)
 
@@ -378,6 +380,12 @@ BROOK = [o("animals/birds/duck.png", 3), o("animals/birds/drake.png", 2), o("ani
          o("animals/mammals/rodents/rabbit.png", 2), o("animals/mammals/rabbit_little.png", 2), o("plants/trees/pinecone.png", 4),
          o("plants/mushrooms/cep.png", 3), o("plants/mushrooms/cep-1.png", 2), o("plants/trees/holly_leaves.png", 2),
          o("animals/birds/magpie.png")]
+# The high pasture above the fair: the flock and the herd grazing under the peaks, and what the farm left there.
+M = "animals/mammals/"
+PASTURE = [o(M + "bovines/sheep.png", 8), o(M + "bovines/sheep_lamb.png", 5), o(M + "bovines/ram.png", 2), o(M + "bovines/goat.png", 3),
+           o(M + "bovines/cow.png", 3), o(M + "equines/horse.png", 2), o(M + "dogs/dog.png"),
+           o(M + "rodents/rabbit.png", 2), o("vehicles/wheel_tractor.png"), o("household/tools/spade.png"), o("plants/thyme.png", 3),
+           o("plants/mushrooms/cep.png", 2)]
 LEAFPATH = [o("plants/trees/pinecone.png", 6), o("plants/mushrooms/cep.png", 3), o("plants/mushrooms/cep-1.png", 3), o("plants/mushrooms/cep-2.png", 3),
             o("food/nuts/walnut.png", 7), o("food/nuts/pecan.png", 5), o("food/nuts/almond.png", 4), o("plants/trees/holly_leaves.png", 4),
             o("food/fruit/apple_red.png", 3), o("food/vegetables/potato.png", 3), o("food/vegetables/mushroom.png", 4), o("food/vegetables/corn.png", 2)]
@@ -477,7 +485,7 @@ levels = [
              o("household/dishes/utensils/pepper_grinder.png", 3), o("household/kettle.png")])),
     changes(compose(9, 19, "the dresser drawer", bg(WOOD, brightness=0.8), scatter(70), DORNE), "remove", "swap", "remove", "swap", "add"),
     compose(10, 20, "the kitchen table", bg(WOOD), scatter(80), KITCHEN),
-    # Chapter 2: the harvest fair (17 is a photograph).
+    # Chapter 2: the harvest fair.
     compose(11, 21, "the market stall", {"image": DRAWN + "stripes", "tint": "#3A6E46"}, floor(55, DRAWN + "wood", 250, "#8A6A48"), STALL,
             ("prize_pumpkin", "food/vegetables/pumpkin_small.png")),
     compose(12, 22, "the farmhouse table", bg(WOOD), scatter(80), FARMHOUSE, ("corn_cob", "food/vegetables/corn.png")),
@@ -488,6 +496,9 @@ levels = [
                 kinds=("remove", "recolour", "swap", "add", "move")),
     compose(15, 25, "the pie and jam table", bg(WOOD), scatter(85), PIES),
     compose(16, 26, "the prize vegetable bench", bg(MUD), shelf(70, [225, 465, 705], "#6B4A2B"), BENCHVEG),
+    # Grazing animals are not painted another colour: the pasture's changes are plain ones.
+    plain_kinds(compose(17, 27, "the mountain pasture", bg(PEAKS, blur=2), floor(17, DRAWN + "sand", 330, "#6F8044"), PASTURE),
+                kinds=("remove", "swap", "add", "move", "mirror")),
     compose(18, 228, "the hen run", bg(SHEEP, blur=1.5), {"type": "ground", "scale": 38, "horizon": 330}, HENHOUSE),
     compose(20, 30, "the brook below the farm", bg(LEAVES, blur=2, brightness=0.9), floor(36, DRAWN + "sand", 340, "#857A60"), BROOK),
     compose(19, 29, "the path to Giles's farm", bg(LEAVES, brightness=0.95), scatter(80), LEAFPATH,
