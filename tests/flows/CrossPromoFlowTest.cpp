@@ -15,6 +15,7 @@
 #include "game/ui/dialogs/Dialog.h"
 #include "host/ScriptedHost.h"
 #include "tests/flows/AdsFlowSupport.h"
+#include "tests/flows/StoryFlowSupport.h"
 #include "tests/flows/support/Game.h"
 #include "tests/support/TestEngine.h"
 
@@ -201,10 +202,12 @@ game::TrfInterstitialAd* OpenInterstitial() {
 
 // A level on display level 23 (an interstitial is due, no video prize) with no network
 // interstitial ready, the cross-promotion one able to stand in.
+constexpr int INTERSTITIAL_CHAPTER = 3, INTERSTITIAL_POSITION = 3;
+
 AdsWorld InterstitialWorld() {
     AdsWorld world;
-    world.chapter = 3;
-    world.level = 3;
+    world.chapter = INTERSTITIAL_CHAPTER;
+    world.level = INTERSTITIAL_POSITION;
     world.config = ALL_ON;
     return world;
 }
@@ -214,6 +217,12 @@ AdsWorld InterstitialWorld() {
 game::TrfInterstitialAd* WinAndShowInterstitial(AdsFlow& flow, const std::string& offers,
                                                 const std::vector<std::string>& cached) {
     Game& game = flow.game;
+    // The win must lead straight to the interstitial: a clue's popup would come first. The play order follows the
+    // levels' measured difficulty, so a rebuilt chapter can move a clue here; then choose another level of display
+    // number 23's kind (an interstitial due, no video prize) rather than loosen the flow.
+    for (const casebook::test::ShippedClue& clue : casebook::test::ChapterClues(INTERSTITIAL_CHAPTER))
+        if (clue.position == INTERSTITIAL_POSITION)
+            ADD_FAILURE() << "the interstitial's level hides the clue " << clue.key;
     game.Host().Answer("adbridge.HostAdBridge", "getTransferFlowAds", game::HostValue(offers));
     flow.TapDifference(1);  // asks for the interstitial, which fetches the offers' media
     const bool fetched = FramesUntil(game, [&] {
