@@ -130,8 +130,8 @@ double Likeness(const std::vector<bool>& a, const std::vector<bool>& b) {
     return either == 0 ? 1.0 : static_cast<double>(both) / static_cast<double>(either);
 }
 
-// Above this two pictures are one arrangement. A level and its own second copy measure 0.88 and more; the
-// closest two shipped levels (a mountain photograph and the zoo's ground) 0.34.
+// Above this two pictures are one arrangement. A level and its own second copy measure above 0.8; the closest
+// two different shipped levels about 0.35.
 constexpr double SAME_ARRANGEMENT = 0.6;
 
 TEST(LevelVariety, NoTwoLevelsShowTheSameArrangement) {
