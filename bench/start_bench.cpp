@@ -2,8 +2,10 @@
 // the same program started with --help in the same run (which pays only for loading and
 // linking its shared libraries). Each iteration starts both as child processes: the game
 // in drive mode on a fresh data folder, asked whether the home screen's play button takes
-// taps, then told to quit. The time is the child's user plus system CPU time (wait4), which
-// load on a shared machine changes far less than wall time.
+// taps, then how much processor time it has used (the driver's `cpu`: user plus system, every
+// thread), then told to quit. That is the start; the whole run up to the process's end
+// (wait4), its quit included, is reported beside it. CPU time changes with the load of a
+// shared machine far less than wall time.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -73,16 +75,24 @@ Child Run(const std::vector<std::string>& args, const std::string& input) {
     return result;
 }
 
+// The `cpu_ms` of the driver's `cpu` answer in `out`, or 0 when there is none.
+double CpuMsAnswered(const std::string& out) {
+    const std::string key = "\"cpu_ms\":";
+    const size_t at = out.find(key);
+    return at == std::string::npos ? 0 : std::atof(out.c_str() + at + key.size());
+}
+
 void BM_StartToInteractiveHome(benchmark::State& state) {
     ScratchDir scratch("casebook-start-bench");
-    double start = 0, help = 0;
+    double start = 0, whole = 0, help = 0;
     int run = 0;
     for (auto _ : state) {
         const std::filesystem::path data = scratch.path / std::to_string(run++);
         Child game = Run({"--headless", "--drive", "--data-dir", data.string(), "--seed", "1"},
-                         "query HomeCanvas/PlayArea/PlayButton\nquit\n");
+                         "query HomeCanvas/PlayArea/PlayButton\ncpu\nquit\n");
+        const double atHome = CpuMsAnswered(game.out);
         if (!game.ok || game.out.find("\"interactable\":true") == std::string::npos ||
-            game.out.find("\"scene\":\"Home\"") == std::string::npos) {
+            game.out.find("\"scene\":\"Home\"") == std::string::npos || atHome <= 0) {
             state.SkipWithError("the game did not start to an interactive home screen");
             return;
         }
@@ -91,13 +101,15 @@ void BM_StartToInteractiveHome(benchmark::State& state) {
             state.SkipWithError("casebook --help failed");
             return;
         }
-        start += game.cpuSeconds;
+        start += atHome / 1e3;
+        whole += game.cpuSeconds;
         help += bare.cpuSeconds;
-        state.SetIterationTime(game.cpuSeconds);
+        state.SetIterationTime(atHome / 1e3);
         std::filesystem::remove_all(data);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["start_cpu_ms"] = 1e3 * start / n;
+    state.counters["run_cpu_ms"] = 1e3 * whole / n;
     state.counters["help_cpu_ms"] = 1e3 * help / n;
     state.counters["beyond_help_ms"] = 1e3 * (start - help) / n;
     state.counters["start_over_help"] = help > 0 ? start / help : 0;

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "app/ScreenshotRenderer.h"
 #include "app/driver/NodeFinder.h"
 #include "app/driver/NodeInspector.h"
@@ -208,6 +210,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"host-answer", "host-answer CLASS METHOD VALUE", 3, -1, &Driver::HostAnswer},
         {"config", "config JSON", 1, -1, &Driver::Config},
         {"screenshot", "screenshot FILE.png", 1, -1, &Driver::Screenshot},
+        {"cpu", "cpu", 0, 0, &Driver::Cpu},
         {"quit", "quit", 0, 0, &Driver::Quit},
         {"help", "help", 0, 0, &Driver::Help},
     };
@@ -571,6 +574,18 @@ Answer Driver::Scene(const Call&) {
     if (auto& automation = engine_.Get<engine::Automation>(); automation.Has("scene"))
         Merge(out, automation.Run("scene", {}));
     return out;
+}
+
+// The process's processor time so far, every thread counted (those that ended too): what a start costs up to
+// the moment of asking, without the quit that a wait for the process's end would count.
+Answer Driver::Cpu(const Call&) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    const double user = ms(usage.ru_utime), system = ms(usage.ru_stime);
+    return {{"user_ms", user}, {"system_ms", system}, {"cpu_ms", user + system}};
 }
 
 Answer Driver::Dialogs(const Call&) {

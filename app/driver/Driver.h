@@ -90,6 +90,7 @@ private:
     Answer HostAnswer(const Call& call);
     Answer Config(const Call& call);
     Answer Screenshot(const Call& call);
+    Answer Cpu(const Call& call);
     Answer Quit(const Call& call);
     Answer Help(const Call& call);
     Answer Registered(const Call& call);

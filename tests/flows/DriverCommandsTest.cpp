@@ -93,6 +93,20 @@ TEST(DriverCommands, TimeAdvancesInWholeFramesOfTheManualClock) {
     EXPECT_EQ(game.Do("advance 0")["frames"], 0);
 }
 
+TEST(DriverCommands, CpuSaysTheProcessorTimeSoFarAndItOnlyGrows) {
+    Game game = Game::FreshPlayer().AtScene("Home");
+    const Game::Answer before = game.Do("cpu");
+    EXPECT_GT(before["cpu_ms"].get<double>(), 0) << "the start itself took processor time";
+    EXPECT_NEAR(before["cpu_ms"].get<double>(), before["user_ms"].get<double>() + before["system_ms"].get<double>(),
+                1e-6);
+    // Work in between (frames of the home screen drawn and laid out) shows in the next answer.
+    game.Do("advance 5");
+    game.Do("screenshot " + (TempDir().path() / "shot.png").string());
+    const Game::Answer after = game.Do("cpu");
+    EXPECT_GT(after["cpu_ms"].get<double>(), before["cpu_ms"].get<double>());
+    EXPECT_GE(after["user_ms"].get<double>(), before["user_ms"].get<double>());
+}
+
 TEST(DriverCommands, LongRunsAreCutToTheLimitAndSaySo) {
     Game game = Game::FreshPlayer().WithDriverLimits({.maxSeconds = 1.5});
     Game::Answer longRun = game.Do("advance 100000");
