@@ -26,6 +26,9 @@ EDIT_MAX = {61: 80, 64: 115, 65: 85, 66: 76, 70: 118}
 # in place of the panelled back of a cupboard.
 WALLS = {61: {"image": "procedural:stone", "tint": "#6E665C", "brightness": 0.9},
          62: {"image": "procedural:brick", "tint": "#7A4A3A", "brightness": 0.9}}
+# Where a recolour would turn a thing no such thing could be (a violet donkey, a green mushroom), the scene's
+# changes are of other kinds or turn only a little way round the colour wheel.
+EDITS = {64: {"kinds": ["remove", "swap", "move", "mirror", "add"]}, 65: {"hue": [25, 40]}}
 
 
 def register(m):
@@ -91,4 +94,5 @@ def levels(m):
         m["background"] = WALLS.get(m["id"], m["background"])
         if m["id"] in EDIT_MAX:
             m["edits"]["size"][1] = EDIT_MAX[m["id"]]
+        m["edits"].update(EDITS.get(m["id"], {}))
     return out
