@@ -16,6 +16,9 @@ CM = {
     "symbols/money/euro/coins/002.png": 1.9, "seasonal/christmas/Candy_cane_photo_2.png": 15,
 }
 
+# Where a recolour would turn a thing no such thing could be (a blue almond), the scene's recolours
+# turn only a little way round the colour wheel.
+OWN_COLOURS = {50: {"hue": [20, 35]}}
 # Where each level sits in the chapter's climb (1 = easiest): the calm cupboards and tables open it, the
 # crowded stage and pit close it.
 RANK = {44: 1, 49: 2, 45: 3, 50: 4, 43: 5, 42: 6, 47: 7, 48: 8, 41: 9, 46: 10}
@@ -92,6 +95,7 @@ def levels(m):
     ]
     out = chapter_tuning.tune(out, crowd=CROWD)
     for level in out:
+        level["edits"].update(OWN_COLOURS.get(level["id"], {}))
         if level["id"] in CALMER:
             level["edits"]["size"][0] = CALMER[level["id"]]
             level["edits"]["prefer"] = "calm"
