@@ -41,6 +41,9 @@ RANK = {57: 1, 51: 2, 60: 3, 54: 4, 59: 5, 55: 6, 52: 7, 58: 8, 56: 9, 53: 10}
 
 # Scenes of round, evenly lit things (fruit, planets) show a recolour at once: theirs turn less far round the wheel.
 HUE = {57: [50, 80], 60: [50, 80]}
+# Where a recolour would turn an animal no such animal could be (a green fox), the scene's changes
+# are of other kinds.
+KINDS = {53: ["remove", "swap", "move", "mirror", "add"]}
 
 
 def register(m):
@@ -112,4 +115,6 @@ def levels(m):
     for m in out:
         if m["id"] in HUE:
             m["edits"]["hue"] = HUE[m["id"]]
+        if m["id"] in KINDS:
+            m["edits"]["kinds"] = KINDS[m["id"]]
     return out
