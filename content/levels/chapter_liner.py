@@ -24,7 +24,7 @@ CM = {
 # Edit knobs some scenes need over their tier's to land in the chapter's range of the curve; where a recolour
 # would turn a thing no such thing could be (a purple kiwi, a green tiger), the scene's changes are of other kinds
 # or turn only a little way round the colour wheel.
-EDITS = {71: {"kinds": ["remove", "swap", "move", "add", "mirror"]}, 77: {"size": [48, 96], "hue": [40, 64]}, 78: {"size": [50, 100]},
+EDITS = {71: {"kinds": ["remove", "swap", "move", "add", "mirror"]}, 79: {"hue": [30, 45]}, 77: {"size": [48, 96], "hue": [40, 64]}, 78: {"size": [50, 100]},
          80: {"size": [48, 96], "hue": [45, 70]}}
 
 # Where each level sits in the chapter's climb (1 = easiest): its target on the story's curve follows from it.
