@@ -37,8 +37,9 @@ CM = {
 # Edit knobs some scenes need over their tier's to land in the chapter's range of the curve; where a recolour
 # would turn a thing no such thing could be (a purple kiwi, a green tiger), the scene's changes are of other kinds
 # or turn only a little way round the colour wheel.
-EDITS = {81: {"size": [50, 118], "kinds": ["remove", "recolour", "swap", "move", "add", "mirror"]}, 83: {"size": [50, 100]}, 86: {"size": [48, 96], "hue": [45, 70]},
-         90: {"size": [48, 100]}, 85: {"kinds": ["remove", "move", "mirror", "swap", "add"]}, 89: {"hue": [30, 45]}}
+EDITS = {81: {"size": [50, 118], "kinds": ["remove", "recolour", "swap", "move", "add", "mirror"]}, 83: {"size": [50, 100]}, 86: {"size": [48, 96], "hue": [25, 40]},
+         90: {"size": [48, 100]}, 85: {"kinds": ["remove", "move", "mirror", "swap", "add"]}, 89: {"hue": [30, 45]},
+         84: {"kinds": ["remove", "swap", "move", "mirror", "add"]}}
 
 # Where each level sits in the chapter's climb (1 = easiest): its target on the story's curve follows from it.
 RANK = {81: 1, 82: 2, 86: 3, 84: 4, 87: 5, 88: 6, 85: 7, 89: 8, 83: 9, 90: 10}
