@@ -244,6 +244,13 @@ def changes(m, *kinds):
     return m
 
 
+def own_colours(m, hue=(25, 40)):
+    """Lets a scene's recolours turn only a little way round the colour wheel, so that a fruit, a vegetable or a
+    mushroom keeps a colour such a thing can have (a yellow lemon, not a blue one)."""
+    m["edits"]["hue"] = list(hue)
+    return m
+
+
 def plain_kinds(m, kinds=("remove", "swap", "move"), size=None):
     """Lets "any" be only the plain kinds: in a crowded scene an added thing is the hardest change to find.
     `size` (pixels) narrows the objects edits may touch to the larger ones."""
@@ -506,7 +513,7 @@ levels = [
     # Chapter 3: the violin shop (27 is a photograph).
     compose(21, 31, "the instrument shelves", bg(MUD), shelf(27, [225, 465, 705], "#7A4E2A"), INSTRUMENTS, ("stradella_violin", "hobbies/music/string/violin.png")),
     compose(22, 32, "the repair bench", bg(WOOD), scatter(70), REPAIR, ("pliers", "household/tools/plyers.png")),
-    compose(23, 33, "the shop counter", bg(WOOD), scatter(85), COUNTER, ("pocket_camera", "hobbies/camera_35mm.png")),
+    own_colours(compose(23, 33, "the shop counter", bg(WOOD), scatter(85), COUNTER, ("pocket_camera", "hobbies/camera_35mm.png"))),
     eased(compose(24, 34, "the park across the street", bg(HILLS), floor(30, DRAWN + "sand", 380, "#A39A88"), PARK,
                   ("opera_glasses", "hobbies/binoculars.png")), [90, 170], "calm"),
     compose(25, 35, "the attic lamps", bg(MUD), shelf(72, [215, 460, 700], "#4F3824"), ATTIC, ("loose_bulb", "household/Lightbulb.png")),
