@@ -89,10 +89,9 @@ def levels(m):
         compose(70, 170, "the garden under snow", {"image": DRAWN + "plaster", "tint": "#9AA6B4"}, floor(16, snow, 360, "#ECEFF2"), garden),
     ]
     # The last of the three chapters, and the most crowded.
-    out = chapter_tuning.tune(out, crowd={i: CROWD.get(i, 2.5) for i in range(61, 71)})
+    out = chapter_tuning.tune(out, crowd={i: CROWD.get(i, 2.5) for i in range(61, 71)}, knobs=EDITS)
     for m in out:
         m["background"] = WALLS.get(m["id"], m["background"])
         if m["id"] in EDIT_MAX:
             m["edits"]["size"][1] = EDIT_MAX[m["id"]]
-        m["edits"].update(EDITS.get(m["id"], {}))
     return out

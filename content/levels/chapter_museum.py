@@ -39,11 +39,10 @@ CM = {
 # its draw from draws.json (pick_draws.py picks the draw nearest the target).
 RANK = {57: 1, 51: 2, 60: 3, 54: 4, 59: 5, 55: 6, 52: 7, 58: 8, 56: 9, 53: 10}
 
-# Scenes of round, evenly lit things (fruit, planets) show a recolour at once: theirs turn less far round the wheel.
-HUE = {57: [50, 80], 60: [50, 80]}
-# Where a recolour would turn an animal no such animal could be (a green fox), the scene's changes
-# are of other kinds.
-KINDS = {53: ["remove", "swap", "move", "mirror", "add"]}
+# Edit knobs over the levels' tiers. Scenes of round, evenly lit things (fruit, planets) show a recolour at once:
+# theirs turn less far round the wheel. Where a recolour would turn an animal no such animal could be (a green
+# fox), the scene's changes are of other kinds.
+EDITS = {57: {"hue": [50, 80]}, 60: {"hue": [50, 80]}, 53: {"kinds": ["remove", "swap", "move", "mirror", "add"]}}
 
 
 def register(m):
@@ -111,10 +110,4 @@ def levels(m):
     # The rainforest's palms and big animals leave no room for its changes when crowded further; the northern
     # hall and the taxidermist's bench hide theirs too well when crowded as much as the rest, and the space
     # table's round models stand out on its cloth unless it is full.
-    out = chapter_tuning.tune(out, crowd={53: 1.5, 56: 1.5, 59: 1.4, 60: 3.0})
-    for m in out:
-        if m["id"] in HUE:
-            m["edits"]["hue"] = HUE[m["id"]]
-        if m["id"] in KINDS:
-            m["edits"]["kinds"] = KINDS[m["id"]]
-    return out
+    return chapter_tuning.tune(out, crowd={53: 1.5, 56: 1.5, 59: 1.4, 60: 3.0}, knobs=EDITS)

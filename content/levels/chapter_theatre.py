@@ -93,9 +93,8 @@ def levels(m):
         compose(49, 149, "the theatre bar", bg(MUD), shelf(64, [225, 465, 705], "#3E2A1A"), bar),
         compose(50, 150, "the box office till", {"image": DRAWN + "grain", "tint": "#6E4A30"}, scatter(150), till),
     ]
-    out = chapter_tuning.tune(out, crowd=CROWD)
+    out = chapter_tuning.tune(out, crowd=CROWD, knobs=OWN_COLOURS)
     for level in out:
-        level["edits"].update(OWN_COLOURS.get(level["id"], {}))
         if level["id"] in CALMER:
             level["edits"]["size"][0] = CALMER[level["id"]]
             level["edits"]["prefer"] = "calm"

@@ -2,6 +2,8 @@
 the edits their levels allow, so every difference is big and clear enough to be fair while the
 levels still climb in difficulty (smaller objects, busier places, subtler kinds of change)."""
 
+from later_chapters import retune
+
 # Each level's t (0 = easiest, 1 = hardest in the whole story), filled in by register().
 _T = {}
 
@@ -34,8 +36,9 @@ def edits(t):
 CROWD = 2.0
 
 
-def tune(manifests, crowd=None):
-    """Sets each level's edits and crowds its scene (`crowd` names levels that take another factor)."""
+def tune(manifests, crowd=None, knobs=None):
+    """Sets each level's edits and crowds its scene (`crowd` names levels that take another factor); `knobs`
+    {id: {knob: value}} then sets some levels' edit knobs over their tier's, as later_chapters.retune does."""
     for m in manifests:
         factor = (crowd or {}).get(m["id"], CROWD)
         m["edits"] = edits(_T[m["id"]])
@@ -46,4 +49,4 @@ def tune(manifests, crowd=None):
             o["count"] = max(o["count"], round(o["count"] * factor))
             if layout["scale"] * o["cm"] ** layout["exponent"] > 125:
                 o["pool"] = False
-    return manifests
+    return retune(manifests, knobs or {})
