@@ -89,18 +89,35 @@ int LevelId(World& world) {
     return game::LevelManager::GetLevelInfo(*levels.GetChapter(CHAPTER), LEVEL)->Id;
 }
 
-// The floor: the level's photo read from its pack and decoded.
-void DecodeLevelPhoto(benchmark::State& state) {
-    World world;
-    const int id = LevelId(world);
-    auto bundle = engine::AssetBundle::Open(
-        fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / game::BundleAssetsManager::PackName(id),
-        game::BundleAssetsManager::PackName(id));
-    std::vector<uint8_t> bytes;
-    for (auto _ : state) {
+// The level these benchmarks open (CHAPTER, LEVEL), its pack's name and a copy of the pack
+// of its own, to decode the photo from as a yardstick.
+struct LevelPhoto {
+    int id;
+    std::string pack;
+    std::shared_ptr<engine::AssetBundle> bundle;
+
+    // One decode of the photo from the pack's bytes: the yardstick of each round.
+    void Decode(std::vector<uint8_t>& bytes) const {
         bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
         benchmark::DoNotOptimize(engine::Texture::Decode(bytes));
     }
+
+    static LevelPhoto OfCurrentLevel(World& world) {
+        game::LevelManager::Instance().SetCurrentLevel(CHAPTER, LEVEL);
+        const int id = LevelId(world);
+        std::string pack = game::BundleAssetsManager::PackName(id);
+        auto bundle =
+            engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
+        return {id, std::move(pack), std::move(bundle)};
+    }
+};
+
+// The floor: the level's photo read from its pack and decoded.
+void DecodeLevelPhoto(benchmark::State& state) {
+    World world;
+    const LevelPhoto photo = LevelPhoto::OfCurrentLevel(world);
+    std::vector<uint8_t> bytes;
+    for (auto _ : state) photo.Decode(bytes);
 }
 BENCHMARK(DecodeLevelPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -129,23 +146,6 @@ void OpenLevel(benchmark::State& state) {
 }
 BENCHMARK(OpenLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The level these benchmarks open (CHAPTER, LEVEL), its pack's name and a copy of the pack
-// of its own, to decode the photo from as a yardstick.
-struct LevelPhoto {
-    int id;
-    std::string pack;
-    std::shared_ptr<engine::AssetBundle> bundle;
-
-    static LevelPhoto OfCurrentLevel(World& world) {
-        game::LevelManager::Instance().SetCurrentLevel(CHAPTER, LEVEL);
-        const int id = LevelId(world);
-        std::string pack = game::BundleAssetsManager::PackName(id);
-        auto bundle =
-            engine::AssetBundle::Open(fs::path(CASEBOOK_ASSETS_DIR) / "StreamingAssets/AssetBundles" / pack, pack);
-        return {id, std::move(pack), std::move(bundle)};
-    }
-};
-
 // The photo's decode and the whole load with the level's pack not yet open (the level
 // screen opens it itself), in turn in each round so a busy machine slows both alike. The
 // counters are medians over the rounds, so a round the scheduler stalled does not count:
@@ -155,17 +155,14 @@ void OpenLevelPerPhotoDecode(benchmark::State& state) {
     using Ms = std::chrono::duration<double, std::milli>;
     World world;
     const LevelPhoto photo = LevelPhoto::OfCurrentLevel(world);
-    const int id = photo.id;
     const std::string& pack = photo.pack;
-    const auto& bundle = photo.bundle;
     world.engine().scenes().LoadSceneNow("Game");
     world.WaitUntilBuilt();
     std::vector<uint8_t> bytes;
     std::vector<double> decodes, loads, ratios;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
-        benchmark::DoNotOptimize(engine::Texture::Decode(bytes));
+        photo.Decode(bytes);
         auto t1 = Clock::now();
         game::BundleAssetsManager::UnLoadBundle(pack, true);
         auto t2 = Clock::now();
@@ -201,7 +198,6 @@ void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
     const LevelPhoto photo = LevelPhoto::OfCurrentLevel(world);
     const int id = photo.id;
     const std::string& pack = photo.pack;
-    const auto& bundle = photo.bundle;
     const bool packOpen = state.range(0) != 1;
     const bool looksFirst = state.range(0) == 2;
     world.engine().scenes().LoadSceneNow(game::SceneNavigator::HOME);
@@ -214,8 +210,7 @@ void OpenLevelFromChoicePerPhotoDecode(benchmark::State& state) {
     std::vector<double> decodes, opens, ratios, frames;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        bundle->ReadBytes(game::BundleAssetsManager::PictureAssetName(id), bytes);
-        benchmark::DoNotOptimize(engine::Texture::Decode(bytes));
+        photo.Decode(bytes);
         auto t1 = Clock::now();
         state.PauseTiming();
         // A fresh copy of the pack, so the photo is not already decoded in it.

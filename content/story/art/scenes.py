@@ -89,8 +89,10 @@ SCENE_W, SCENE_H = 900, 640
 
 
 def photo_border():
-    """The white print border that frames an ending scene."""
-    w, h = SCENE_W + 60, SCENE_H + 60
+    """The white print border that frames an ending scene. It is drawn sliced to the scene's size plus its margin
+    (build.py), so only its 48 px edges carry anything and its middle is one colour: drawn at the scene's full
+    size it held 2.7 MB of pixels where 100 kB draw the same."""
+    w, h = 160, 160
     defs = K.shadow_filter(dy=10, blur=9, opacity=0.45)
     body = K.group(K.rect(12, 8, w - 24, h - 24, 8, fill="#FBF6EA", stroke="#C4A678", stroke_width=3), filter="url(#sh)")
     body += K.rect(28, 24, w - 56, h - 56, 2, fill="#1E1A24")
