@@ -6,6 +6,10 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/levelplay/GameArea.h"
+#include "game/levelplay/GameController.h"
+#include "game/levelplay/PictureArea.h"
+#include "tests/flows/StoryFlowSupport.h"
 #include "tests/flows/support/Game.h"
 #include "tests/support/SmallDisk.h"
 
@@ -112,6 +116,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiskFaultAtStart, ::testing::ValuesIn(START_FAUL
 
 // A data folder whose path SQLite cannot open: the game plays from the start, says it
 // cannot save, and the saved game there stays exactly as it was.
+TEST(DiskFaultFlow, TheNotSavingBannerHidesNeitherTheHomeScreensEntriesNorALevelsPictures) {
+    SmallDisk disk(std::size_t{4} << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    Game game = Game::FreshPlayer().WithDataFolder(disk / "data").WithPref("is_rate_us", 1).AtScene("Home");
+    game.Do(R"(config {"christmas_event": 1})");
+    game.Advance(1.2);
+    disk.Fill();
+    EXPECT_EQ(game.Try("prefs-set wm_coins int 940")["ok"], false);
+    game.Frames(2);
+    ASSERT_TRUE(game.Exists(BANNER));
+    const engine::Rect banner = game.Rect("SaveStatusBanner/Banner");
+    for (const char* entry :
+         {"HomeCanvas/ChristmasEntry/Button", "HomeCanvas/TopBar/CoinGroup", "HomeCanvas/TopBar/Settings",
+          "HomeCanvas/PlayArea/PlayButton", "HomeCanvas/LevelsButton"}) {
+        ASSERT_TRUE(game.IsActive(entry)) << entry;
+        EXPECT_FALSE(banner.Overlaps(game.Rect(entry))) << entry << " lies under the banner";
+    }
+
+    const Game::Answer level = casebook::test::OpenLevel(game, 1, 2);
+    ASSERT_EQ(level["ready"], true) << level.dump();
+    ASSERT_TRUE(game.Exists(BANNER));
+    const Game::Answer& frame = level["picture"];
+    const engine::Rect upper{frame[0].get<float>(), frame[1].get<float>(), frame[2].get<float>(),
+                             frame[3].get<float>()};
+    EXPECT_FALSE(game.Rect("SaveStatusBanner/Banner").Overlaps(upper)) << "the banner hides the upper picture";
+    const game::GameArea* area = game::GameController::Current()->gameArea.Get();
+    ASSERT_TRUE(area && area->downArea());
+    // The lower picture is the level screen's copy of the picture area in its "Down" container.
+    const engine::Rect lower = game.Rect("Canvas/GameArea/Down/" + area->downArea()->gameObject()->name());
+    ASSERT_GT(lower.width * lower.height, 0.0f) << "the lower picture is not on screen";
+    EXPECT_FALSE(game.Rect("SaveStatusBanner/Banner").Overlaps(lower)) << "the banner hides the lower picture";
+}
+
 TEST(DiskFaultFlow, ADataFolderPathTooLongLeavesTheSavedGameUntouchedAndSaysSo) {
     casebook::test::TempDir dir;
     std::filesystem::path data = dir.path();
